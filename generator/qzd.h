@@ -1,0 +1,37 @@
+// Qzd: the campaign generator's whole state for one run of the program, and the
+// context every generator routine works on. It never includes the window toolkit:
+// the main window shows `face` after each command it runs.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "generator/random.h"
+#include "generator/settings.h"
+#include "platform/host.h"
+
+namespace qzd {
+
+// What the window shows. Commands set these texts as they go; the window copies them
+// into its controls when the command ends (normally or by a failure), which is when
+// the user sees them.
+struct Face {
+  std::string title;    // the title panel
+  std::string status;   // the status bar's one panel
+  std::string summary;  // the label under the Generate Mission button
+  std::array<std::string, 5> trace;  // hidden labels Debug 1..4 and Path (never shown)
+};
+
+struct Qzd {
+  explicit Qzd(platform::Host& h) : host(h) {}
+
+  platform::Host& host;
+  Random random;
+  Settings settings;
+  Face face;
+
+  // Each generator module adds its own state here (campaign clock and front, the
+  // generation work state, nation table, airfield list, debrief losses, ...).
+};
+
+}  // namespace qzd

@@ -1,0 +1,70 @@
+// Host: the one way the suite touches files. Names are Windows-style: "\" and "/"
+// both separate folders; a relative name is taken from the current folder, which
+// this layer holds (tests never call chdir). Each component of a name resolves
+// without regard to case when the exact name is not there; an exact match wins.
+// Writing to a name that matches an existing file in another case writes that file.
+//
+// Two implementations: the real disk (DiskHost) and an in-memory tree (MemoryHost)
+// for tests. Failures are platform::Failure with the texts the programs show:
+// "File not found", "Path not found", "File access denied", "File exists", "I/O error".
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/failure.h"
+
+namespace platform {
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // The current folder as an absolute host path with "/" separators, no trailing "/"
+  // (but "/" itself). SetCurrentFolder resolves `name` and fails with
+  // "Path not found" when it is no folder.
+  virtual std::string CurrentFolder() const = 0;
+  virtual void SetCurrentFolder(const std::string& name) = 0;
+
+  // Resolve a Windows-style name to the host path of an existing entry, or to the
+  // path it would be created at (existing folders resolved, the last component as
+  // given). Never fails.
+  virtual std::string Resolve(const std::string& name) const = 0;
+
+  virtual bool FileExists(const std::string& name) const = 0;    // a regular file
+  virtual bool FolderExists(const std::string& name) const = 0;  // a folder
+
+  // Regular files matching a pattern such as "C:\sim\aircraft\*.dp" or "*.qzd"
+  // ("*" and "?" wildcards, case-insensitive, in the last component only).
+  // Returns the bare file names, sorted by byte order of their lower-case form.
+  virtual std::vector<std::string> FindFiles(const std::string& pattern) const = 0;
+  // Sub-folder names of a folder, sorted the same way ("." and ".." left out).
+  virtual std::vector<std::string> ListFolders(const std::string& name) const = 0;
+
+  // Whole-file access. ReadFile fails with "File not found" when there is no such
+  // file. WriteFile creates or replaces atomically (written beside, then renamed
+  // over), failing with "Path not found" when the folder is missing.
+  virtual std::string ReadFile(const std::string& name) const = 0;
+  virtual void WriteFile(const std::string& name, const std::string& bytes) = 0;
+
+  // DeleteFile fails with "File not found". RenameFile fails with "File not found"
+  // when `from` is missing and "File exists" when `to` exists (no replacing).
+  virtual void DeleteFile(const std::string& name) = 0;
+  virtual void RenameFile(const std::string& from, const std::string& to) = 0;
+  virtual void CreateFolder(const std::string& name) = 0;
+};
+
+// The real file system. The current folder starts as the process's.
+std::unique_ptr<Host> NewDiskHost();
+// An empty in-memory tree with the folder "/" current.
+std::unique_ptr<Host> NewMemoryHost();
+
+// Joins a folder and a name with one "\" (the folder may end in "\" or "/").
+std::string JoinName(const std::string& folder, const std::string& name);
+// The last component of a Windows-style name (after the last "\" or "/").
+std::string BaseName(const std::string& name);
+// Everything before the last "\" or "/" ("" when there is none).
+std::string FolderOf(const std::string& name);
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#include "platform/textlines.h"
+
+namespace platform {
+
+std::vector<std::string> SplitLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) {
+      lines.push_back(bytes.substr(start));
+      break;
+    }
+    std::size_t stop = end;
+    if (stop > start && bytes[stop - 1] == '\r') --stop;
+    lines.push_back(bytes.substr(start, stop - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) {
+    out += l;
+    out += "\r\n";
+  }
+  return out;
+}
+
+std::vector<std::string> ReadLines(const Host& host, const std::string& name) {
+  return SplitLines(host.ReadFile(name));
+}
+
+void WriteLines(Host& host, const std::string& name, const std::vector<std::string>& lines) {
+  host.WriteFile(name, JoinLines(lines));
+}
+
+const std::string& LineAt(const std::vector<std::string>& lines, std::size_t i) {
+  static const std::string empty;
+  return i < lines.size() ? lines[i] : empty;
+}
+
+}  // namespace platform
