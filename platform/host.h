@@ -52,6 +52,7 @@ class Host {
   // when `from` is missing and "File exists" when `to` exists (no replacing).
   virtual void DeleteFile(const std::string& name) = 0;
   virtual void RenameFile(const std::string& from, const std::string& to) = 0;
+  // Creates a folder and any missing folders above it; an existing folder is fine.
   virtual void CreateFolder(const std::string& name) = 0;
 };
 

@@ -1,0 +1,163 @@
+// The real file system behind Host. Rewrites go to a scratch file beside the target
+// that is then renamed over it, so a crash or a full disk never leaves a file cut short.
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+#include "platform/host_base.h"
+
+namespace platform {
+
+namespace {
+
+[[noreturn]] void FailFromErrno(int err) {
+  switch (err) {
+    case ENOENT: throw Failure("File not found", 2);
+    case ENOTDIR: throw Failure("Path not found", 3);
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS: throw Failure("File access denied", 5);
+    case ENOSPC:
+    case EDQUOT: throw Failure("Disk full", 101);
+    case EEXIST: throw Failure("File exists", 80);
+    default: throw Failure("I/O error " + std::to_string(err), err);
+  }
+}
+
+std::string ParentOf(const std::string& path) {
+  const auto p = path.find_last_of('/');
+  if (p == std::string::npos || p == 0) return "/";
+  return path.substr(0, p);
+}
+
+class DiskHost : public HostBase {
+ public:
+  DiskHost() {
+    char buf[PATH_MAX];
+    if (getcwd(buf, sizeof buf)) current_ = buf;
+  }
+
+  std::string ReadFile(const std::string& name) const override {
+    const std::string path = Resolve(name);
+    if (KindOf(path) == Kind::kFolder) throw Failure("File access denied", 5);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) FailFromErrno(errno);
+    std::string out;
+    char buf[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        const int err = errno;
+        ::close(fd);
+        FailFromErrno(err);
+      }
+      if (n == 0) break;
+      out.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return out;
+  }
+
+  void WriteFile(const std::string& name, const std::string& bytes) override {
+    const std::string path = Resolve(name);
+    const std::string folder = ParentOf(path);
+    if (KindOf(folder) != Kind::kFolder) throw Failure("Path not found", 3);
+    if (KindOf(path) == Kind::kFolder) throw Failure("File access denied", 5);
+    struct stat st {};
+    mode_t mode = 0644;
+    if (::stat(path.c_str(), &st) == 0) {
+      if (::access(path.c_str(), W_OK) != 0) throw Failure("File access denied", 5);
+      mode = st.st_mode & 07777;
+    }
+    std::string scratch = folder + "/.~" + path.substr(folder.size() == 1 ? 1 : folder.size() + 1) +
+                          ".XXXXXX";
+    const int fd = ::mkstemp(scratch.data());
+    if (fd < 0) FailFromErrno(errno);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        const int err = errno;
+        ::close(fd);
+        ::unlink(scratch.c_str());
+        FailFromErrno(err);
+      }
+      done += static_cast<std::size_t>(n);
+    }
+    ::fchmod(fd, mode);
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+      const int err = errno;
+      ::unlink(scratch.c_str());
+      FailFromErrno(err);
+    }
+    if (::rename(scratch.c_str(), path.c_str()) != 0) {
+      const int err = errno;
+      ::unlink(scratch.c_str());
+      FailFromErrno(err);
+    }
+  }
+
+  void DeleteFile(const std::string& name) override {
+    const std::string path = Resolve(name);
+    const Kind kind = KindOf(path);
+    if (kind == Kind::kNone) throw Failure("File not found", 2);
+    if (kind == Kind::kFolder) throw Failure("File access denied", 5);
+    if (::unlink(path.c_str()) != 0) FailFromErrno(errno);
+  }
+
+  void RenameFile(const std::string& from, const std::string& to) override {
+    const std::string src = Resolve(from);
+    if (KindOf(src) == Kind::kNone) throw Failure("File not found", 2);
+    const std::string dst = Resolve(to);
+    if (KindOf(dst) != Kind::kNone) throw Failure("File exists", 80);
+    if (KindOf(ParentOf(dst)) != Kind::kFolder) throw Failure("Path not found", 3);
+    if (::renameat2(AT_FDCWD, src.c_str(), AT_FDCWD, dst.c_str(), RENAME_NOREPLACE) != 0) {
+      if (errno != EINVAL && errno != ENOSYS) FailFromErrno(errno);
+      // The file system cannot refuse atomically; the test above stands.
+      if (::rename(src.c_str(), dst.c_str()) != 0) FailFromErrno(errno);
+    }
+  }
+
+  void CreateFolder(const std::string& name) override {
+    const std::string path = Resolve(name);
+    if (KindOf(path) == Kind::kFolder) return;
+    if (path != "/" && KindOf(ParentOf(path)) != Kind::kFolder) CreateFolder(ParentOf(path));
+    if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) FailFromErrno(errno);
+  }
+
+ protected:
+  Kind KindOf(const std::string& path) const override {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return Kind::kNone;
+    if (S_ISDIR(st.st_mode)) return Kind::kFolder;
+    if (S_ISREG(st.st_mode)) return Kind::kFile;
+    return Kind::kNone;
+  }
+
+  std::vector<std::string> Children(const std::string& folder) const override {
+    std::vector<std::string> out;
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return out;
+    while (const dirent* e = ::readdir(d)) {
+      if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+      out.emplace_back(e->d_name);
+    }
+    ::closedir(d);
+    return out;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Host> NewDiskHost() { return std::make_unique<DiskHost>(); }
+
+}  // namespace platform

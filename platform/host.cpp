@@ -1,0 +1,164 @@
+// Shared parts of both hosts: Windows-style name handling, case-insensitive
+// resolution and wildcard search over two primitives (what kind of entry a host
+// path is, and the names in a folder).
+#include "platform/host_base.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace platform {
+
+namespace {
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+std::vector<std::string> Components(const std::string& name) {
+  std::vector<std::string> parts;
+  std::string cur;
+  for (char c : name) {
+    if (IsSeparator(c)) {
+      if (!cur.empty()) parts.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) parts.push_back(cur);
+  return parts;
+}
+
+std::string Child(const std::string& folder, const std::string& name) {
+  return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+std::string Parent(const std::string& path) {
+  const auto p = path.find_last_of('/');
+  if (p == std::string::npos || p == 0) return "/";
+  return path.substr(0, p);
+}
+
+bool WildMatch(const char* pat, const char* s) {
+  // Iterative "*" and "?" matching with backtracking to the last star.
+  const char* star = nullptr;
+  const char* after = nullptr;
+  while (*s) {
+    if (*pat == '?' || (*pat != '*' && *pat == *s)) {
+      ++pat;
+      ++s;
+    } else if (*pat == '*') {
+      star = pat++;
+      after = s;
+    } else if (star) {
+      pat = star + 1;
+      s = ++after;
+    } else {
+      return false;
+    }
+  }
+  while (*pat == '*') ++pat;
+  return *pat == 0;
+}
+
+void SortNames(std::vector<std::string>& names) {
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const std::string la = Lower(a), lb = Lower(b);
+    return la != lb ? la < lb : a < b;
+  });
+}
+
+}  // namespace
+
+std::string JoinName(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  if (IsSeparator(folder.back())) return folder + name;
+  return folder + "\\" + name;
+}
+
+std::string BaseName(const std::string& name) {
+  const auto p = name.find_last_of("\\/");
+  return p == std::string::npos ? name : name.substr(p + 1);
+}
+
+std::string FolderOf(const std::string& name) {
+  const auto p = name.find_last_of("\\/");
+  return p == std::string::npos ? std::string() : name.substr(0, p);
+}
+
+bool MatchesPattern(const std::string& pattern, const std::string& name) {
+  return WildMatch(Lower(pattern).c_str(), Lower(name).c_str());
+}
+
+std::string HostBase::Resolve(const std::string& name) const {
+  std::string path = (!name.empty() && IsSeparator(name[0])) ? "/" : CurrentFolder();
+  bool exists = true;  // while every component so far exists, look for case twins
+  for (const std::string& part : Components(name)) {
+    if (part == ".") continue;
+    if (part == "..") {
+      path = Parent(path);
+      continue;
+    }
+    std::string next = Child(path, part);
+    if (exists && KindOf(next) == Kind::kNone) {
+      std::string found;
+      if (KindOf(path) == Kind::kFolder) {
+        std::vector<std::string> names = Children(path);
+        SortNames(names);
+        const std::string want = Lower(part);
+        for (const auto& n : names) {
+          if (Lower(n) == want) {
+            found = n;
+            break;
+          }
+        }
+      }
+      if (found.empty()) exists = false;
+      else next = Child(path, found);
+    }
+    path = next;
+  }
+  return path;
+}
+
+bool HostBase::FileExists(const std::string& name) const { return KindOf(Resolve(name)) == Kind::kFile; }
+
+bool HostBase::FolderExists(const std::string& name) const {
+  return KindOf(Resolve(name)) == Kind::kFolder;
+}
+
+std::vector<std::string> HostBase::FindFiles(const std::string& pattern) const {
+  const auto p = pattern.find_last_of("\\/");
+  const std::string folder = p == std::string::npos ? std::string(".") : pattern.substr(0, p + 1);
+  const std::string mask = p == std::string::npos ? pattern : pattern.substr(p + 1);
+  const std::string dir = Resolve(folder);
+  std::vector<std::string> out;
+  if (KindOf(dir) != Kind::kFolder) return out;
+  for (const auto& n : Children(dir)) {
+    if (MatchesPattern(mask, n) && KindOf(Child(dir, n)) == Kind::kFile) out.push_back(n);
+  }
+  SortNames(out);
+  return out;
+}
+
+std::vector<std::string> HostBase::ListFolders(const std::string& name) const {
+  const std::string dir = Resolve(name);
+  std::vector<std::string> out;
+  if (KindOf(dir) != Kind::kFolder) return out;
+  for (const auto& n : Children(dir)) {
+    if (KindOf(Child(dir, n)) == Kind::kFolder) out.push_back(n);
+  }
+  SortNames(out);
+  return out;
+}
+
+void HostBase::SetCurrentFolder(const std::string& name) {
+  const std::string dir = Resolve(name);
+  if (KindOf(dir) != Kind::kFolder) throw Failure("Path not found", 3);
+  current_ = dir;
+}
+
+}  // namespace platform

@@ -1,0 +1,150 @@
+#include "platform/host.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/testsupport/temp_folder.h"
+#include "platform/textlines.h"
+
+namespace platform {
+namespace {
+
+// Every behaviour is checked on both hosts: the disk in a temporary folder and memory.
+struct HostCase {
+  const char* label;
+  bool disk;
+};
+void PrintTo(const HostCase& c, std::ostream* os) { *os << c.label; }
+
+class HostTest : public ::testing::TestWithParam<HostCase> {
+ protected:
+  void SetUp() override {
+    if (GetParam().disk) {
+      temp_ = std::make_unique<testsupport::TempFolder>();
+      host_ = NewDiskHost();
+      host_->SetCurrentFolder(temp_->path());
+    } else {
+      host_ = NewMemoryHost();
+      host_->CreateFolder("/work");
+      host_->SetCurrentFolder("/work");
+    }
+  }
+  Host& host() { return *host_; }
+
+  std::unique_ptr<testsupport::TempFolder> temp_;
+  std::unique_ptr<Host> host_;
+};
+
+TEST_P(HostTest, NamesResolveWithoutRegardToCaseAndEitherSeparator) {
+  host().CreateFolder("Sim\\Aircraft\\Zero");
+  host().WriteFile("Sim/Aircraft/Zero/Zero.DP", "dp");
+  EXPECT_EQ(host().ReadFile("sim\\aircraft\\zero\\zero.dp"), "dp");
+  EXPECT_EQ(host().ReadFile("SIM/AIRCRAFT\\ZERO/zero.Dp"), "dp");
+  EXPECT_TRUE(host().FileExists("sim\\aircraft\\zero\\ZERO.dp"));
+  EXPECT_FALSE(host().FileExists("sim\\aircraft\\zero"));  // a folder is not a file
+  EXPECT_TRUE(host().FolderExists("sim\\aircraft\\zero"));
+  EXPECT_FALSE(host().FolderExists("sim\\aircraft\\zero\\zero.dp"));
+  EXPECT_EQ(BaseName(host().Resolve("sim\\aircraft\\zero\\zero.dp")), "Zero.DP");
+  // An absolute name works from anywhere.
+  const std::string abs = host().Resolve("Sim") + "\\aircraft\\ZERO\\zero.dp";
+  host().SetCurrentFolder("Sim\\Aircraft");
+  EXPECT_EQ(host().ReadFile(abs), "dp");
+  EXPECT_EQ(host().ReadFile("..\\aircraft\\.\\zero\\zero.dp"), "dp");
+}
+
+TEST_P(HostTest, ExactMatchWinsAndWritingNeverCreatesATwin) {
+  host().WriteFile("Mission.MIS", "upper");
+  host().WriteFile("mission.mis", "rewritten");  // writes the existing file
+  EXPECT_EQ(host().FindFiles("*.mis"), std::vector<std::string>{"Mission.MIS"});
+  EXPECT_EQ(host().ReadFile("Mission.MIS"), "rewritten");
+  if (GetParam().disk) {
+    // Two names differing in case only: the exact one is taken.
+    temp_->Write("ships.qzd", "lower");
+    temp_->Write("Ships.qzd", "mixed");
+    EXPECT_EQ(host().ReadFile("Ships.qzd"), "mixed");
+    EXPECT_EQ(host().ReadFile("ships.qzd"), "lower");
+  }
+}
+
+TEST_P(HostTest, WildcardSearchIsSortedCaseInsensitiveAndFilesOnly) {
+  host().WriteFile("b.qzd", "");
+  host().WriteFile("A.QZD", "");
+  host().WriteFile("c.qzd.bak", "");
+  host().WriteFile("campaign.qzd", "");
+  host().CreateFolder("folder.qzd");
+  EXPECT_EQ(host().FindFiles("*.qzd"), (std::vector<std::string>{"A.QZD", "b.qzd", "campaign.qzd"}));
+  EXPECT_EQ(host().FindFiles("?.qzd"), (std::vector<std::string>{"A.QZD", "b.qzd"}));
+  EXPECT_EQ(host().FindFiles("CAMP*"), (std::vector<std::string>{"campaign.qzd"}));
+  EXPECT_TRUE(host().FindFiles("nowhere\\*.qzd").empty());
+  EXPECT_EQ(host().ListFolders("."), std::vector<std::string>{"folder.qzd"});
+}
+
+TEST_P(HostTest, RenameRefusesAnExistingTargetAndDeleteNeedsAFile) {
+  host().WriteFile("Missionx", "new");
+  host().WriteFile("Mission.mis", "old");
+  try {
+    host().RenameFile("Missionx", "MISSION.MIS");
+    FAIL() << "rename replaced a file";
+  } catch (const Failure& f) {
+    EXPECT_STREQ(f.what(), "File exists");
+  }
+  EXPECT_EQ(host().ReadFile("Mission.mis"), "old");
+  host().DeleteFile("mission.MIS");
+  host().RenameFile("missionX", "Mission.mis");
+  EXPECT_EQ(host().ReadFile("Mission.mis"), "new");
+  EXPECT_FALSE(host().FileExists("Missionx"));
+  EXPECT_THROW(host().DeleteFile("Missionx"), Failure);
+  EXPECT_THROW(host().RenameFile("Missionx", "y"), Failure);
+}
+
+TEST_P(HostTest, FailuresCarryTheTextsTheUserSees) {
+  auto message = [](const std::function<void()>& f) -> std::string {
+    try {
+      f();
+    } catch (const Failure& e) {
+      return e.what();
+    }
+    return "no failure";
+  };
+  EXPECT_EQ(message([&] { host().ReadFile("qzd.ini"); }), "File not found");
+  EXPECT_EQ(message([&] { host().WriteFile("no\\such\\folder\\qzd.ini", "x"); }), "Path not found");
+  EXPECT_EQ(message([&] { host().SetCurrentFolder("no\\such"); }), "Path not found");
+  host().CreateFolder("dir");
+  EXPECT_EQ(message([&] { host().ReadFile("dir"); }), "File access denied");
+}
+
+TEST_P(HostTest, RewriteReplacesWholeAndLeavesNoScratchFile) {
+  WriteLines(host(), "campaign.qzd", {"a", "b"});
+  WriteLines(host(), "Campaign.qzd", {"c"});
+  EXPECT_EQ(host().ReadFile("campaign.qzd"), "c\r\n");
+  EXPECT_EQ(host().FindFiles("*"), std::vector<std::string>{"campaign.qzd"});
+  if (GetParam().disk) {
+    EXPECT_EQ(host().ListFolders(".").size(), 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, HostTest,
+                         ::testing::Values(HostCase{"disk", true}, HostCase{"memory", false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(TextLines, LineEndsAndReadingPastTheEnd) {
+  EXPECT_EQ(SplitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(SplitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
+  EXPECT_TRUE(SplitLines("").empty());
+  EXPECT_EQ(JoinLines({"x", ""}), "x\r\n\r\n");
+  const std::vector<std::string> lines{"one"};
+  EXPECT_EQ(LineAt(lines, 0), "one");
+  EXPECT_EQ(LineAt(lines, 5), "");
+}
+
+TEST(Names, JoinBaseAndFolder) {
+  EXPECT_EQ(JoinName("C:\\sim\\", "qzd.ini"), "C:\\sim\\qzd.ini");
+  EXPECT_EQ(JoinName("/sim", "qzd.ini"), "/sim\\qzd.ini");
+  EXPECT_EQ(BaseName("C:\\sim\\PilotLog\\Joe.log"), "Joe.log");
+  EXPECT_EQ(FolderOf("C:\\sim/PilotLog\\Joe.log"), "C:\\sim/PilotLog");
+  EXPECT_EQ(FolderOf("Joe.log"), "");
+}
+
+}  // namespace
+}  // namespace platform

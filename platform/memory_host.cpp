@@ -1,0 +1,92 @@
+// An in-memory file tree behind Host, for tests: files and folders keyed by their
+// host path, "/" always present.
+#include <map>
+#include <set>
+
+#include "platform/host_base.h"
+
+namespace platform {
+
+namespace {
+
+std::string ParentOf(const std::string& path) {
+  const auto p = path.find_last_of('/');
+  if (p == std::string::npos || p == 0) return "/";
+  return path.substr(0, p);
+}
+
+class MemoryHost : public HostBase {
+ public:
+  MemoryHost() { folders_.insert("/"); }
+
+  std::string ReadFile(const std::string& name) const override {
+    const std::string path = Resolve(name);
+    if (folders_.count(path)) throw Failure("File access denied", 5);
+    const auto it = files_.find(path);
+    if (it == files_.end()) throw Failure("File not found", 2);
+    return it->second;
+  }
+
+  void WriteFile(const std::string& name, const std::string& bytes) override {
+    const std::string path = Resolve(name);
+    if (!folders_.count(ParentOf(path))) throw Failure("Path not found", 3);
+    if (folders_.count(path)) throw Failure("File access denied", 5);
+    files_[path] = bytes;
+  }
+
+  void DeleteFile(const std::string& name) override {
+    const std::string path = Resolve(name);
+    if (folders_.count(path)) throw Failure("File access denied", 5);
+    if (!files_.erase(path)) throw Failure("File not found", 2);
+  }
+
+  void RenameFile(const std::string& from, const std::string& to) override {
+    const std::string src = Resolve(from);
+    const auto it = files_.find(src);
+    if (it == files_.end()) throw Failure("File not found", 2);
+    const std::string dst = Resolve(to);
+    if (KindOf(dst) != Kind::kNone) throw Failure("File exists", 80);
+    if (!folders_.count(ParentOf(dst))) throw Failure("Path not found", 3);
+    std::string bytes = std::move(it->second);
+    files_.erase(it);
+    files_[dst] = std::move(bytes);
+  }
+
+  void CreateFolder(const std::string& name) override {
+    const std::string path = Resolve(name);
+    if (KindOf(path) == Kind::kFolder) return;
+    if (KindOf(path) == Kind::kFile) throw Failure("File exists", 80);
+    if (!folders_.count(ParentOf(path))) CreateFolder(ParentOf(path));
+    folders_.insert(path);
+  }
+
+ protected:
+  Kind KindOf(const std::string& path) const override {
+    if (folders_.count(path)) return Kind::kFolder;
+    if (files_.count(path)) return Kind::kFile;
+    return Kind::kNone;
+  }
+
+  std::vector<std::string> Children(const std::string& folder) const override {
+    std::vector<std::string> out;
+    const std::string prefix = folder == "/" ? "/" : folder + "/";
+    auto collect = [&](const std::string& path) {
+      if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0 &&
+          path.find('/', prefix.size()) == std::string::npos)
+        out.push_back(path.substr(prefix.size()));
+    };
+    for (const auto& f : folders_) collect(f);
+    for (const auto& [p, bytes] : files_) collect(p);
+    return out;
+  }
+
+ private:
+  std::set<std::string> folders_;
+  std::map<std::string, std::string> files_;
+};
+
+}  // namespace
+
+std::unique_ptr<Host> NewMemoryHost() { return std::make_unique<MemoryHost>(); }
+
+}  // namespace platform
