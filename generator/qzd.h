@@ -8,6 +8,7 @@
 
 #include "generator/random.h"
 #include "generator/settings.h"
+#include "generator/work_state.h"
 #include "platform/host.h"
 
 namespace qzd {
@@ -32,6 +33,7 @@ struct Qzd {
 
   // Each generator module adds its own state here (campaign clock and front, the
   // generation work state, nation table, airfield list, debrief losses, ...).
+  WorkState work;  // the generation work state: rows, counters, text pieces, script blocks
 };
 
 }  // namespace qzd
