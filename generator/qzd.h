@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "generator/airfields.h"
 #include "generator/random.h"
 #include "generator/settings.h"
 #include "generator/work_state.h"
@@ -34,6 +35,7 @@ struct Qzd {
   // Each generator module adds its own state here (campaign clock and front, the
   // generation work state, nation table, airfield list, debrief losses, ...).
   WorkState work;  // the generation work state: rows, counters, text pieces, script blocks
+  AirfieldList airfields;  // the airfield list (airfields.h)
 };
 
 }  // namespace qzd
