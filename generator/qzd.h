@@ -7,6 +7,7 @@
 #include <string>
 
 #include "generator/airfields.h"
+#include "generator/campaign.h"
 #include "generator/random.h"
 #include "generator/settings.h"
 #include "generator/work_state.h"
@@ -22,6 +23,7 @@ struct Face {
   std::string status;   // the status bar's one panel
   std::string summary;  // the label under the Generate Mission button
   std::array<std::string, 5> trace;  // hidden labels Debug 1..4 and Path (never shown)
+  std::string campaign_picture;  // the picture file the campaign picture shows ("" keeps it)
 };
 
 struct Qzd {
@@ -36,6 +38,7 @@ struct Qzd {
   // generation work state, nation table, airfield list, debrief losses, ...).
   WorkState work;  // the generation work state: rows, counters, text pieces, script blocks
   AirfieldList airfields;  // the airfield list (airfields.h)
+  CampaignState campaign;  // campaign clock and front, the player's record head
 };
 
 }  // namespace qzd
