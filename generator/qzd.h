@@ -8,6 +8,7 @@
 
 #include "generator/airfields.h"
 #include "generator/campaign.h"
+#include "generator/nations.h"
 #include "generator/random.h"
 #include "generator/settings.h"
 #include "generator/work_state.h"
@@ -39,6 +40,7 @@ struct Qzd {
   WorkState work;  // the generation work state: rows, counters, text pieces, script blocks
   AirfieldList airfields;  // the airfield list (airfields.h)
   CampaignState campaign;  // campaign clock and front, the player's record head
+  NationTable nations;  // from country.cfg (CountryCfg), filled at every start-up
 };
 
 }  // namespace qzd
