@@ -113,4 +113,13 @@ std::string GetPilotName(Qzd& q, int country, const std::string& row_name, int s
   return row_name + "_" + IntToStr(slot);
 }
 
+void GetPilotName(Qzd& q, int slot) {
+  Row& row = q.work.At(q.work.current_row);
+  if (slot < 0 || slot >= static_cast<int>(row.slots.size()))
+    throw platform::Failure("Slot " + IntToStr(slot) + " is not a pilot or ship slot (0 to 7).");
+  Slot& s = row.slots[static_cast<std::size_t>(slot)];
+  s.name.clear();
+  s.name = GetPilotName(q, row.country, row.name, slot);
+}
+
 }  // namespace qzd

@@ -68,6 +68,9 @@ NationBox BuildNationBox(Qzd& q);
 // row_name + "_" + slot when the pools give no pair. The caller empties the slot's
 // name and stores the result in it.
 std::string GetPilotName(Qzd& q, int country, const std::string& row_name, int slot);
+// The same for slot `slot` of the current row of the work state (q.work.current_row):
+// writes the new name into that slot.
+void GetPilotName(Qzd& q, int slot);
 
 // Fills places 0 to 30 of both name pools of the countries 1, 2, 3, 4, 5, 6, 13, 15
 // and 16 with built-in names; sets no draw ranges. Not called by this release.
