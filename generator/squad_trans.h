@@ -1,0 +1,31 @@
+// SquadTrans: moves a squadron to another airfield by rewriting the base line of its
+// record in squadrons.qzd at once (the rest of the file is copied line by line).
+//
+// The record is found by its name line, which must be exactly "name=" + the
+// squadron's name; a name that merely contains it (VF-1 inside VF-11) or a roster
+// line that happens to hold it is left alone. The player's record, the file's first
+// record under its "[player squadron]" header, is moved when the row carries the
+// name "player squadron" (the planning sets it so before the call).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qzd {
+
+struct Qzd;
+
+// The name that selects the player's record.
+inline const std::string kPlayerSquadronName = "player squadron";
+
+// The lines of squadrons.qzd with the base line of the matching record(s) replaced by
+// "base=" + base. Every record whose name line is exactly "name=" + name is moved
+// (names are meant to be unique); `name` kPlayerSquadronName moves the player's.
+std::vector<std::string> MoveSquadronBase(std::vector<std::string> lines, const std::string& name,
+                                          const std::string& base);
+
+// Rewrites squadrons.qzd with the squadron of `row` based at airfield `airfield` of
+// the airfield list. An airfield index outside the list fails with a clear message.
+void SquadTrans(Qzd& q, int row, int airfield);
+
+}  // namespace qzd
