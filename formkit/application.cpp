@@ -1,0 +1,58 @@
+#include "formkit/application.h"
+
+#include <cctype>
+#include <exception>
+
+#include "formkit/open_dialog.h"
+#include "platform/failure.h"
+
+namespace formkit {
+
+std::string ErrorBoxTitle(const std::string& program_file) {
+  std::string name = platform::BaseName(program_file);
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  for (std::size_t i = 1; i < name.size(); ++i)
+    name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+  return name;
+}
+
+std::string ErrorBoxText(const std::string& message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
+    return message + ".";
+  return message;
+}
+
+std::optional<std::string> ScriptedFileChooser::Choose(const OpenDialog& dialog) {
+  asked.push_back(dialog.title);
+  if (answers.empty()) return std::nullopt;
+  std::optional<std::string> answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+Application::Application(platform::Host& host, const std::string& program_file)
+    : host_(host), error_title_(ErrorBoxTitle(program_file)) {}
+
+bool Application::Run(const std::function<void()>& handler) {
+  if (!handler) return true;
+  if (depth_ > 0) {
+    handler();
+    return true;
+  }
+  bool ok = true;
+  std::string message;
+  ++depth_;
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    ok = false;
+    message = e.what();
+  }
+  --depth_;
+  if (!ok) error_box_->Show(error_title_, ErrorBoxText(message));
+  if (after_event) after_event();
+  return ok;
+}
+
+}  // namespace formkit
