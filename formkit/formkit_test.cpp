@@ -1,0 +1,265 @@
+#include "formkit/formkit.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "platform/failure.h"
+
+namespace formkit {
+namespace {
+
+TEST(ErrorBox, TitleIsTheProgramFileNameWithTheRestInLowerCase) {
+  const struct {
+    const char* file;
+    const char* title;
+  } cases[] = {
+      {"qzd", "qzd"},  // the first letter stays as it is
+      {"QZD.EXE", "Qzd"},
+      {"/usr/local/bin/Qzd", "Qzd"},
+      {"C:\\CFS2\\QZD.exe", "Qzd"},
+      {"KORVANE", "Korvane"},
+      {"MyTool.v2.exe", "Mytool.v2"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ErrorBoxTitle(c.file), c.title) << c.file;
+}
+
+TEST(ErrorBox, FullStopAppendedWhenTheLastCharacterSortsAboveIt) {
+  const struct {
+    const char* message;
+    const char* shown;
+  } cases[] = {
+      {"File not found", "File not found."},
+      {"Not a valid Pilot Log File.", "Not a valid Pilot Log File."},
+      {"'x' is not a valid integer value", "'x' is not a valid integer value."},
+      {"Hostilities in the area have ceased.  The campaign has ended.",
+       "Hostilities in the area have ceased.  The campaign has ended."},
+      {"Done!", "Done!"},          // "!" sorts below "."
+      {"ends with -", "ends with -"},  // so does "-"
+      {"ends with /", "ends with /."},  // "/" sorts just above
+      {"ends with 0", "ends with 0."},
+      {"ends with )", "ends with )"},
+      {"", ""},
+      {"\xC3\xA9", "\xC3\xA9."},  // bytes above 127 sort above "."
+  };
+  for (const auto& c : cases) EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.message;
+}
+
+class FormkitTest : public ::testing::Test {
+ protected:
+  FormkitTest() : host(platform::NewMemoryHost()), app(*host, "/opt/QZD.exe"), form(app, "Form1", 300, 200) {
+    host->CreateFolder("/sim/qzd_campaign/Guadalcanal");
+    host->CreateFolder("/sim/aircraft");
+    host->WriteFile("/sim/aircraft/zero.DP", "");
+    host->WriteFile("/sim/aircraft/a6m.dp", "");
+    host->WriteFile("/sim/aircraft/readme.txt", "");
+    host->SetCurrentFolder("/sim");
+  }
+  const std::vector<ShownBox>& boxes() { return app.recorded_boxes().shown; }
+
+  std::unique_ptr<platform::Host> host;
+  Application app;
+  Form form;
+};
+
+TEST_F(FormkitTest, AFailingHandlerStopsThereAndShowsTheErrorBox) {
+  std::vector<std::string> steps;
+  int after = 0;
+  app.after_event = [&] { ++after; };
+  MenuItem files(form.menu, "File1", "&Files");
+  MenuItem item(files, "Item", "&Item");
+  item.on_click = [&] {
+    steps.push_back("start");
+    throw platform::Failure("File not found");
+    steps.push_back("never");
+  };
+  item.Click();
+  EXPECT_EQ(steps, std::vector<std::string>{"start"});
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].title, "Qzd");
+  EXPECT_EQ(boxes()[0].text, "File not found.");
+  EXPECT_EQ(after, 1);
+
+  // Any standard exception goes the same way; a handler that succeeds shows nothing.
+  item.on_click = [] { throw std::out_of_range("index"); };
+  item.Click();
+  item.on_click = [] {};
+  item.Click();
+  ASSERT_EQ(boxes().size(), 2u);
+  EXPECT_EQ(boxes()[1].text, "index.");
+  EXPECT_EQ(after, 3);
+
+  // A handler run from inside another one fails into the outer handler: one box.
+  Button button(form, "Button1", {0, 0, 10, 10}, "Go");
+  button.on_click = [] { throw platform::Failure("inner"); };
+  item.on_click = [&] {
+    steps.push_back("outer");
+    button.Click();
+    steps.push_back("never");
+  };
+  item.Click();
+  EXPECT_EQ(steps.back(), "outer");
+  ASSERT_EQ(boxes().size(), 3u);
+  EXPECT_EQ(boxes()[2].text, "inner.");
+  EXPECT_EQ(after, 4);
+}
+
+TEST_F(FormkitTest, MenuItemsKeepOrderAndDisabledItemsDoNothing) {
+  MenuItem options(form.menu, "Options1", "&Options");
+  MenuItem warp(options, "ActionWarp", "Action &Warp");
+  MenuItem night(options, "Night", "&Night");
+  ASSERT_EQ(form.menu.items().size(), 1u);
+  ASSERT_EQ(options.items().size(), 2u);
+  EXPECT_EQ(options.items()[0], &warp);
+  EXPECT_EQ(options.Find("&Night"), &night);
+  EXPECT_EQ(options.Find("Night"), nullptr);
+  EXPECT_EQ(PlainCaption("Fix S&quad Skill"), "Fix Squad Skill");
+  EXPECT_EQ(PlainCaption("R&&D"), "R&D");
+  int clicks = 0;
+  warp.on_click = [&] { ++clicks; };
+  warp.Click();
+  warp.enabled = false;
+  warp.Click();
+  EXPECT_EQ(clicks, 1);
+  night.Click();  // no handler: nothing happens
+  EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(FormkitTest, ComboBoxFiresOnlyForTheUsersActions) {
+  ComboBox box(form, "SqDensityBox", {0, 0, 100, 21}, {"Full", "Dense", "Moderate", "Sparse"});
+  std::vector<std::string> seen;
+  box.on_change = [&] { seen.push_back(box.text); };
+  box.text = "Sparse";  // code: no event
+  box.items.push_back("Empty");
+  EXPECT_TRUE(seen.empty());
+  box.UserChoose(1);
+  box.UserType("Thin");
+  box.UserChoose(9);  // out of range: nothing
+  box.UserChoose(-1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Dense", "Thin"}));
+}
+
+TEST_F(FormkitTest, HiddenControlsAndControlsInHiddenPanelsIgnoreClicks) {
+  Panel panel(form, "Panel", {0, 0, 50, 50});
+  Button button(panel, "Button", {1, 1, 10, 10}, "Press");
+  int clicks = 0;
+  button.on_click = [&] { ++clicks; };
+  button.Click();
+  panel.visible = false;
+  EXPECT_FALSE(button.Showing());
+  button.Click();
+  panel.visible = true;
+  button.enabled = false;
+  button.Click();
+  EXPECT_EQ(clicks, 1);
+  ASSERT_EQ(form.children().size(), 1u);
+  EXPECT_EQ(panel.children(), std::vector<Control*>{&button});
+}
+
+TEST_F(FormkitTest, ChoosingAFolderMakesItCurrentRefreshesTheFileListThenFiresChange) {
+  FileList files(form, "Files", {0, 0, 10, 10});
+  files.mask = "*.dp";
+  FolderList folders(form, "Folders", {0, 0, 10, 10});
+  folders.file_list = &files;
+  EXPECT_EQ(folders.folder(), "/sim");
+  EXPECT_EQ(folders.Entries(), (std::vector<std::string>{"..", "aircraft", "qzd_campaign"}));
+
+  std::vector<std::string> seen_items;
+  std::string seen_current;
+  folders.on_change = [&] {
+    seen_current = host->CurrentFolder();
+    seen_items = files.items();
+  };
+  folders.UserChoose("AIRCRAFT");  // names resolve without regard to case
+  EXPECT_EQ(seen_current, "/sim/aircraft");
+  EXPECT_EQ(folders.folder(), "/sim/aircraft");
+  EXPECT_EQ(seen_items, (std::vector<std::string>{"a6m.dp", "zero.DP"}));
+
+  std::string chosen;
+  files.on_change = [&] { chosen = files.FileName(); };
+  files.UserChoose(1);
+  EXPECT_EQ(chosen, "/sim/aircraft\\zero.DP");
+
+  folders.UserChoose("..");
+  EXPECT_EQ(host->CurrentFolder(), "/sim");
+  EXPECT_TRUE(files.items().empty());
+  EXPECT_EQ(files.item_index(), -1);
+
+  folders.UserChoose("/sim/qzd_campaign/Guadalcanal");
+  EXPECT_EQ(host->CurrentFolder(), "/sim/qzd_campaign/Guadalcanal");
+
+  // A folder that is not there: the host's failure in the error box, nothing moves.
+  seen_current.clear();
+  folders.UserChoose("nowhere");
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].text, "Path not found.");
+  EXPECT_EQ(seen_current, "");
+  EXPECT_EQ(folders.folder(), "/sim/qzd_campaign/Guadalcanal");
+}
+
+TEST_F(FormkitTest, OpenDialogAsksTheChooserAndMovesTheCurrentFolder) {
+  OpenDialog dialog(form, "OpenPilot");
+  dialog.title = "Select a Pilot Log for the Campaign";
+  auto& chooser = app.scripted_chooser();
+
+  EXPECT_FALSE(dialog.Execute());  // nothing scripted: cancelled
+  EXPECT_EQ(host->CurrentFolder(), "/sim");
+
+  chooser.answers = {"/sim/aircraft/zero.DP"};
+  int can_close_calls = 0;
+  dialog.on_can_close = [&](bool&) { ++can_close_calls; };
+  EXPECT_TRUE(dialog.Execute());
+  EXPECT_EQ(dialog.file_name, "/sim/aircraft/zero.DP");
+  EXPECT_EQ(host->CurrentFolder(), "/sim/aircraft");
+  EXPECT_EQ(can_close_calls, 1);
+
+  // A can-close handler that says no asks again.
+  chooser.answers = {"/sim/aircraft/readme.txt", "/sim/aircraft/a6m.dp"};
+  dialog.on_can_close = [&](bool& can_close) { can_close = dialog.file_name.ends_with(".dp"); };
+  EXPECT_TRUE(dialog.Execute());
+  EXPECT_EQ(dialog.file_name, "/sim/aircraft/a6m.dp");
+  EXPECT_EQ(chooser.asked.size(), 4u);
+  EXPECT_EQ(chooser.asked[0], "Select a Pilot Log for the Campaign");
+}
+
+TEST_F(FormkitTest, ImageLoadsJpegByExtensionAndKeepsItsPictureOnFailure) {
+  testing::internal::CaptureStderr();
+  Image image(form, "CampImage", {0, 0, 256, 128});
+  const std::string jpeg = [] {
+    auto disk = platform::NewDiskHost();
+    return disk->ReadFile(std::string(SUITE_SOURCE_DIR) + "/sample/qzd_campaign/Guadalcanal/cimage.jpg");
+  }();
+  host->WriteFile("/sim/cimage.JPG", jpeg);
+  image.LoadFromFile("CIMAGE.jpg");
+  EXPECT_EQ(image.picture().width, 256);
+  EXPECT_EQ(image.picture().height, 128);
+  EXPECT_EQ(image.picture().rgb.size(), 256u * 128u * 3u);
+  EXPECT_EQ(image.picture_version(), 1);
+
+  host->WriteFile("/sim/broken.jpg", jpeg.substr(0, 20));
+  host->WriteFile("/sim/empty.jpg", "");
+  host->WriteFile("/sim/picture.bmp", "BM");
+  const struct {
+    const char* file;
+    const char* message;
+  } failures[] = {
+      {"missing.jpg", "File not found"},
+      {"picture.bmp", "Unknown picture file extension (.bmp)"},
+      {"empty.jpg", "JPEG error #"},
+      {"broken.jpg", "JPEG error #"},
+  };
+  for (const auto& f : failures) {
+    try {
+      image.LoadFromFile(f.file);
+      ADD_FAILURE() << f.file << " loaded";
+    } catch (const platform::Failure& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with(f.message)) << f.file << ": " << e.what();
+    }
+    EXPECT_EQ(image.picture().width, 256) << f.file;
+  }
+  testing::internal::GetCapturedStderr();
+}
+
+}  // namespace
+}  // namespace formkit
