@@ -13,9 +13,17 @@ namespace {
 const std::string kCrLf = "\r\n";
 
 // The alliance of the nation named by an allegiance line ("allegiance=" + country
-// number in characters 12-13). 0 while the nation table does not know it.
-int AllianceOfAllegiance(const Qzd& /*q*/, const std::string& /*allegiance_line*/) {
-  return 0;  // the nation table is not read yet
+// number in characters 12-13), from the nation table; 0 while the table does not
+// know the nation, and 0 for a country number that is no integer (the squadron
+// update reports that one).
+int AllianceOfAllegiance(const Qzd& q, const std::string& allegiance_line) {
+  int country = 0;
+  try {
+    country = StrToInt(Copy(allegiance_line, 12, 2));
+  } catch (const platform::Failure&) {
+    return 0;
+  }
+  return q.nations.Alliance(country);
 }
 
 // Reads the player's aircraft description file; returns false when no description

@@ -346,6 +346,48 @@ TEST_F(CampaignTest, FrontMoves) {
   EXPECT_EQ(MoveFront(q, "S0* 1.50"), "S0* 0.00");
 }
 
+// The player's alliance comes from the allegiance line of the player's record, through
+// the nation table, in every step (the first of a program run too).
+TEST_F(CampaignTest, AllianceFromThePlayersRecord) {
+  q.nations.Find(3)->alliance = 1;
+  q.nations.Find(7)->alliance = -1;
+  struct Case {
+    std::string allegiance;
+    std::string side;
+    int alliance;
+    std::string front;  // from S9* 10.00', moved by +25,000 unless mirrored
+  };
+  const std::vector<Case> cases = {
+      {"allegiance=3", "side=South", 1, "S9* 11.49"},  {"allegiance=3", "side=North", 1, "S9* 8.49"},
+      {"allegiance=7", "side=South", -1, "S9* 8.49"},  {"allegiance=7", "side=North", -1, "S9* 11.49"},
+      {"allegiance=5", "side=North", 0, "S9* 11.49"},  {"allegiance=xx", "side=North", 0, "S9* 11.49"},
+      {"allegiance=99", "side=North", 0, "S9* 11.49"}, {"", "side=North", 0, "S9* 11.49"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.allegiance + " " + c.side);
+    host->WriteFile(kCampaign + "\\squadrons.qzd",
+                    Crlf({"[player squadron]", "name=VMF-223", c.allegiance, "type_id=f4f"}));
+    host->WriteFile(kCampaignFile, CampaignFile("10:00", "14/10/1942", c.side));
+    q.random.set_seed(SeedFor({{3, 0}, {3, 0}, {3, 2}}));
+    ASSERT_EQ(Run(), "");
+    EXPECT_EQ(q.campaign.player_alliance, c.alliance);
+    EXPECT_EQ(q.campaign.front_pos, c.front);
+  }
+}
+
+// An Axis player's bonus moves the front in each run alike; the runs do not cancel out.
+TEST_F(CampaignTest, BonusAppliedByEachRun) {
+  q.nations.Find(3)->alliance = -1;
+  q.campaign.objective_bonus = 50000;
+  q.settings.front_movement = false;
+  host->WriteFile(kCampaignFile, CampaignFile("10:00", "14/10/1943"));
+  ASSERT_EQ(Run(), "");
+  EXPECT_EQ(q.campaign.front_pos, "S9* 6.99");
+  ASSERT_EQ(Run(), "");
+  EXPECT_EQ(q.campaign.front_pos, "S9* 3.99");
+  EXPECT_EQ(q.campaign.objective_bonus, 50000);
+}
+
 TEST(CampaignEnd, WholeDatesCompared) {
   struct Case {
     int day, month, year;
