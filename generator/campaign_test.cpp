@@ -388,6 +388,25 @@ TEST_F(CampaignTest, BonusAppliedByEachRun) {
   EXPECT_EQ(q.campaign.objective_bonus, 50000);
 }
 
+// The sample campaign's file: an Allied player south of the front, autumn 1942.
+TEST_F(CampaignTest, SampleCampaignFile) {
+  const auto disk = platform::NewDiskHost();
+  const std::string sample =
+      disk->ReadFile(std::string(SUITE_SOURCE_DIR) + "/sample/qzd_campaign/Guadalcanal/campaign.qzd");
+  host->WriteFile(kCampaignFile, sample);
+  q.nations.Find(3)->alliance = 1;
+  q.random.set_seed(SeedFor({{3, 0}, {3, 0}, {3, 2}}));
+  ASSERT_EQ(Run(), "");
+  EXPECT_EQ(host->ReadFile(kCampaignFile),
+            Crlf({"time=12:00", "date=01/10/1942", "end_date=09/02/1943", "side=South", "",
+                  "[frontline.0]", "waypoint.0=S8* 51.49,E156* 0.00'",
+                  "waypoint.1=S8* 51.49,E162* 0.00'", ""}));
+  EXPECT_EQ(q.campaign.front_line_text,
+            Crlf({"[frontline.0]", "waypoint.0=S8* 50.00',E156* 0.00'",
+                  "waypoint.1=S8* 50.00',E162* 0.00'"}));
+  EXPECT_FALSE(CampaignEnded(q.campaign));
+}
+
 TEST(CampaignEnd, WholeDatesCompared) {
   struct Case {
     int day, month, year;
