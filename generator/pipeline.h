@@ -1,0 +1,38 @@
+// Generate Mission: one uninterrupted run that advances the campaign, applies the last
+// flight's results to the campaign files, plans the mission and writes Mission.mis and
+// Mission.dyn. The steps run in a fixed order; each sets its stage text in the title
+// panel (face.title) before it works, so after a failure the title shows the last stage
+// reached. A failure is a platform::Failure that nobody here catches: the command stops
+// and every file already rewritten stays rewritten.
+//
+// Also here: the objective and air-activity texts of the briefing, the player's unit
+// type, and the historic-mission replacement (`ScriptedMission`): a hand-made mission in
+// the campaign's Historic folder for the pilot's nation and the campaign date replaces
+// the campaigns-folder copy of the generated one.
+#pragma once
+
+#include <string>
+
+namespace qzd {
+
+struct Qzd;
+struct WorkState;
+
+// The "Generate Mission" command.
+void MissionButtonClick(Qzd& q);
+
+// The historic-mission replacement: campaign folder + "\Historic\Mission" + NN + "_" +
+// YYYYMMDD + ".mis" (and ".dyn", each on its own), NN being the pilot's nation number,
+// copied line by line over the campaigns-folder copy; the orders text becomes the
+// historic file's summary string (characters 18 to 272 of its line, trimmed).
+void ScriptedMission(Qzd& q, const std::string& pilot_allegiance_line);
+
+// The objective string for the player's alliance, allegiance line and base.
+std::string ObjectiveText(const WorkState& work);
+// "Enemy air activity is expected to be ..." from the squadrons flying from the
+// player's target.
+std::string AirActivityText(const WorkState& work);
+// "[unit_type.0]" for the player's aircraft.
+std::string PlayerUnitTypeText(const WorkState& work);
+
+}  // namespace qzd

@@ -1,0 +1,268 @@
+#include "generator/pipeline.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "generator/qzd.h"
+#include "platform/failure.h"
+#include "platform/host.h"
+#include "platform/testsupport/temp_folder.h"
+
+namespace qzd {
+namespace {
+
+const std::string kData = std::string(SUITE_SOURCE_DIR) + "/generator/testdata/pipeline";
+
+std::string ReadSource(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(Briefing, ObjectiveByAllianceAndTheCactusCase) {
+  struct Case {
+    int alliance;
+    const char* allegiance;
+    const char* base;
+    const char* objective;
+  };
+  const char* cactus =
+      "The Cactus Airforce has two simple tasks: to discourage Japanese ships from resupplying Guadalcanal and to shoot "
+      "down Japanese bombers intent on crippling Henderson Field.";
+  const Case cases[] = {
+      {1, "allegiance=2", "Henderson", "Wrestle air superiority away from the Axis."},
+      {-1, "allegiance=4", "Rabaul", "Maintain air superiority over the Allieds."},
+      {1, "allegiance=3", "Henderson", cactus},
+      {1, "allegiance=3", "Henderson Field", "Wrestle air superiority away from the Axis."},
+      {1, "allegiance=03", "Henderson", "Wrestle air superiority away from the Axis."},
+      {0, "", "", ""},
+  };
+  for (const Case& c : cases) {
+    WorkState w;
+    w.player.alliance = c.alliance;
+    w.player.allegiance_line = c.allegiance;
+    w.player.base = c.base;
+    EXPECT_EQ(ObjectiveText(w), c.objective) << c.allegiance << " " << c.base;
+  }
+}
+
+// Squadrons that fly from the player's target, of another nation and not from the
+// player's own base, set the expected enemy air activity.
+TEST(Briefing, AirActivityCountsTheSquadronsAtThePlayersTarget) {
+  auto work = [](int flying) {
+    WorkState w;
+    w.NewRow().plan.active = 1;  // a task force at the target: not counted
+    w.At(0).base = "Rabaul";
+    w.last_taskforce_row = 0;
+    w.player.allegiance_line = "allegiance=3";
+    w.player.base = "Henderson";
+    auto add = [&w](const char* base, const char* allegiance, int active) {
+      Row& r = w.NewRow();
+      r.base = base;
+      r.allegiance_line = allegiance;
+      r.plan.active = active;
+    };
+    for (int i = 0; i < flying; ++i) add("Rabaul", i % 2 ? "allegiance=4" : "allegiance=2", 1);
+    add("Rabaul", "allegiance=4", 0);  // does not fly
+    add("Buin", "allegiance=4", 1);    // elsewhere
+    add("Rabaul", "allegiance=3", 1);  // the player's own nation
+    Row& v = w.NewRow();
+    v.base = "Rabaul";
+    v.allegiance_line = "allegiance=4";
+    v.plan.active = 1;
+    v.plan.target_name = "Rabaul";
+    w.player_row = w.current_row;
+    return w;
+  };
+  const std::pair<int, const char*> cases[] = {
+      {0, "Enemy air activity is expected to be light."},    {2, "Enemy air activity is expected to be light."},
+      {3, "Enemy air activity is expected to be moderate."}, {5, "Enemy air activity is expected to be moderate."},
+      {6, "Enemy air activity is expected to be heavy."},    {8, "Enemy air activity is expected to be heavy."},
+      {9, "Expected enemy air activity to be intense."},
+  };
+  for (const auto& [flying, text] : cases) EXPECT_EQ(AirActivityText(work(flying)), text) << flying;
+
+  // A target that is the player's own base counts nothing.
+  WorkState w = work(9);
+  w.player.base = "Rabaul";
+  EXPECT_EQ(AirActivityText(w), "Enemy air activity is expected to be light.");
+  // No squadron rows at all.
+  EXPECT_EQ(AirActivityText(WorkState()), "Enemy air activity is expected to be light.");
+}
+
+TEST(Briefing, PlayerUnitTypeSection) {
+  WorkState w;
+  Row& v = w.NewRow();
+  v.unit_family = "2";
+  w.player_row = 0;
+  w.player.aircraft = "sbd3";
+  EXPECT_EQ(PlayerUnitTypeText(w), "[unit_type.0]\r\ntype_id=3800\r\nunit_family=2\r\nname=sbd3\r\n\r\n");
+}
+
+// A copy of the small simulator folder of testdata/pipeline/sim on disk, with QZD's
+// settings pointing at it and a fixed seed.
+class Generation : public ::testing::Test {
+ protected:
+  Generation() : host_(platform::NewDiskHost()), q_(*host_) {
+    tmp_.CopyTree(kData + "/sim", "sim");
+    q_.settings.main_folder = tmp_.At("sim") + "\\";
+    q_.settings.campaign_folder = q_.settings.main_folder + "qzd_campaign\\Test";
+    q_.random.set_seed(20240101);
+  }
+
+  std::string Campaign(const std::string& name) const { return tmp_.Read("sim/qzd_campaign/Test/" + name); }
+
+  // What a generation of the fixture must write, kept in testdata/pipeline/expected. With
+  // SUITE_UPDATE_GOLDEN=1 in the environment the files are written there instead (then
+  // check every line of them by hand before committing).
+  void ExpectGolden(const std::string& name, const std::string& actual) const {
+    const std::string path = kData + "/expected/" + name;
+    if (std::getenv("SUITE_UPDATE_GOLDEN")) {
+      std::ofstream(path, std::ios::binary) << actual;
+      return;
+    }
+    ASSERT_TRUE(std::ifstream(path)) << "missing golden file " << path;
+    const std::string expected = ReadSource(path);
+    EXPECT_EQ(actual, expected) << "differs from " << path;
+  }
+
+  testsupport::TempFolder tmp_;
+  std::unique_ptr<platform::Host> host_;
+  Qzd q_;
+};
+
+TEST_F(Generation, WritesCampaignMissionAndScriptFilesAsExpected) {
+  // Left over from an earlier generation of the same run: cleared at the start.
+  q_.work.unit_names.Set(0, "Stale Pilot");
+  q_.work.objective = "stale objective";
+  q_.work.orders = "stale orders";
+
+  MissionButtonClick(q_);
+  EXPECT_EQ(q_.work.unit_names.size(), 0);
+
+  ExpectGolden("campaign.qzd", Campaign("campaign.qzd"));
+  ExpectGolden("Mission.mis", tmp_.Read("sim/campaigns/Mission.mis"));
+  ExpectGolden("Mission.dyn", tmp_.Read("sim/campaigns/Mission.dyn"));
+  EXPECT_EQ(tmp_.Read("sim/missions/Mission.mis"), tmp_.Read("sim/campaigns/Mission.mis"));
+  EXPECT_EQ(tmp_.Read("sim/missions/Mission.dyn"), tmp_.Read("sim/campaigns/Mission.dyn"));
+
+  // The date and hour the campaign file now holds.
+  const std::string campaign = Campaign("campaign.qzd");
+  EXPECT_EQ(q_.face.title, "Mission Generated:  " + campaign.substr(campaign.find("date=") + 5, 10) + ", " +
+                               campaign.substr(5, 5) + " hrs.");
+  EXPECT_EQ(q_.face.summary, q_.work.orders);
+}
+
+TEST_F(Generation, EndedCampaignStopsAfterTheFirstCampaignStep) {
+  const std::string before = Campaign("campaign.qzd");
+  tmp_.Write("sim/qzd_campaign/Test/campaign.qzd",
+             "time=23:00\r\ndate=28/06/1943\r\nend_date=15/06/1943\r\nside=South\r\n\r\n[frontline.0]\r\n"
+             "waypoint.0=S9* 20.00',E159* 0.00'\r\nwaypoint.1=S9* 20.00',E160* 30.00'\r\n\r\n");
+  try {
+    MissionButtonClick(q_);
+    FAIL() << "the generation went on";
+  } catch (const platform::Failure& f) {
+    EXPECT_STREQ(f.what(), "Hostilities in the area have ceased.  The campaign has ended.");
+  }
+  EXPECT_EQ(q_.face.title, "The Campaign has ended.");
+  // Advanced once: 23:00 on the 28th rolls over into July.
+  EXPECT_NE(Campaign("campaign.qzd").find("date=01/07/1943"), std::string::npos) << Campaign("campaign.qzd");
+  EXPECT_FALSE(tmp_.Exists("sim/campaigns/Mission.mis"));
+  EXPECT_FALSE(tmp_.Exists("sim/missions/Mission.mis"));
+}
+
+// A failure in the middle: the last stage text stays in the title panel, the files
+// rewritten before it stay rewritten, and no mission file is written.
+TEST_F(Generation, FailureInTheMiddleKeepsTheStageTextAndTheRewrittenFiles) {
+  tmp_.Write("sim/campaigns/Mission.mis", "previous mission\r\n");
+  tmp_.Write("sim/info/airbases.dat", "[airbase.1]\r\nid=GXXX\r\nname=Somewhere Else\r\n");
+  try {
+    MissionButtonClick(q_);
+    FAIL() << "the generation went on";
+  } catch (const platform::Failure& f) {
+    EXPECT_EQ(std::string(f.what()),
+              "\"Henderson\" airbase was not found in the airbase.dat file.\r\n"
+              "Please add the runway and its data to the airbase.dat file and, \r\n"
+              "if CFS2 is running, close and restart it to initialize the new runway.");
+  }
+  EXPECT_EQ(q_.face.title, "Runway Generator");
+  EXPECT_NE(Campaign("campaign.qzd").find("time=11:00"), std::string::npos) << Campaign("campaign.qzd");
+  EXPECT_EQ(tmp_.Read("sim/campaigns/Mission.mis"), "previous mission\r\n");
+  EXPECT_FALSE(tmp_.Exists("sim/missions/Mission.mis"));
+}
+
+TEST_F(Generation, NoCampaignChosenStopsAtOnceWritingNothing) {
+  q_.settings.campaign_folder = "";
+  EXPECT_THROW(MissionButtonClick(q_), platform::Failure);
+  EXPECT_EQ(Campaign("campaign.qzd"), ReadSource(kData + "/sim/qzd_campaign/Test/campaign.qzd"));
+  EXPECT_FALSE(tmp_.Exists("sim/campaigns/Mission.mis"));
+}
+
+// The historic mission of the pilot's nation and the campaign date replaces the
+// campaigns-folder copy only; its summary string becomes the orders text.
+class Historic : public Generation {
+ protected:
+  Historic() {
+    q_.campaign.day = 5;
+    q_.campaign.month = 11;
+    q_.campaign.year = 1942;
+    tmp_.Write("sim/campaigns/Mission.mis", "generated mis\r\n");
+    tmp_.Write("sim/campaigns/Mission.dyn", "generated dyn\r\n");
+    tmp_.Write("sim/missions/Mission.mis", "generated mis\r\n");
+    q_.work.orders = "generated orders";
+  }
+};
+
+TEST_F(Historic, ReplacesTheCampaignsCopyAndTakesTheLastSummary) {
+  tmp_.Write("sim/qzd_campaign/Test/Historic/Mission3_19421105.mis",
+             "[mission]\n\"summary_string\"=first\n[strings]\n\"summary_string\"=  Escort the Dauntlesses to the "
+             "Tokyo Express.  \nlast line");
+  tmp_.Write("sim/qzd_campaign/Test/Historic/Mission3_19421105.dyn", "# AREAS\n");
+  ScriptedMission(q_, "allegiance=3");
+  EXPECT_EQ(tmp_.Read("sim/campaigns/Mission.mis"),
+            "[mission]\r\n\"summary_string\"=first\r\n[strings]\r\n\"summary_string\"=  Escort the Dauntlesses to "
+            "the Tokyo Express.  \r\nlast line\r\n");
+  EXPECT_EQ(tmp_.Read("sim/campaigns/Mission.dyn"), "# AREAS\r\n");
+  EXPECT_EQ(tmp_.Read("sim/missions/Mission.mis"), "generated mis\r\n");
+  EXPECT_EQ(q_.work.orders, "Escort the Dauntlesses to the Tokyo Express.");
+}
+
+TEST_F(Historic, EachFileReplacesOnItsOwn) {
+  struct Case {
+    const char* allegiance;
+    const char* file;
+    const char* mis;
+    const char* dyn;
+    const char* orders;
+  };
+  const Case cases[] = {
+      // No summary line: the orders text is emptied.
+      {"allegiance=3", "Mission3_19421105.mis", "x\r\n", "generated dyn\r\n", ""},
+      // A script file without a mission file replaces the script only.
+      {"allegiance=3", "Mission3_19421105.dyn", "generated mis\r\n", "x\r\n", "generated orders"},
+      // Two-digit nation numbers; another nation's file is not used.
+      {"allegiance=12", "Mission12_19421105.mis", "x\r\n", "generated dyn\r\n", ""},
+      {"allegiance=4", "Mission3_19421105.mis", "generated mis\r\n", "generated dyn\r\n", "generated orders"},
+      // Another day's file is not used.
+      {"allegiance=3", "Mission3_19421106.mis", "generated mis\r\n", "generated dyn\r\n", "generated orders"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.allegiance) + " " + c.file);
+    tmp_.Write("sim/campaigns/Mission.mis", "generated mis\r\n");
+    tmp_.Write("sim/campaigns/Mission.dyn", "generated dyn\r\n");
+    q_.work.orders = "generated orders";
+    host_->CreateFolder(q_.settings.CampaignFile("Historic"));
+    for (const std::string& old : host_->FindFiles(q_.settings.CampaignFile("Historic\\*")))
+      host_->DeleteFile(q_.settings.CampaignFile("Historic\\" + old));
+    tmp_.Write(std::string("sim/qzd_campaign/Test/Historic/") + c.file, "x\n");
+    ScriptedMission(q_, c.allegiance);
+    EXPECT_EQ(tmp_.Read("sim/campaigns/Mission.mis"), c.mis);
+    EXPECT_EQ(tmp_.Read("sim/campaigns/Mission.dyn"), c.dyn);
+    EXPECT_EQ(q_.work.orders, c.orders);
+  }
+}
+
+}  // namespace
+}  // namespace qzd
