@@ -77,6 +77,7 @@ struct Row {
   std::string unit_family;
   int crew = 0;
   std::string missing_aircraft;  // set by the aircraft reading when no folder is found
+  bool aircraft_missing = false;  // no description file (also for an empty aircraft name)
 
   std::array<Slot, 8> slots;
   std::array<Position, 41> route;  // task-force route points 0 to 40
