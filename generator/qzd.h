@@ -7,6 +7,7 @@
 #include <string>
 
 #include "generator/airfields.h"
+#include "generator/pilot_log.h"
 #include "generator/campaign.h"
 #include "generator/nations.h"
 #include "generator/random.h"
@@ -39,6 +40,7 @@ struct Qzd {
   // generation work state, nation table, airfield list, debrief losses, ...).
   WorkState work;  // the generation work state: rows, counters, text pieces, script blocks
   AirfieldList airfields;  // the airfield list (airfields.h)
+  PilotLog pilot;  // what the last pilot log loaded left (pilot_log.h)
   CampaignState campaign;  // campaign clock and front, the player's record head
   NationTable nations;  // from country.cfg (CountryCfg), filled at every start-up
 };

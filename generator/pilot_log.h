@@ -1,0 +1,51 @@
+// The pilot log: the simulator's record of the pilot the player flies the campaign
+// as (PilotLog\<pilot>.log). Files > Pilot chooses it (`OpenPilot` dialog, confirmed
+// by `OpenPilotCanClose`); `LoadPilotLog` runs at that choice and in every
+// generation: it runs the campaign step first, refuses a dead or captured pilot,
+// keeps the pilot's allegiance line (which the player's squadron must share), raises
+// the wingmen's skills from their scores and rewrites the log.
+//
+// Pilot log lines read: 1 must contain "[pilot info]"; 3 is the allegiance line;
+// any later line with "deceased=1" or "captured=1" refuses the pilot; a later line
+// containing "wingman" opens a section of seven lines whose lines +2, +3, +4 hold
+// three counts at fixed columns (16-18, 15-17, 14-16) and +6 is "skill=" + digit.
+// Sections have no limit in number.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace qzd {
+
+struct Qzd;
+
+// What the generator keeps from the last pilot log loaded in this run of the program.
+struct PilotLog {
+  std::string allegiance_line;  // line 3 of the log; empty before any log was read
+};
+
+// The dialog of Files > Pilot.
+inline constexpr const char* kOpenPilotTitle = "Select a Pilot Log for the Campaign";
+inline constexpr const char* kOpenPilotFilter = "Pilot Logs|*.log";
+inline constexpr const char* kOpenPilotDefaultExt = ".LOG";
+// The folder the dialog opens in: the main folder's PilotLog folder.
+std::string PilotLogFolder(const Qzd& q);
+
+// Confirming a log in the dialog: stores the path (qzd.ini rewritten through
+// `write_ini`); a file that is there but is no pilot log stores "C:\" instead,
+// rewrites qzd.ini again and fails with "Not a valid Pilot Log File."; otherwise
+// loads the log. A name of no existing file changes nothing more.
+void OpenPilotCanClose(Qzd& q, const std::string& chosen_file,
+                       const std::function<void()>& write_ini);
+
+// The pilot-log load: the campaign step, then the log of the stored path (nothing
+// more when there is no such file): title panel "Pilot: <name>", allegiance line,
+// wingmen's skills, the log rewritten.
+void LoadPilotLog(Qzd& q);
+
+// A wingman's new skill: the score a + b + c x 0.5 (truncated; below 0 counts as 0),
+// its square root truncated, never below the old skill, at most 4, and never below
+// the squadron's skill.
+int WingmanSkill(int a, int b, int c, int old_skill, int squadron_skill);
+
+}  // namespace qzd
