@@ -1,0 +1,100 @@
+#include "generator/pilot_log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "generator/campaign.h"
+#include "generator/qzd.h"
+#include "generator/text.h"
+#include "platform/failure.h"
+#include "platform/textlines.h"
+
+namespace qzd {
+
+namespace {
+
+const char* const kPilotMark = "[pilot info]";
+const char* const kNotAPilotLog = "Not a valid Pilot Log File.";
+
+// The hidden fourth debug label.
+void Trace(Qzd& q, const std::string& text) { q.face.trace[3] = text; }
+
+// "Pilot: " + the log's file name less its last four characters.
+std::string PilotCaption(const std::string& path) {
+  const std::string file = platform::BaseName(path);
+  return "Pilot: " + file.substr(0, file.size() >= 4 ? file.size() - 4 : 0);
+}
+
+}  // namespace
+
+std::string PilotLogFolder(const Qzd& q) { return q.settings.MainFile("PilotLog"); }
+
+int WingmanSkill(int a, int b, int c, int old_skill, int squadron_skill) {
+  const double score = std::trunc(static_cast<double>(a) + b + c * 0.5);
+  const int root = static_cast<int>(std::sqrt(std::max(score, 0.0)));
+  int skill = std::max(old_skill, root);
+  skill = std::min(skill, 4);
+  return std::max(skill, squadron_skill);
+}
+
+void OpenPilotCanClose(Qzd& q, const std::string& chosen_file,
+                       const std::function<void()>& write_ini) {
+  q.settings.pilot_log_path = chosen_file;
+  write_ini();
+  if (!q.host.FileExists(chosen_file)) return;
+  const std::vector<std::string> lines = platform::ReadLines(q.host, chosen_file);
+  if (!Contains(platform::LineAt(lines, 0), kPilotMark)) {
+    q.settings.pilot_log_path = "C:\\";
+    write_ini();
+    throw platform::Failure(kNotAPilotLog);
+  }
+  LoadPilotLog(q);
+}
+
+void LoadPilotLog(Qzd& q) {
+  Trace(q, "Campaign Generator Routine");
+  CampaignGenerator(q);
+  Trace(q, "Loading Pilot Log");
+  q.face.title = "Loading Pilot Log";
+
+  const std::string path = q.settings.pilot_log_path;
+  if (!q.host.FileExists(path)) return;
+  Trace(q, "Reading Pilot Log");
+  const std::vector<std::string> lines = platform::ReadLines(q.host, path);
+  if (!Contains(platform::LineAt(lines, 0), kPilotMark)) throw platform::Failure(kNotAPilotLog);
+
+  std::vector<std::string> out;
+  out.reserve(lines.size());
+  out.push_back(platform::LineAt(lines, 0));
+  out.push_back(platform::LineAt(lines, 1));
+  out.push_back(platform::LineAt(lines, 2));
+  q.pilot.allegiance_line = platform::LineAt(lines, 2);
+  q.face.title = PilotCaption(path);
+
+  for (std::size_t i = 3; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (Contains(line, "deceased=1"))
+      throw platform::Failure(Trim(Copy(q.face.title, 8, 30)) +
+                              " is dead.  Please chose or create another pilot.");
+    if (Contains(line, "captured=1"))
+      throw platform::Failure(Trim(Copy(q.face.title, 8, 30)) +
+                              " is captured.  Please chose or create another pilot.");
+    out.push_back(line);
+    if (!Contains(line, "wingman")) continue;
+
+    // A wingman section: this line and the six after it (read as empty past the end).
+    const int a = StrToInt(Copy(platform::LineAt(lines, i + 2), 16, 3));
+    const int b = StrToInt(Copy(platform::LineAt(lines, i + 3), 15, 3));
+    const int c = StrToInt(Copy(platform::LineAt(lines, i + 4), 14, 3));
+    const int old_skill = StrToInt(Copy(platform::LineAt(lines, i + 6), 7, 1));
+    const int squadron_skill = StrToInt(q.campaign.player_skill);
+    for (std::size_t k = 1; k <= 5; ++k) out.push_back(platform::LineAt(lines, i + k));
+    out.push_back("skill=" + IntToStr(WingmanSkill(a, b, c, old_skill, squadron_skill)));
+    i += 6;
+  }
+  platform::WriteLines(q.host, path, out);
+  Trace(q, "Finished Loading Pilot Log");
+}
+
+}  // namespace qzd

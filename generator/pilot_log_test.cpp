@@ -1,0 +1,237 @@
+#include "generator/pilot_log.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "generator/campaign.h"
+#include "generator/qzd.h"
+#include "platform/failure.h"
+
+namespace qzd {
+namespace {
+
+const std::string kMain = "\\sim\\";
+const std::string kCampaign = "\\sim\\qzd_campaign\\Guadalcanal";
+const std::string kLog = "\\sim\\PilotLog\\Briggs.log";
+
+std::string Crlf(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\r\n";
+  return out;
+}
+
+const std::string kCampaignFile = Crlf({"time=08:00", "date=10/10/1942", "end_date=28/02/1943",
+                                        "side=North", "", "[frontline.0]",
+                                        "waypoint.0=S9* 20.00',E159* 0.00'",
+                                        "waypoint.1=S9* 20.00',E161* 0.00'", ""});
+
+// A wingman section as the simulator writes it: the three counts stand after keys of
+// 15, 14 and 13 characters.
+std::vector<std::string> Wingman(int n, int a, int b, int c, int skill) {
+  return {"[wingman." + std::to_string(n) + "]",
+          "name=Wingman " + std::to_string(n),
+          "missions_flown=" + std::to_string(a),
+          "air_victories=" + std::to_string(b),
+          "ground_kills=" + std::to_string(c),
+          "status=0",
+          "skill=" + std::to_string(skill)};
+}
+
+class PilotLogTest : public ::testing::Test {
+ protected:
+  PilotLogTest() : host(platform::NewMemoryHost()), q(*host) {
+    for (const char* f : {"\\sim", "\\sim\\PilotLog", "\\sim\\aircraft", "\\sim\\aircraft\\f4f",
+                          "\\sim\\qzd_campaign", "\\sim\\qzd_campaign\\Guadalcanal"})
+      host->CreateFolder(f);
+    host->WriteFile(kMain + "aircraft\\f4f\\f4f.dp", Crlf({"[general]", "category=1"}));
+    Squadron("1");
+    host->WriteFile(kCampaign + "\\campaign.qzd", kCampaignFile);
+    q.settings.main_folder = kMain;
+    q.settings.campaign_folder = kCampaign;
+    q.settings.pilot_log_path = kLog;
+  }
+  void Squadron(const std::string& skill) {
+    host->WriteFile(kCampaign + "\\squadrons.qzd",
+                    Crlf({"[player squadron]", "name=VMF-223", "allegiance=3", "type_id=f4f",
+                          "update=01/01/1950", "type_id=none", "base=Henderson", "skill=" + skill,
+                          "planes=8"}));
+  }
+  std::string Log() { return host->ReadFile(kLog); }
+  std::string CampaignFile() { return host->ReadFile(kCampaign + "\\campaign.qzd"); }
+  std::string FailureOf(const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const platform::Failure& e) {
+      return e.what();
+    }
+    return "(no failure)";
+  }
+
+  std::unique_ptr<platform::Host> host;
+  Qzd q;
+};
+
+TEST(WingmanSkill, ScoreRootOldSkillCapAndSquadronSkill) {
+  struct Case {
+    int a, b, c, old_skill, squadron, expected;
+  } cases[] = {
+      {3, 2, 5, 1, 1, 2},     // 3 + 2 + 2 = 7, root 2
+      {20, 10, 0, 0, 0, 4},   // 30, root 5, at most 4
+      {0, 0, 1, 3, 0, 3},     // score 0: the old skill stays
+      {1, 0, 0, 0, 4, 4},     // a squadron skill of 4 lifts every wingman to 4
+      {0, 0, 0, 0, 2, 2},     // never below the squadron's skill
+      {-20, 0, 0, 1, 0, 1},   // a negative score counts as 0
+      {-9, 0, -9, 0, 0, 0},
+      {8, 0, 3, 0, 0, 3},     // 9.5 truncates to 9, root 3
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WingmanSkill(c.a, c.b, c.c, c.old_skill, c.squadron), c.expected)
+        << c.a << " " << c.b << " " << c.c << " old " << c.old_skill << " squadron " << c.squadron;
+}
+
+TEST_F(PilotLogTest, LoadRunsTheCampaignStepRaisesTheWingmenAndRewritesTheLog) {
+  std::vector<std::string> in = {"[pilot info]", "name=Briggs", "allegiance=3", "rank=2",
+                                 "deceased=0", "captured=0"};
+  std::vector<std::string> expected = in;
+  // Ten sections: more than the eight of the simulator's usual log, all updated.
+  for (int n = 0; n < 10; ++n) {
+    const int a = n, b = 1, c = 2 * n;  // score n + 1 + n
+    const int old_skill = n == 9 ? 3 : 0;
+    auto section = Wingman(n, a, b, c, old_skill);
+    in.insert(in.end(), section.begin(), section.end());
+    int root = static_cast<int>(std::sqrt(2.0 * n + 1));
+    int skill = std::max(std::min(std::max(old_skill, root), 4), 1);
+    section.back() = "skill=" + std::to_string(skill);
+    expected.insert(expected.end(), section.begin(), section.end());
+  }
+  in.push_back("[end]");
+  expected.push_back("[end]");
+  host->WriteFile(kLog, Crlf(in));
+
+  LoadPilotLog(q);
+
+  EXPECT_EQ(Log(), Crlf(expected));
+  EXPECT_EQ(q.pilot.allegiance_line, "allegiance=3");
+  EXPECT_EQ(q.face.title, "Pilot: Briggs");
+  EXPECT_EQ(q.face.trace[3], "Finished Loading Pilot Log");
+  // The campaign step ran: the clock moved on from 08:00 on 10/10/1942.
+  EXPECT_NE(CampaignFile(), kCampaignFile);
+  EXPECT_EQ(q.campaign.date_line.substr(0, 5), "date=");
+}
+
+TEST_F(PilotLogTest, ALogWithoutWingmenIsRewrittenWithCrLfLineEnds) {
+  host->WriteFile(kLog, "[pilot info]\nname=Briggs\nallegiance=3\ndeceased=0\nlast line");
+  LoadPilotLog(q);
+  EXPECT_EQ(Log(), Crlf({"[pilot info]", "name=Briggs", "allegiance=3", "deceased=0", "last line"}));
+}
+
+TEST_F(PilotLogTest, ADeadOrCapturedPilotIsRefusedAfterTheCampaignStep) {
+  struct Case {
+    std::string line;
+    std::string message;
+  } cases[] = {
+      {"deceased=1", "Briggs is dead.  Please chose or create another pilot."},
+      {"captured=1", "Briggs is captured.  Please chose or create another pilot."},
+  };
+  for (const Case& c : cases) {
+    host->WriteFile(kCampaign + "\\campaign.qzd", kCampaignFile);
+    const std::string log = Crlf({"[pilot info]", "name=Briggs", "allegiance=3", "rank=2", c.line});
+    host->WriteFile(kLog, log);
+    EXPECT_EQ(FailureOf([&] { LoadPilotLog(q); }), c.message);
+    EXPECT_EQ(Log(), log) << "a refused log is not rewritten";
+    EXPECT_NE(CampaignFile(), kCampaignFile) << "the campaign step has run";
+  }
+}
+
+TEST_F(PilotLogTest, TheLinesOfAWingmanSectionAreNotTested) {
+  // "deceased=1" inside a section (its free line +1) does not refuse the pilot.
+  auto section = Wingman(0, 1, 0, 0, 0);
+  section[1] = "name=deceased=1";
+  std::vector<std::string> in = {"[pilot info]", "name=Briggs", "allegiance=3"};
+  in.insert(in.end(), section.begin(), section.end());
+  host->WriteFile(kLog, Crlf(in));
+  LoadPilotLog(q);
+  section.back() = "skill=1";
+  std::vector<std::string> expected = {"[pilot info]", "name=Briggs", "allegiance=3"};
+  expected.insert(expected.end(), section.begin(), section.end());
+  EXPECT_EQ(Log(), Crlf(expected));
+}
+
+TEST_F(PilotLogTest, BadFieldsStopTheLoadAndLeaveTheLogAsItWas) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> log;
+    std::string squadron_skill;
+    std::string message;
+  } cases[] = {
+      {"no pilot mark", {"[pilot]", "name=Briggs", "allegiance=3"}, "1",
+       "Not a valid Pilot Log File."},
+      {"count not a number",
+       {"[pilot info]", "name=Briggs", "allegiance=3", "[wingman.0]", "name=W",
+        "missions_flown=x", "air_victories=0", "ground_kills=0", "status=0", "skill=0"},
+       "1", "'x' is not a valid integer value"},
+      {"section cut short by the end of the file",
+       {"[pilot info]", "name=Briggs", "allegiance=3", "[wingman.0]", "name=W",
+        "missions_flown=1", "air_victories=0", "ground_kills=0"},
+       "1", "'' is not a valid integer value"},
+      {"squadron skill not a number", Wingman(0, 1, 1, 1, 1), "x",
+       "'x' is not a valid integer value"},
+  };
+  cases[3].log.insert(cases[3].log.begin(), {"[pilot info]", "name=Briggs", "allegiance=3"});
+  for (const Case& c : cases) {
+    Squadron(c.squadron_skill);
+    host->WriteFile(kLog, Crlf(c.log));
+    EXPECT_EQ(FailureOf([&] { LoadPilotLog(q); }), c.message) << c.what;
+    EXPECT_EQ(Log(), Crlf(c.log)) << c.what;
+    EXPECT_EQ(q.settings.pilot_log_path, kLog) << c.what;
+  }
+}
+
+TEST_F(PilotLogTest, WithoutALogFileOnlyTheCampaignStepRuns) {
+  q.pilot.allegiance_line = "allegiance=3";
+  q.settings.pilot_log_path = "C:\\";
+  LoadPilotLog(q);
+  EXPECT_EQ(q.face.title, "Loading Pilot Log");
+  EXPECT_EQ(q.pilot.allegiance_line, "allegiance=3");
+  EXPECT_NE(CampaignFile(), kCampaignFile);
+}
+
+TEST_F(PilotLogTest, ConfirmingTheDialogStoresThePathAndLoadsTheLog) {
+  int writes = 0;
+  auto write_ini = [&] { ++writes; };
+
+  // A file that is no pilot log: "C:\" stored, qzd.ini written twice, nothing loaded.
+  const std::string other = kMain + "PilotLog\\notes.log";
+  host->WriteFile(other, Crlf({"shopping list"}));
+  EXPECT_EQ(FailureOf([&] { OpenPilotCanClose(q, other, write_ini); }),
+            "Not a valid Pilot Log File.");
+  EXPECT_EQ(q.settings.pilot_log_path, "C:\\");
+  EXPECT_EQ(writes, 2);
+  EXPECT_EQ(CampaignFile(), kCampaignFile);
+  EXPECT_EQ(host->ReadFile(other), Crlf({"shopping list"}));
+
+  // A name of no file: stored, written once, nothing else happens.
+  writes = 0;
+  const std::string missing = kMain + "PilotLog\\Nobody.log";
+  OpenPilotCanClose(q, missing, write_ini);
+  EXPECT_EQ(q.settings.pilot_log_path, missing);
+  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(CampaignFile(), kCampaignFile);
+
+  // A pilot log: stored and loaded, which runs the campaign step.
+  writes = 0;
+  host->WriteFile(kLog, Crlf({"[pilot info]", "name=Briggs", "allegiance=3"}));
+  OpenPilotCanClose(q, kLog, write_ini);
+  EXPECT_EQ(q.settings.pilot_log_path, kLog);
+  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(q.face.title, "Pilot: Briggs");
+  EXPECT_EQ(q.pilot.allegiance_line, "allegiance=3");
+  EXPECT_NE(CampaignFile(), kCampaignFile);
+}
+
+}  // namespace
+}  // namespace qzd
