@@ -66,6 +66,14 @@ bool DateTest(int day, int month, int year, int campaign_day, int campaign_month
   return day <= campaign_day;
 }
 
+bool DateTest(const Qzd& q, int day, int month, int year) {
+  return DateTest(day, month, year, q.campaign.day, q.campaign.month, q.campaign.year);
+}
+
+void RunwayGenerator(Qzd& q) {
+  RunwayGenerator(q, q.campaign.day, q.campaign.month, q.campaign.year);
+}
+
 RunwayRecord& AppendAirfield(AirfieldList& list, const std::string& name) {
   if (static_cast<int>(list.entries.size()) >= kMaxAirfields)
     throw platform::Failure("Too many airfields: \"" + name +

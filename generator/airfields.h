@@ -22,6 +22,8 @@ struct Qzd;
 // A start date has come when it is not later than the campaign date.
 bool DateTest(int day, int month, int year, int campaign_day, int campaign_month,
               int campaign_year);
+// The same against the campaign date of this generation (the campaign step's).
+bool DateTest(const Qzd& q, int day, int month, int year);
 
 // One entry of the airfield list.
 struct RunwayRecord {
@@ -51,8 +53,10 @@ struct AirfieldList {
 RunwayRecord& AppendAirfield(AirfieldList& list, const std::string& name);
 
 // Empties the list and the runway text, then fills both from runways.qzd and the
-// airbase data file: the airfields whose start date has come by the given
-// campaign date.
+// airbase data file: the airfields whose start date has come by the campaign date
+// of this generation (the campaign step must have run).
+void RunwayGenerator(Qzd& q);
+// The same against a given campaign date.
 void RunwayGenerator(Qzd& q, int campaign_day, int campaign_month, int campaign_year);
 
 // Empties the location text and, when Locations.qzd exists, appends its places to

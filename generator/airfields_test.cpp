@@ -106,8 +106,15 @@ TEST(DateTest, StartDateHasComeWhenNotLaterThanTheCampaignDate) {
       {28, 12, 1941, true},   // earlier year, later month and day
       {1, 1, 1943, false},    // later year
   };
-  for (const Case& c : cases)
+  auto host = platform::NewMemoryHost();
+  Qzd q(*host);
+  q.campaign.day = 10;
+  q.campaign.month = 10;
+  q.campaign.year = 1942;
+  for (const Case& c : cases) {
     EXPECT_EQ(DateTest(c.d, c.m, c.y, 10, 10, 1942), c.come) << c.d << "/" << c.m << "/" << c.y;
+    EXPECT_EQ(DateTest(q, c.d, c.m, c.y), c.come) << c.d << "/" << c.m << "/" << c.y;
+  }
 }
 
 TEST_F(AirfieldsTest, AirfieldsWhoseDateHasComeFormTheListAndTheRunwaySections) {
