@@ -3,6 +3,7 @@
 #include "generator/airfields.h"
 #include "generator/campaign.h"
 #include "generator/mission_file.h"
+#include "generator/pilot_log.h"
 #include "generator/qzd.h"
 #include "generator/text.h"
 #include "generator/work_state.h"
@@ -95,11 +96,11 @@ void MissionButtonClick(Qzd& q) {
   }
 
   // 3. The pilot log (it runs the campaign step again first).
-  // --- joins here: LoadPilotLog(q);
+  LoadPilotLog(q);
 
   // 4. Weather, then the airfield list and the places.
   // --- not built: WeatherGenerator (weather text and report stay empty).
-  RunwayGenerator(q, q.campaign.day, q.campaign.month, q.campaign.year);
+  RunwayGenerator(q);
   LocationsGenerator(q);
 
   // 5. Resets before the planning.
@@ -141,7 +142,7 @@ void MissionButtonClick(Qzd& q) {
   WriteMissionFiles(q, MissionText(w, q.campaign.mission_hour, q.campaign.front_line_text), w.script.Text());
 
   // 19. A historic mission for the day replaces the campaigns-folder copy.
-  ScriptedMission(q, std::string());  // the pilot's allegiance line joins with the pilot log
+  ScriptedMission(q, q.pilot.allegiance_line);
 
   // 20. Results.
   q.face.title = "End of Players Generation.";

@@ -109,6 +109,7 @@ class Generation : public ::testing::Test {
     tmp_.CopyTree(kData + "/sim", "sim");
     q_.settings.main_folder = tmp_.At("sim") + "\\";
     q_.settings.campaign_folder = q_.settings.main_folder + "qzd_campaign\\Test";
+    q_.settings.pilot_log_path = q_.settings.main_folder + "PilotLog\\Hollis.log";
     q_.random.set_seed(20240101);
   }
 
@@ -188,9 +189,38 @@ TEST_F(Generation, FailureInTheMiddleKeepsTheStageTextAndTheRewrittenFiles) {
               "if CFS2 is running, close and restart it to initialize the new runway.");
   }
   EXPECT_EQ(q_.face.title, "Runway Generator");
-  EXPECT_NE(Campaign("campaign.qzd").find("time=11:00"), std::string::npos) << Campaign("campaign.qzd");
+  // Advanced twice: by the first campaign step and by the pilot-log load.
+  EXPECT_NE(Campaign("campaign.qzd").find("time=07:00\r\ndate=11/10/1942"), std::string::npos) << Campaign("campaign.qzd");
   EXPECT_EQ(tmp_.Read("sim/campaigns/Mission.mis"), "previous mission\r\n");
   EXPECT_FALSE(tmp_.Exists("sim/missions/Mission.mis"));
+}
+
+// Step 3: the pilot log is loaded after the first campaign step, which it repeats; the
+// wingmen are raised and the log rewritten, and a dead pilot stops the generation with
+// the campaign advanced twice and no mission written.
+TEST_F(Generation, ThePilotLogRunsTheSecondCampaignStepAndIsRewritten) {
+  MissionButtonClick(q_);
+  EXPECT_EQ(tmp_.Read("sim/PilotLog/Hollis.log"),
+            "[pilot info]\r\nname=Hollis\r\nallegiance=3\r\ndeceased=0\r\ncaptured=0\r\n[wingman.0]\r\n"
+            "name=Lt. Amos Reed\r\nmissions_flown=10\r\nair_victories=5\r\nground_kills=2\r\nstatus=0\r\n"
+            "skill=4\r\n");
+  EXPECT_EQ(q_.pilot.allegiance_line, "allegiance=3");
+}
+
+TEST_F(Generation, ADeadPilotStopsTheGenerationAfterTwoCampaignSteps) {
+  tmp_.Write("sim/PilotLog/Hollis.log", "[pilot info]\r\nname=Hollis\r\nallegiance=3\r\ndeceased=1\r\n");
+  tmp_.Write("sim/campaigns/Mission.mis", "previous mission\r\n");
+  try {
+    MissionButtonClick(q_);
+    FAIL() << "the generation went on";
+  } catch (const platform::Failure& f) {
+    EXPECT_STREQ(f.what(), "Hollis is dead.  Please chose or create another pilot.");
+  }
+  EXPECT_EQ(q_.face.title, "Pilot: Hollis");
+  // 07:00 + 4 to 6 hours, twice: the next day's morning.
+  EXPECT_EQ(Campaign("campaign.qzd").find("date=10/10/1942"), std::string::npos) << Campaign("campaign.qzd");
+  EXPECT_EQ(tmp_.Read("sim/campaigns/Mission.mis"), "previous mission\r\n");
+  EXPECT_EQ(tmp_.Read("sim/PilotLog/Hollis.log"), "[pilot info]\r\nname=Hollis\r\nallegiance=3\r\ndeceased=1\r\n");
 }
 
 TEST_F(Generation, NoCampaignChosenStopsAtOnceWritingNothing) {
