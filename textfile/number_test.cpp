@@ -1,0 +1,90 @@
+#include "textfile/number.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "textfile/text_ops.h"
+
+namespace textfile {
+namespace {
+
+TEST(NumberText, FixedAndExponentForms) {
+  struct Case {
+    Number value;
+    const char* text;
+  } cases[] = {
+      {5, " 5"},           {-1, "-1"},          {0, " 0"},
+      {0.25f, " .25"},     {12.5f, " 12.5"},    {1000000, " 1000000"},
+      {999, " 999"},       {12345678, " 1.234568E+07"}, {10000000, " 1E+07"},
+      {-0.5f, "-.5"},      {2.5f, " 2.5"},      {1e-7f, " .0000001"},
+      {1e-8f, " 1E-08"},   {1.5e-8f, " 1.5E-08"}, {3500, " 3500"},
+      {1.0f / 3, " .3333333"}, {123456.7f, " 123456.7"}, {-12345678, "-1.234568E+07"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
+}
+
+TEST(NumberValue, ReadsTheNumberInFront) {
+  struct Case {
+    const char* text;
+    Number value;
+  } cases[] = {
+      {"", 0},          {"abc", 0},        {"12abc", 12},      {"1 2", 12},
+      {" 999 ", 999},   {"\t-3", -3},      {"2.5", 2.5f},      {"1.5.5", 1.5f},
+      {"1E3", 1000},    {"1d2", 100},      {"2e-1", 0.2f},     {"1e", 1},
+      {"&H1F", 31},     {"&hff", 255},     {"&O17", 15},       {"&o8", 0},
+      {"+1500", 1500},  {"-", 0},          {".5", 0.5f},       {"=32", 0},
+      {"1E+0000000002", 100},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NumberValue(c.text), c.value) << c.text;
+  EXPECT_TRUE(std::isinf(NumberValue("1e99")));  // too large for single precision, no UB
+  EXPECT_EQ(NumberText(NumberValue("1e99")), " Inf");
+}
+
+TEST(NumberValue, ReadsBackWhatNumberTextWrote) {
+  for (Number v : {0.0f, 999.0f, -2.5f, 1.0f / 3, 12345678.0f, 1e-8f})
+    EXPECT_FLOAT_EQ(NumberValue(NumberText(v)), NumberValue(NumberText(NumberValue(NumberText(v)))));
+  EXPECT_EQ(NumberValue(NumberText(999) + " "), 999);
+}
+
+TEST(RoundIndex, HalvesGoToTheEvenNeighbour) {
+  EXPECT_EQ(RoundIndex(2.5f), 2);
+  EXPECT_EQ(RoundIndex(3.5f), 4);
+  EXPECT_EQ(RoundIndex(-2.5f), -2);
+  EXPECT_EQ(RoundIndex(2.4f), 2);
+  EXPECT_EQ(RoundIndex(2.6f), 3);
+  EXPECT_EQ(RoundIndex(1e30f), 1000000000);  // clamped, never undefined
+  EXPECT_EQ(RoundIndex(NumberValue("1e99")), 1000000000);
+  EXPECT_EQ(RoundIndex(-NumberValue("1e99")), -1000000000);
+}
+
+TEST(TextOps, PartsAndPositions) {
+  EXPECT_EQ(Right("abc", 5), "abc");
+  EXPECT_EQ(Right("abc", 0), "");
+  EXPECT_EQ(Right("abc", 2), "bc");
+  EXPECT_EQ(Left("abc", 2), "ab");
+  EXPECT_EQ(Left("abc", -1), "");
+  EXPECT_EQ(Left("abc", 2.5f), "ab");  // rounded half to even
+  EXPECT_EQ(Left("abc", 1.5f), "ab");
+  EXPECT_EQ(Mid("ab", 3, 1), "");
+  EXPECT_EQ(Mid("abcdef", 2, 3), "bcd");
+  EXPECT_EQ(Mid("abcdef", 0, 3), "ab");  // a start below 1 shortens the count
+  EXPECT_EQ(Mid("abcdef", -1, 3), "a");
+  EXPECT_EQ(Mid("abcdef", 5, 10), "ef");
+  EXPECT_EQ(Mid("abcdef", 2, 0), "");
+  EXPECT_EQ(Mid("abcdef", 3), "cdef");
+  EXPECT_EQ(Mid("abcdef", 7), "");
+  EXPECT_EQ(Mid("abc", 1e30f, 5), "");
+  EXPECT_EQ(Left("abc", 1e30f), "abc");
+  EXPECT_EQ(DropLeadingBlanks("  \t a "), "\t a ");
+  EXPECT_EQ(Position("abcabc", "bc", 1), 2);
+  EXPECT_EQ(Position("abcabc", "bc", 3), 5);
+  EXPECT_EQ(Position("abcabc", "x", 1), 0);
+  EXPECT_EQ(Position("", "a", 1), 0);
+  EXPECT_EQ(Position("abc", "", 2), 2);
+  EXPECT_EQ(Position("abc", "c", 9), 0);
+  EXPECT_EQ(Length("abc"), 3);
+}
+
+}  // namespace
+}  // namespace textfile

@@ -1,0 +1,187 @@
+#include "textfile/runtime.h"
+
+#include "platform/failure.h"
+#include "textfile/error_codes.h"
+#include "textfile/reply_editor.h"
+
+namespace textfile {
+
+Runtime::Runtime(platform::Host& host, WindowFace& face) : files_(host), face_(face) {}
+
+void Runtime::Report() {
+  if (pending_ != 0) {
+    int code = pending_;
+    pending_ = 0;
+    face_.Show(screen_);
+    if (!face_.ErrorBox(ErrorBoxCaption(code), ErrorBoxText(failedStep_, code)))
+      throw ProgramEnd{face_.Closed() ? Outcome::kClosed : Outcome::kDeclined};
+  }
+  if (face_.Closed()) throw ProgramEnd{Outcome::kClosed};
+}
+
+Runtime& Runtime::At(int step) {
+  Report();
+  step_ = step;
+  return *this;
+}
+
+void Runtime::Fail(int code) {
+  if (pending_ != 0 || code == 0) return;
+  pending_ = code;
+  failedStep_ = step_;
+}
+
+void Runtime::ClearScreen() {
+  if (pending_) return;
+  screen_.Clear();
+}
+
+void Runtime::PrintText(const std::string& text, bool lineEnd) {
+  if (pending_) return;
+  screen_.Print(text, lineEnd);
+}
+
+void Runtime::PrintNumber(Number value) {
+  if (pending_) return;
+  screen_.Print(NumberText(value) + " ", false);
+}
+
+int Runtime::NextKey() {
+  face_.Show(screen_);
+  int key = face_.NextKey();
+  if (key == kWindowClosed) throw ProgramEnd{Outcome::kClosed};
+  return key;
+}
+
+std::string Runtime::AskLine(const std::string& prompt) {
+  if (pending_) return "";
+  screen_.Print(prompt + "? ", false);
+  ReplyEditor editor;
+  for (;;) {
+    std::size_t before = editor.Typed().size();
+    switch (editor.Key(static_cast<unsigned char>(NextKey()))) {
+      case ReplyEditor::Effect::kAppended:
+        for (std::size_t i = before; i < editor.Typed().size(); ++i) screen_.PutChar(editor.Typed()[i]);
+        break;
+      case ReplyEditor::Effect::kRemoved:
+        screen_.BackSpace();
+        break;
+      case ReplyEditor::Effect::kEnter:
+        screen_.NewLine();
+        face_.Show(screen_);
+        return editor.Result();
+      case ReplyEditor::Effect::kNone:
+        break;
+    }
+  }
+}
+
+void Runtime::EndPrompt() {
+  Report();
+  files_.CloseAll();
+  screen_.ClearRow(Screen::kRows);
+  screen_.Print("Press any key to continue", false);
+  face_.DiscardKeys();
+  NextKey();
+  throw ProgramEnd{Outcome::kEndPrompt};
+}
+
+void Runtime::OpenForReading(const std::string& name, int number) {
+  if (pending_) return;
+  Fail(files_.OpenForReading(name, number));
+}
+
+void Runtime::OpenForWriting(const std::string& name, int number) {
+  if (pending_) return;
+  Fail(files_.OpenForWriting(name, number));
+}
+
+std::string Runtime::ReadLine(int number) {
+  std::string line;
+  if (pending_) return line;
+  Fail(files_.ReadLine(number, line));
+  return line;
+}
+
+bool Runtime::AtEnd(int number) {
+  if (pending_) return true;
+  bool atEnd = true;
+  Fail(files_.AtEnd(number, atEnd));
+  return atEnd;
+}
+
+void Runtime::WriteLine(int number, const std::string& text) {
+  if (pending_) return;
+  Fail(files_.WriteLine(number, text));
+}
+
+void Runtime::WriteNumberLine(int number, Number value) {
+  if (pending_) return;
+  Fail(files_.WriteLine(number, NumberText(value) + " "));
+}
+
+std::string Runtime::ReadTextItem(int number) {
+  std::string item;
+  if (pending_) return item;
+  Fail(files_.ReadTextItem(number, item));
+  return item;
+}
+
+Number Runtime::ReadNumberItem(int number) {
+  Number value = 0;
+  if (pending_) return value;
+  Fail(files_.ReadNumberItem(number, value));
+  return value;
+}
+
+void Runtime::CloseAll() {
+  if (pending_) return;
+  Fail(files_.CloseAll());
+}
+
+void Runtime::DeleteFiles(const std::string& pattern) {
+  if (pending_) return;
+  Fail(files_.DeleteFiles(pattern));
+}
+
+void Runtime::RenameFile(const std::string& from, const std::string& to) {
+  if (pending_) return;
+  Fail(files_.RenameFile(from, to));
+}
+
+void Runtime::RunCommand(const std::string& commandLine) {
+  if (pending_) return;
+  if (!runner_) {
+    Fail(kIllegalFunctionCall);
+    return;
+  }
+  try {
+    runner_(files_.host(), commandLine);
+  } catch (const platform::Failure& e) {
+    Fail(e.code() != 0 ? e.code() : kIllegalFunctionCall);
+  }
+}
+
+std::optional<long long> Runtime::Index(Number value, long long lo, long long hi) {
+  if (pending_) return std::nullopt;
+  long long i = RoundIndex(value);
+  if (i < lo || i > hi) {
+    Fail(kSubscriptOutOfRange);
+    return std::nullopt;
+  }
+  return i;
+}
+
+Outcome RunProgram(Runtime& rt, const std::function<void(Runtime&)>& program) {
+  Outcome outcome = Outcome::kEndPrompt;
+  try {
+    program(rt);
+    rt.At(0);
+  } catch (const ProgramEnd& end) {
+    outcome = end.outcome;
+  }
+  rt.files().CloseAll();
+  return outcome;
+}
+
+}  // namespace textfile

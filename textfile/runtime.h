@@ -1,0 +1,105 @@
+// Runtime: the text window and text-file layer on which KORVANE and ZORV run as step
+// lists from top to bottom.
+//
+// Steps. A program marks the start of each step with At(number) and then calls the
+// step's operation(s) on the returned runtime, so the code reads as the step list:
+//     rt.At(40).OpenForReading("capcfg", 1);
+//     minimum = rt.At(41).ReadNumberItem(1);
+// A failing operation does not throw: it sets a pending failure code and returns its
+// stated result ("" or 0 for a read at the end, true for an end test); while a failure
+// is pending every further operation (table stores included) does nothing. The next
+// At() (or EndPrompt) shows the error box ("Unhandled Error #<code>",
+// "Line:<step of the failure>", the message, "Continue?"): Yes goes on with the new
+// step, No ends the program at once (open files are closed, no end prompt). A window
+// closed meanwhile (close button, terminal hang-up) ends the program at the next At(),
+// or at once while a reply is edited.
+//
+// The program ends by throwing ProgramEnd, which RunProgram catches; RunProgram
+// reports how it ended. Tables (textfile/table.h) index through Index(): an index
+// outside the bounds is failure 9 and the store is skipped.
+//
+// RunCommand runs a command line through the CommandRunner the program installs (the
+// interpreter is the program's business); with none installed it fails with code 5.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/host.h"
+#include "textfile/number.h"
+#include "textfile/screen.h"
+#include "textfile/text_files.h"
+#include "textfile/window_face.h"
+
+namespace textfile {
+
+enum class Outcome { kEndPrompt, kDeclined, kClosed };
+
+struct ProgramEnd {
+  Outcome outcome;
+};
+
+// Runs one command line to its end, in the Host's current folder. A platform::Failure
+// it throws becomes the failure code it carries (5 when it carries none).
+using CommandRunner = std::function<void(platform::Host& host, const std::string& commandLine)>;
+
+class Runtime {
+ public:
+  Runtime(platform::Host& host, WindowFace& face);
+
+  // Ends the running step (error box for a pending failure) and starts step `step`.
+  Runtime& At(int step);
+  int CurrentStep() const { return step_; }
+  void Fail(int code);
+  int Pending() const { return pending_; }
+
+  // Window operations.
+  void ClearScreen();
+  void PrintText(const std::string& text, bool lineEnd = true);
+  void PrintNumber(Number value);
+  std::string AskLine(const std::string& prompt);
+  [[noreturn]] void EndPrompt();
+
+  // Text-file operations (file numbers 1 and 2 in the programs).
+  void OpenForReading(const std::string& name, int number);
+  void OpenForWriting(const std::string& name, int number);
+  std::string ReadLine(int number);
+  bool AtEnd(int number);
+  void WriteLine(int number, const std::string& text);
+  void WriteNumberLine(int number, Number value);
+  std::string ReadTextItem(int number);
+  Number ReadNumberItem(int number);
+  void CloseAll();
+  void DeleteFiles(const std::string& pattern);
+  void RenameFile(const std::string& from, const std::string& to);
+  void RunCommand(const std::string& commandLine);
+  void SetCommandRunner(CommandRunner runner) { runner_ = std::move(runner); }
+
+  // A table index: `value` rounded half to even; nullopt (with failure 9, unless a
+  // failure is already pending) when outside lo..hi.
+  std::optional<long long> Index(Number value, long long lo, long long hi);
+
+  const Screen& screen() const { return screen_; }
+  WindowFace& face() { return face_; }
+  platform::Host& host() { return files_.host(); }
+  TextFiles& files() { return files_; }
+
+ private:
+  void Report();
+  int NextKey();
+
+  TextFiles files_;
+  WindowFace& face_;
+  Screen screen_;
+  int step_ = 0;
+  int pending_ = 0;
+  int failedStep_ = 0;
+  CommandRunner runner_;
+};
+
+// Runs `program` (its steps and its EndPrompt) and tells how it ended. Open files are
+// closed in every case.
+Outcome RunProgram(Runtime& rt, const std::function<void(Runtime&)>& program);
+
+}  // namespace textfile

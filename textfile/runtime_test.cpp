@@ -1,0 +1,219 @@
+#include "textfile/runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <memory>
+
+#include "platform/testsupport/temp_folder.h"
+#include "textfile/program_folder.h"
+#include "textfile/scripted_window.h"
+#include "textfile/table.h"
+
+namespace textfile {
+namespace {
+
+class RuntimeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host_ = platform::NewMemoryHost();
+    host_->CreateFolder("/w");
+    host_->SetCurrentFolder("/w");
+  }
+  Outcome Run(const std::function<void(Runtime&)>& program) {
+    rt_ = std::make_unique<Runtime>(*host_, window_);
+    return RunProgram(*rt_, program);
+  }
+  std::unique_ptr<platform::Host> host_;
+  ScriptedWindow window_;
+  std::unique_ptr<Runtime> rt_;
+};
+
+TEST_F(RuntimeTest, ErrorBoxYesGoesOnWithTheNextStep) {
+  window_.AddAnswer(true);
+  window_.AddAnswer(true);
+  window_.AddKeys("k");
+  std::vector<std::string> seen;
+  Outcome o = Run([&](Runtime& rt) {
+    rt.At(10).OpenForReading("missing", 1);
+    rt.PrintText("same step: not shown");
+    bool end = rt.At(20).AtEnd(1);  // number 1 never opened: 52, counts as true
+    if (end) seen.push_back("true branch");
+    rt.At(30).PrintText("after");
+    rt.At(40).EndPrompt();
+  });
+  EXPECT_EQ(o, Outcome::kEndPrompt);
+  EXPECT_EQ(seen, std::vector<std::string>{"true branch"});
+  ASSERT_EQ(window_.Boxes().size(), 2u);
+  EXPECT_EQ(window_.Boxes()[0], "Unhandled Error #53|Line:10\nFile not found\nContinue?");
+  EXPECT_EQ(window_.Boxes()[1], "Unhandled Error #52|Line:20\nBad file name or number\nContinue?");
+  EXPECT_EQ(rt_->screen().RowTrimmed(1), "after");
+  EXPECT_EQ(rt_->screen().RowTrimmed(25), "Press any key to continue");
+}
+
+TEST_F(RuntimeTest, ErrorBoxNoEndsAtOnceAndClosesFiles) {
+  window_.AddAnswer(false);
+  bool ranOn = false;
+  Outcome o = Run([&](Runtime& rt) {
+    rt.At(1).OpenForWriting("out", 1);
+    rt.At(2).WriteLine(1, "kept");
+    rt.At(3).ReadLine(1);  // bad file mode
+    rt.At(4);
+    ranOn = true;
+    rt.At(5).EndPrompt();
+  });
+  EXPECT_EQ(o, Outcome::kDeclined);
+  EXPECT_FALSE(ranOn);
+  EXPECT_EQ(window_.Boxes().size(), 1u);
+  EXPECT_EQ(host_->ReadFile("out"), "kept\r\n");
+}
+
+TEST_F(RuntimeTest, ReadAtTheEndGivesEmptyTextAndCode62) {
+  host_->WriteFile("f", "only\r\n");
+  window_.AddAnswer(true);
+  window_.AddKeys("k");
+  std::string a = "x", b = "x";
+  Run([&](Runtime& rt) {
+    rt.At(1).OpenForReading("f", 1);
+    a = rt.At(2).ReadLine(1);
+    b = rt.At(3).ReadLine(1);
+    rt.At(4).EndPrompt();
+  });
+  EXPECT_EQ(a, "only");
+  EXPECT_EQ(b, "");
+  ASSERT_EQ(window_.Boxes().size(), 1u);
+  EXPECT_EQ(window_.Boxes()[0], "Unhandled Error #62|Line:3\nInput past end of file\nContinue?");
+}
+
+TEST_F(RuntimeTest, TableIndexOutsideItsBoundsIsFailure9AndTheStoreIsSkipped) {
+  window_.AddAnswer(true);
+  window_.AddKeys("k");
+  Run([&](Runtime& rt) {
+    Table<std::string> t(rt, 0, 55);
+    rt.At(1);
+    t[55] = "last";
+    t[2.5f] = "two";  // rounded half to even
+    rt.At(2);
+    t[56] = "overflow";
+    t[3] = "same step, skipped";
+    rt.At(3);
+    EXPECT_EQ(t[55], "last");
+    EXPECT_EQ(t[2], "two");
+    EXPECT_EQ(t[3], "");
+    Table2<Number> u(rt, 0, 55, 0, 7);
+    u(1, 7) = 5;
+    EXPECT_EQ(u(1, 7), 5);
+    rt.At(4).EndPrompt();
+  });
+  ASSERT_EQ(window_.Boxes().size(), 1u);
+  EXPECT_EQ(window_.Boxes()[0], "Unhandled Error #9|Line:2\nSubscript out of range\nContinue?");
+}
+
+TEST_F(RuntimeTest, AskLineShowsThePromptAndEchoesTheReply) {
+  window_.AddKeys("a,b\b\r\"x,y\"\rk");
+  std::string r1, r2;
+  Run([&](Runtime& rt) {
+    rt.At(1).PrintText("Hit (ENTER) to continue.");
+    r1 = rt.At(2).AskLine("");
+    r2 = rt.At(3).AskLine("desired payload (hit ENTER for no change)");
+    rt.At(4).PrintText("wingman ", false);
+    rt.PrintNumber(2);
+    rt.PrintText(" payload=1");
+    rt.At(5).EndPrompt();
+  });
+  EXPECT_EQ(r1, "a");
+  EXPECT_EQ(r2, "x,y");
+  auto rows = rt_->screen().Rows();
+  EXPECT_EQ(rows[0], "Hit (ENTER) to continue.");
+  EXPECT_EQ(rows[1], "? a");
+  EXPECT_EQ(rows[2], "desired payload (hit ENTER for no change)? \"x,y\"");
+  EXPECT_EQ(rows[3], "wingman  2  payload=1");
+  EXPECT_EQ(rows[24], "Press any key to continue");
+}
+
+TEST_F(RuntimeTest, ClosingTheWindowEndsWithoutTheEndPrompt) {
+  window_.AddKeys("ab");  // the script runs out while the reply is edited
+  bool after = false;
+  Outcome o = Run([&](Runtime& rt) {
+    rt.At(1).OpenForWriting("out", 1);
+    rt.At(2).WriteLine(1, "x");
+    rt.At(3).AskLine("");
+    after = true;
+  });
+  EXPECT_EQ(o, Outcome::kClosed);
+  EXPECT_FALSE(after);
+  EXPECT_EQ(host_->ReadFile("out"), "x\r\n");  // open files are closed
+  EXPECT_NE(window_.LastScreen()[24], "Press any key to continue");
+
+  ScriptedWindow w2;
+  Runtime rt2(*host_, w2);
+  int reached = 0;
+  Outcome o2 = RunProgram(rt2, [&](Runtime& rt) {
+    rt.At(1);
+    reached = 1;
+    w2.CloseWindow();  // closed while step 1 runs: the program stops after it
+    rt.At(2);
+    reached = 2;
+  });
+  EXPECT_EQ(o2, Outcome::kClosed);
+  EXPECT_EQ(reached, 1);
+}
+
+TEST_F(RuntimeTest, EndPromptClearsOnlyTheBottomRow) {
+  window_.AddKeys("k");
+  Run([&](Runtime& rt) {
+    for (int i = 1; i <= 30; ++i) rt.At(i).PrintText("row " + std::to_string(i));
+    rt.At(31).EndPrompt();
+  });
+  auto rows = window_.LastScreen();
+  EXPECT_EQ(rows[23], "row 30");
+  EXPECT_EQ(rows[24], "Press any key to continue");
+  EXPECT_EQ(window_.KeysLeft(), 0u);
+}
+
+TEST_F(RuntimeTest, RunCommandGoesThroughTheInstalledRunner) {
+  window_.AddAnswer(true);
+  window_.AddKeys("k");
+  std::string ran;
+  Run([&](Runtime& rt) {
+    rt.At(1).RunCommand("dir > director");  // no runner: failure 5
+    rt.SetCommandRunner([&](platform::Host& h, const std::string& line) {
+      ran = line;
+      h.WriteFile("director", "SQUADZ  QZD\r\n");
+    });
+    rt.At(2).RunCommand("dir > director");
+    rt.At(3).EndPrompt();
+  });
+  EXPECT_EQ(ran, "dir > director");
+  EXPECT_TRUE(host_->FileExists("DIRECTOR"));
+  ASSERT_EQ(window_.Boxes().size(), 1u);
+  EXPECT_EQ(window_.Boxes()[0].substr(0, 19), "Unhandled Error #5|");
+}
+
+TEST(ProgramFolder, CutRule) {
+  EXPECT_EQ(ProgramFolderOf("C:\\sim\\campaigns\\korvane.exe"), "C:\\sim\\campaigns");
+  EXPECT_EQ(ProgramFolderOf("/sim/campaigns/korvane"), "/sim/campaigns");
+  EXPECT_EQ(ProgramFolderOf("C:korvane"), "C:");
+  EXPECT_EQ(ProgramFolderOf("korvane"), "");
+  EXPECT_EQ(ProgramFolderOf("/korvane"), "/");
+}
+
+TEST(ProgramFolder, ALinkCountsWhereItStands) {
+  testsupport::TempFolder temp;
+  temp.Write("bin/korvane", "program");
+  temp.Write("sim/campaigns/Mission.mis", "m");
+  std::string link = temp.At("sim/campaigns/korvane");
+  ASSERT_EQ(::symlink(temp.At("bin/korvane").c_str(), link.c_str()), 0);
+  auto host = platform::NewDiskHost();
+  host->SetCurrentFolder(temp.path());
+  EnterProgramFolder(*host, "sim/campaigns/korvane", "");
+  EXPECT_TRUE(host->FileExists("Mission.mis"));
+  // Found through the search path: the folder that the search found it in.
+  host->SetCurrentFolder(temp.path());
+  EnterProgramFolder(*host, "korvane", "/nonexistent:" + temp.At("sim/campaigns"));
+  EXPECT_TRUE(host->FileExists("Mission.mis"));
+}
+
+}  // namespace
+}  // namespace textfile

@@ -1,0 +1,134 @@
+#include "textfile/terminal_window.h"
+
+#include <curses.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace textfile {
+
+namespace {
+
+volatile sig_atomic_t g_hangup = 0;
+bool g_closed = false;
+
+void OnHangup(int) { g_hangup = 1; }
+
+}  // namespace
+
+TerminalWindow::TerminalWindow() {
+  struct sigaction sa {};
+  sa.sa_handler = OnHangup;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = 0;  // no SA_RESTART: a blocked read returns at once
+  sigaction(SIGHUP, &sa, nullptr);
+  initscr();
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  curs_set(1);
+  clear();
+  refresh();
+}
+
+TerminalWindow::~TerminalWindow() { endwin(); }
+
+bool TerminalWindow::Closed() const { return g_closed || g_hangup != 0; }
+
+void TerminalWindow::Show(const Screen& screen) {
+  last_ = screen;
+  int rows = std::min(LINES, Screen::kRows);
+  int cols = std::min(COLS, Screen::kColumns);
+  for (int r = 1; r <= rows; ++r) {
+    std::string text = screen.RowText(r);
+    for (int c = 0; c < cols; ++c) {
+      unsigned char ch = static_cast<unsigned char>(text[c]);
+      mvaddch(r - 1, c, (ch < 32 || ch >= 127) ? '?' : ch);
+    }
+  }
+  int cr = std::min(screen.Row(), rows) - 1;
+  int cc = std::min(screen.Column(), cols) - 1;
+  move(std::max(cr, 0), std::max(cc, 0));
+  refresh();
+}
+
+int TerminalWindow::RawKey() {
+  for (;;) {
+    if (Closed()) {
+      g_closed = true;
+      return kWindowClosed;
+    }
+    int k = getch();
+    if (k == ERR) {
+      g_closed = true;  // hang-up or the terminal has gone
+      return kWindowClosed;
+    }
+    if (k == KEY_RESIZE) {
+      clear();
+      Show(last_);
+      continue;
+    }
+    return k;
+  }
+}
+
+int TerminalWindow::NextKey() {
+  for (;;) {
+    int k = RawKey();
+    if (k == kWindowClosed) return k;
+    if (k == KEY_ENTER || k == '\r') return 13;
+    if (k == KEY_BACKSPACE || k == 127 || k == 8) return 8;
+    if (k >= 0 && k <= 255) return k;
+    // cursor keys, function keys and the like are ignored
+  }
+}
+
+void TerminalWindow::DiscardKeys() {
+  if (!Closed()) flushinp();
+}
+
+bool TerminalWindow::ErrorBox(const std::string& caption, const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  lines.push_back("");
+  lines.push_back("[Y]es   [N]o");
+  std::size_t width = caption.size();
+  for (const auto& l : lines) width = std::max(width, l.size());
+  width = std::min<std::size_t>(width + 4, Screen::kColumns);
+  int height = static_cast<int>(lines.size()) + 4;
+  int top = std::max(0, (Screen::kRows - height) / 2);
+  int left = std::max(0, (Screen::kColumns - static_cast<int>(width)) / 2);
+  WINDOW* box = newwin(height, static_cast<int>(width), top, left);
+  bool yes = false;
+  if (box != nullptr) {
+    werase(box);
+    ::box(box, 0, 0);
+    mvwaddnstr(box, 0, 2, (" " + caption + " ").c_str(), static_cast<int>(width) - 4);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      mvwaddnstr(box, static_cast<int>(i) + 2, 2, lines[i].c_str(), static_cast<int>(width) - 4);
+    wrefresh(box);
+  }
+  for (;;) {
+    int k = RawKey();
+    if (k == kWindowClosed) break;
+    if (k == 'y' || k == 'Y') {
+      yes = true;
+      break;
+    }
+    if (k == 'n' || k == 'N') break;
+  }
+  if (box != nullptr) delwin(box);
+  touchwin(stdscr);
+  if (!Closed()) Show(last_);
+  return yes;
+}
+
+}  // namespace textfile

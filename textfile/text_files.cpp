@@ -1,0 +1,246 @@
+#include "textfile/text_files.h"
+
+#include "platform/failure.h"
+#include "textfile/error_codes.h"
+
+namespace textfile {
+
+namespace {
+
+int CodeOf(const platform::Failure& f, int fallback) {
+  std::string m = f.what();
+  if (m == "File not found") return kFileNotFound;
+  if (m == "Path not found") return kPathNotFound;
+  if (m == "File access denied") return kPermissionDenied;
+  return fallback;
+}
+
+bool ValidNumber(int number) { return number >= 1 && number <= 255; }
+
+}  // namespace
+
+int CheckFileName(const std::string& name, bool wildcardsAllowed) {
+  if (name.empty()) return kBadFileName;
+  for (unsigned char c : name) {
+    if (c < 32 || c == '<' || c == '>' || c == '"' || c == '|') return kBadFileName;
+    if (!wildcardsAllowed && (c == '*' || c == '?')) return kBadFileName;
+  }
+  if (name.size() >= 2 && name[1] == ':') return kDeviceUnavailable;
+  if (name.find(':') != std::string::npos) return kBadFileName;
+  return 0;
+}
+
+TextFiles::~TextFiles() { CloseAll(); }
+
+bool TextFiles::OpenName(const std::string& resolved) const {
+  for (const auto& [n, f] : open_)
+    if (f.resolved == resolved) return true;
+  return false;
+}
+
+int TextFiles::OpenForReading(const std::string& name, int number) {
+  if (!ValidNumber(number)) return kBadFileNameOrNumber;
+  if (IsOpen(number)) return kFileAlreadyOpen;
+  if (int c = CheckFileName(name)) return c;
+  OpenFile f;
+  f.name = name;
+  f.resolved = host_.Resolve(name);
+  if (!host_.FileExists(name)) {
+    std::string folder = platform::FolderOf(name);
+    if (!folder.empty() && !host_.FolderExists(folder)) return kPathNotFound;
+    return kFileNotFound;
+  }
+  try {
+    f.data = host_.ReadFile(name);
+  } catch (const platform::Failure& e) {
+    return CodeOf(e, kFileNotFound);
+  }
+  if (!f.data.empty() && f.data[0] == 26) f.ended = true;
+  open_[number] = std::move(f);
+  return 0;
+}
+
+int TextFiles::OpenForWriting(const std::string& name, int number) {
+  if (!ValidNumber(number)) return kBadFileNameOrNumber;
+  if (IsOpen(number)) return kFileAlreadyOpen;
+  if (int c = CheckFileName(name)) return c;
+  if (host_.FolderExists(name)) return kPathFileAccessError;
+  OpenFile f;
+  f.name = name;
+  f.writing = true;
+  if (OpenName(host_.Resolve(name))) return kFileAlreadyOpen;
+  try {
+    host_.WriteFile(name, "");
+  } catch (const platform::Failure& e) {
+    return CodeOf(e, kFileNotFound);
+  }
+  f.resolved = host_.Resolve(name);
+  open_[number] = std::move(f);
+  return 0;
+}
+
+int TextFiles::Check(int number, bool forWriting, OpenFile*& file) {
+  auto it = open_.find(number);
+  if (it == open_.end()) return kBadFileNameOrNumber;
+  if (it->second.writing != forWriting) return kBadFileMode;
+  file = &it->second;
+  return 0;
+}
+
+void TextFiles::ConsumeLineEnd(OpenFile& f) {
+  char c = f.data[f.pos++];
+  if (f.pos < f.data.size()) {
+    char n = f.data[f.pos];
+    if ((c == '\r' && n == '\n') || (c == '\n' && n == '\r')) ++f.pos;
+  }
+  if (f.pos < f.data.size() && f.data[f.pos] == 26) f.ended = true;
+}
+
+int TextFiles::ReadLine(int number, std::string& line) {
+  line.clear();
+  OpenFile* f = nullptr;
+  if (int c = Check(number, false, f)) return c;
+  if (End(*f)) return kInputPastEnd;
+  while (f->pos < f->data.size()) {
+    char c = f->data[f->pos];
+    if (c == 26) {
+      f->ended = true;
+      return 0;
+    }
+    if (c == '\r' || c == '\n') {
+      ConsumeLineEnd(*f);
+      return 0;
+    }
+    line.push_back(c);
+    ++f->pos;
+  }
+  return 0;
+}
+
+int TextFiles::AtEnd(int number, bool& atEnd) {
+  atEnd = true;
+  auto it = open_.find(number);
+  if (it == open_.end()) return kBadFileNameOrNumber;
+  if (it->second.writing) return kBadFileMode;
+  atEnd = End(it->second);
+  return 0;
+}
+
+int TextFiles::WriteLine(int number, const std::string& text) {
+  OpenFile* f = nullptr;
+  if (int c = Check(number, true, f)) return c;
+  f->data += text;
+  f->data += "\r\n";
+  return 0;
+}
+
+int TextFiles::ReadTextItem(int number, std::string& item) {
+  item.clear();
+  OpenFile* f = nullptr;
+  if (int c = Check(number, false, f)) return c;
+  if (End(*f)) return kInputPastEnd;
+  const std::string& d = f->data;
+  auto atStop = [&](std::size_t p) { return p >= d.size() || d[p] == 26; };
+  while (!atStop(f->pos) && (d[f->pos] == ' ' || d[f->pos] == '\t')) ++f->pos;
+  if (!atStop(f->pos) && d[f->pos] == '"') {
+    ++f->pos;
+    while (!atStop(f->pos) && d[f->pos] != '"') item.push_back(d[f->pos++]);
+    if (!atStop(f->pos)) ++f->pos;  // the closing quote
+  } else {
+    while (!atStop(f->pos) && d[f->pos] != ',' && d[f->pos] != '\r' && d[f->pos] != '\n')
+      item.push_back(d[f->pos++]);
+    while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.pop_back();
+  }
+  // Skip the rest of the item up to a comma or a line end.
+  while (!atStop(f->pos) && d[f->pos] != ',' && d[f->pos] != '\r' && d[f->pos] != '\n') ++f->pos;
+  if (atStop(f->pos)) {
+    if (f->pos < d.size()) f->ended = true;  // a byte 26
+    return 0;
+  }
+  if (d[f->pos] == ',') {
+    ++f->pos;
+    return 0;
+  }
+  ConsumeLineEnd(*f);
+  return 0;
+}
+
+int TextFiles::ReadNumberItem(int number, Number& value) {
+  value = 0;
+  OpenFile* f = nullptr;
+  if (int c = Check(number, false, f)) return c;
+  if (End(*f)) return kInputPastEnd;
+  const std::string& d = f->data;
+  std::size_t stop = f->pos;
+  while (stop < d.size() && d[stop] != 26 && d[stop] != ',' && d[stop] != '\r' && d[stop] != '\n') ++stop;
+  ScanNumber(std::string_view(d).substr(f->pos, stop - f->pos), value);
+  f->pos = stop;
+  if (f->pos >= d.size()) return 0;
+  if (d[f->pos] == 26) {
+    f->ended = true;
+    return 0;
+  }
+  if (d[f->pos] == ',') {
+    ++f->pos;
+    return 0;
+  }
+  ConsumeLineEnd(*f);
+  return 0;
+}
+
+int TextFiles::CloseAll() {
+  int result = 0;
+  for (auto& [n, f] : open_) {
+    if (!f.writing) continue;
+    try {
+      host_.WriteFile(f.name, f.data);
+    } catch (const platform::Failure&) {
+      result = kPathFileAccessError;
+    }
+  }
+  open_.clear();
+  return result;
+}
+
+int TextFiles::DeleteFiles(const std::string& pattern) {
+  if (int c = CheckFileName(pattern, true)) return c;
+  std::vector<std::string> names;
+  try {
+    names = host_.FindFiles(pattern);
+  } catch (const platform::Failure&) {
+    return kFileNotFound;
+  }
+  if (names.empty()) return kFileNotFound;
+  std::string folder = platform::FolderOf(pattern);
+  for (const std::string& n : names) {
+    std::string name = folder.empty() ? n : platform::JoinName(folder, n);
+    if (OpenName(host_.Resolve(name))) return kFileAlreadyOpen;
+    try {
+      host_.DeleteFile(name);
+    } catch (const platform::Failure& e) {
+      return std::string(e.what()) == "File access denied" ? kFileAlreadyOpen : kFileNotFound;
+    }
+  }
+  return 0;
+}
+
+int TextFiles::RenameFile(const std::string& from, const std::string& to) {
+  for (const std::string* n : {&from, &to}) {
+    int c = CheckFileName(*n);
+    if (c == kBadFileName) return kBadFileName;
+    if (c != 0) return kIllegalFunctionCall;
+  }
+  if (!host_.FileExists(from)) return kFileNotFound;
+  if (OpenName(host_.Resolve(from))) return kPathFileAccessError;
+  try {
+    host_.RenameFile(from, to);
+  } catch (const platform::Failure& e) {
+    std::string m = e.what();
+    if (m == "File not found") return kFileNotFound;
+    if (m == "File exists" || m == "File access denied" || m == "Path not found") return kPathFileAccessError;
+    return kIllegalFunctionCall;
+  }
+  return 0;
+}
+
+}  // namespace textfile

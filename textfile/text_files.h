@@ -1,0 +1,69 @@
+// TextFiles: the sequential text files of the text-window programs, over a
+// platform::Host (names relative to the Host's current folder, resolved without
+// regard to case). Every operation returns 0 or a failure code of error_codes.h.
+//  - File numbers 1 to 255; a number names at most one open file, for reading or
+//    for writing.
+//  - Reading takes the whole file at opening. A line ends at CR, LF, CR LF or LF CR;
+//    a byte 26 at the start of a line ends the file, one inside a line ends the line
+//    and the file; a last line without an end is returned whole.
+//  - Writing creates or empties the file at opening, collects the lines and puts
+//    them in the file at CloseAll (each followed by CR LF).
+//  - ReadTextItem/ReadNumberItem read comma-separated items as the programs' settings
+//    files need them (quoted items, blanks and tabs skipped before an item).
+//  - DeleteFiles takes * and ? in the last component; RenameFile refuses an
+//    existing target (75).
+// Reads at the end give "" or 0 with code 62.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/host.h"
+#include "textfile/number.h"
+
+namespace textfile {
+
+class TextFiles {
+ public:
+  explicit TextFiles(platform::Host& host) : host_(host) {}
+  ~TextFiles();
+  TextFiles(const TextFiles&) = delete;
+  TextFiles& operator=(const TextFiles&) = delete;
+
+  int OpenForReading(const std::string& name, int number);
+  int OpenForWriting(const std::string& name, int number);
+  int ReadLine(int number, std::string& line);
+  int AtEnd(int number, bool& atEnd);  // atEnd is true on failure
+  int WriteLine(int number, const std::string& text);
+  int ReadTextItem(int number, std::string& item);
+  int ReadNumberItem(int number, Number& value);
+  int CloseAll();
+  int DeleteFiles(const std::string& pattern);
+  int RenameFile(const std::string& from, const std::string& to);
+
+  bool IsOpen(int number) const { return open_.count(number) != 0; }
+  platform::Host& host() { return host_; }
+
+ private:
+  struct OpenFile {
+    std::string name;      // as given
+    std::string resolved;  // host path, for "is it open" tests
+    bool writing = false;
+    std::string data;  // bytes read, or bytes to write
+    std::size_t pos = 0;
+    bool ended = false;
+  };
+  int Check(int number, bool forWriting, OpenFile*& file);
+  static bool End(const OpenFile& f) { return f.ended || f.pos >= f.data.size(); }
+  static void ConsumeLineEnd(OpenFile& f);
+  bool OpenName(const std::string& resolved) const;
+
+  platform::Host& host_;
+  std::map<int, OpenFile> open_;
+};
+
+// 64 for a name that no file can have (empty, control characters, < > " | * ?),
+// 68 for a drive name ("X:..."), else 0.
+int CheckFileName(const std::string& name, bool wildcardsAllowed = false);
+
+}  // namespace textfile

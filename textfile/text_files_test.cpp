@@ -1,0 +1,161 @@
+#include "textfile/text_files.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "textfile/error_codes.h"
+
+namespace textfile {
+namespace {
+
+class TextFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host_ = platform::NewMemoryHost();
+    host_->CreateFolder("/w");
+    host_->SetCurrentFolder("/w");
+    files_ = std::make_unique<TextFiles>(*host_);
+  }
+  // All lines of `bytes` as ReadLine gives them until the end test says yes.
+  std::vector<std::string> Lines(const std::string& bytes) {
+    host_->WriteFile("f.txt", bytes);
+    EXPECT_EQ(files_->OpenForReading("f.txt", 1), 0);
+    std::vector<std::string> out;
+    bool end = false;
+    while (files_->AtEnd(1, end) == 0 && !end) {
+      std::string line;
+      EXPECT_EQ(files_->ReadLine(1, line), 0);
+      out.push_back(line);
+    }
+    files_->CloseAll();
+    return out;
+  }
+  std::unique_ptr<platform::Host> host_;
+  std::unique_ptr<TextFiles> files_;
+};
+
+using V = std::vector<std::string>;
+
+TEST_F(TextFilesTest, LineEndsAndByte26) {
+  struct Case {
+    std::string bytes;
+    V lines;
+  } cases[] = {
+      {"abc", {"abc"}},
+      {"\x1a" "abc\r\n", {}},
+      {"a\r\nb\n\rc\r\rd", {"a", "b", "c", "", "d"}},
+      {"abc\r\n\x1a", {"abc"}},
+      {"abc\r\n\x1a" "def\r\n", {"abc"}},
+      {"ab\x1a" "cd\r\nef", {"ab"}},
+      {"a\n\nb\n", {"a", "", "b"}},
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"", {}},
+      {"\r\n", {""}},
+      {" lead and trail \t\r\n", {" lead and trail \t"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Lines(c.bytes), c.lines) << c.bytes;
+}
+
+TEST_F(TextFilesTest, ReadFailures) {
+  std::string line;
+  bool end = false;
+  EXPECT_EQ(files_->OpenForReading("missing", 1), kFileNotFound);
+  EXPECT_EQ(files_->OpenForReading("nofolder\\x", 1), kPathNotFound);
+  EXPECT_EQ(files_->AtEnd(1, end), kBadFileNameOrNumber);
+  EXPECT_TRUE(end);  // the failed test counts as true
+  EXPECT_EQ(files_->ReadLine(1, line), kBadFileNameOrNumber);
+  EXPECT_EQ(files_->OpenForReading("bad|name", 1), kBadFileName);
+  EXPECT_EQ(files_->OpenForReading("", 1), kBadFileName);
+  host_->WriteFile("one", "x");
+  EXPECT_EQ(files_->OpenForReading("ONE", 1), 0);  // names resolve without regard to case
+  EXPECT_EQ(files_->OpenForReading("one", 1), kFileAlreadyOpen);
+  EXPECT_EQ(files_->WriteLine(1, "y"), kBadFileMode);
+  EXPECT_EQ(files_->ReadLine(1, line), 0);
+  line = "stale";
+  EXPECT_EQ(files_->ReadLine(1, line), kInputPastEnd);
+  EXPECT_EQ(line, "");
+  Number n = 7;
+  EXPECT_EQ(files_->ReadNumberItem(1, n), kInputPastEnd);
+  EXPECT_EQ(n, 0);
+  EXPECT_EQ(files_->OpenForWriting("out", 2), 0);
+  EXPECT_EQ(files_->ReadLine(2, line), kBadFileMode);
+  EXPECT_EQ(files_->AtEnd(2, end), kBadFileMode);
+  EXPECT_EQ(files_->CloseAll(), 0);
+  EXPECT_EQ(files_->CloseAll(), 0);
+}
+
+TEST_F(TextFilesTest, WritingCreatesOrEmptiesAndEndsLinesWithCrLf) {
+  host_->WriteFile("Out.TXT", "old contents");
+  EXPECT_EQ(files_->OpenForWriting("out.txt", 1), 0);
+  EXPECT_EQ(host_->ReadFile("Out.TXT"), "");  // emptied at opening, same file
+  files_->WriteLine(1, "a");
+  files_->WriteLine(1, "");
+  files_->CloseAll();
+  EXPECT_EQ(host_->ReadFile("Out.TXT"), "a\r\n\r\n");
+  EXPECT_EQ(host_->FindFiles("*.txt").size(), 1u);
+  EXPECT_EQ(files_->OpenForWriting("nofolder\\x", 1), kPathNotFound);
+  EXPECT_EQ(files_->WriteLine(1, "x"), kBadFileNameOrNumber);
+}
+
+TEST_F(TextFilesTest, Items) {
+  host_->WriteFile("items", "  time=09:00 , rest\r\n\"a, \"\"b\" junk,c\r\n 3 \r\n-2.5x,7\r\nlast");
+  ASSERT_EQ(files_->OpenForReading("items", 1), 0);
+  std::string item;
+  Number n = 0;
+  EXPECT_EQ(files_->ReadTextItem(1, item), 0);
+  EXPECT_EQ(item, "time=09:00");
+  EXPECT_EQ(files_->ReadTextItem(1, item), 0);
+  EXPECT_EQ(item, "rest");
+  EXPECT_EQ(files_->ReadTextItem(1, item), 0);
+  EXPECT_EQ(item, "a, ");  // quoted item, rest up to the comma skipped
+  EXPECT_EQ(files_->ReadTextItem(1, item), 0);
+  EXPECT_EQ(item, "c");
+  EXPECT_EQ(files_->ReadNumberItem(1, n), 0);
+  EXPECT_EQ(n, 3);
+  EXPECT_EQ(files_->ReadNumberItem(1, n), 0);
+  EXPECT_EQ(n, -2.5f);
+  EXPECT_EQ(files_->ReadNumberItem(1, n), 0);
+  EXPECT_EQ(n, 7);
+  EXPECT_EQ(files_->ReadTextItem(1, item), 0);
+  EXPECT_EQ(item, "last");
+  bool end = false;
+  files_->AtEnd(1, end);
+  EXPECT_TRUE(end);
+  EXPECT_EQ(files_->ReadTextItem(1, item), kInputPastEnd);
+  files_->CloseAll();
+
+  // A number line as WriteNumberLine writes it reads back.
+  host_->WriteFile("capcfg", " 999 \r\n");
+  ASSERT_EQ(files_->OpenForReading("capcfg", 1), 0);
+  EXPECT_EQ(files_->ReadNumberItem(1, n), 0);
+  EXPECT_EQ(n, 999);
+  files_->CloseAll();
+}
+
+TEST_F(TextFilesTest, DeleteAndRename) {
+  host_->WriteFile("Missionx", "1");
+  host_->WriteFile("missionxx", "2");
+  host_->WriteFile("other.txt", "3");
+  EXPECT_EQ(files_->DeleteFiles("nothing*"), kFileNotFound);
+  EXPECT_EQ(files_->DeleteFiles("MISSION?X"), 0);
+  EXPECT_FALSE(host_->FileExists("Missionxx"));
+  EXPECT_TRUE(host_->FileExists("Missionx"));
+  EXPECT_EQ(files_->DeleteFiles("mission*"), 0);
+  EXPECT_FALSE(host_->FileExists("Missionx"));
+
+  EXPECT_EQ(files_->RenameFile("absent", "x"), kFileNotFound);
+  host_->WriteFile("a", "A");
+  EXPECT_EQ(files_->RenameFile("a", "other.TXT"), kPathFileAccessError);  // target exists
+  EXPECT_EQ(files_->RenameFile("a", "b|c"), kBadFileName);
+  EXPECT_EQ(files_->RenameFile("A", "Mission.mis"), 0);
+  EXPECT_EQ(host_->ReadFile("mission.MIS"), "A");
+
+  ASSERT_EQ(files_->OpenForReading("other.txt", 1), 0);
+  EXPECT_EQ(files_->DeleteFiles("other.txt"), kFileAlreadyOpen);  // in use
+  EXPECT_EQ(files_->RenameFile("other.txt", "z"), kPathFileAccessError);
+  files_->CloseAll();
+}
+
+}  // namespace
+}  // namespace textfile
