@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "generator/aircraft_data.h"
 #include "generator/qzd.h"
 #include "generator/text.h"
 #include "platform/textlines.h"
@@ -24,23 +25,6 @@ int AllianceOfAllegiance(const Qzd& q, const std::string& allegiance_line) {
     return 0;
   }
   return q.nations.Alliance(country);
-}
-
-// Reads the player's aircraft description file; returns false when no description
-// file is found for it. Sets the category (1 when the file names none).
-bool ReadPlayerAircraft(Qzd& q, const std::string& aircraft, int& category) {
-  category = 1;
-  const std::string folder = q.settings.MainFile("aircraft\\" + aircraft);
-  std::string file = folder + "\\" + aircraft + ".dp";
-  if (!q.host.FileExists(file)) {
-    const auto found = q.host.FindFiles(folder + "\\*.dp");
-    if (found.empty()) return false;
-    file = folder + "\\" + found.front();
-  }
-  for (const std::string& line : platform::ReadLines(q.host, file)) {
-    if (Contains(line, "category=")) category = StrToInt(Copy(line, 10, 2));
-  }
-  return true;
 }
 
 // Splits "waypoint.N=<first>,<second>": first = characters 12 up to the one before
@@ -102,7 +86,12 @@ void CampaignGenerator(Qzd& q) {
     c.player_skill = Trim(Copy(platform::LineAt(lines, 7), 7, 3));
   }
   c.player_alliance = AllianceOfAllegiance(q, c.player_allegiance_line);
-  if (!ReadPlayerAircraft(q, c.player_aircraft, c.player_category))
+  // The player's aircraft data goes into row 0 of the work state.
+  Row& row0 = q.work.At(0);
+  row0.aircraft = LowerCase(c.player_aircraft);
+  const bool found = PlaneInfo(q, 0);
+  c.player_category = row0.category;
+  if (!found)
     throw platform::Failure("No aircraft folder found for " + c.player_aircraft + "." + kCrLf +
                             "Please supply the path to a plane" + kCrLf +
                             "you wish to substitute and then" + kCrLf +
