@@ -8,6 +8,7 @@
 
 #include "generator/qzd.h"
 #include "platform/failure.h"
+#include "platform/testsupport/temp_folder.h"
 
 namespace qzd {
 namespace {
@@ -172,6 +173,22 @@ TEST_F(TaskforceImportTest, RefusalsChangeNothing) {
             "The taskforces.qzd file was not found.  Please ensure that a campaign has been "
             "selected.\r\nOpen the File menu and select a campaign from the \"qzd_campaign\" "
             "folder.");
+}
+
+// The sample simulator folder: its task forces file is what the import makes of its
+// mission file (two ship types; the aircraft and the installation are left out).
+TEST(TaskforceImportSample, TheSampleMissionGivesTheSampleTaskforcesFile) {
+  testsupport::TempFolder tmp;
+  tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
+  auto host = platform::NewDiskHost();
+  Qzd q(*host);
+  q.settings.main_folder = tmp.At("sim") + "\\";
+  q.settings.campaign_folder = q.settings.main_folder + "qzd_campaign\\Guadalcanal";
+  const std::string shipped = tmp.Read("sim/qzd_campaign/Guadalcanal/taskforces.qzd");
+  tmp.Write("sim/qzd_campaign/Guadalcanal/taskforces.qzd", "");
+  RequireTaskforcesFile(q);
+  ImportTaskForces(q, tmp.At("sim/missions/SlotTaskForces.mis"));
+  EXPECT_EQ(tmp.Read("sim/qzd_campaign/Guadalcanal/taskforces.qzd"), shipped);
 }
 
 }  // namespace
