@@ -9,6 +9,7 @@
 
 #include "generator/qzd.h"
 #include "platform/failure.h"
+#include "platform/testsupport/temp_folder.h"
 
 namespace qzd {
 namespace {
@@ -388,22 +389,28 @@ TEST_F(CampaignTest, BonusAppliedByEachRun) {
   EXPECT_EQ(q.campaign.objective_bonus, 50000);
 }
 
-// The sample campaign's file: an Allied player south of the front, autumn 1942.
-TEST_F(CampaignTest, SampleCampaignFile) {
+// The sample simulator folder: an Allied player south of the front, autumn 1942.
+TEST(CampaignSample, StepOnTheSampleFolder) {
+  testsupport::TempFolder temp;
+  temp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
   const auto disk = platform::NewDiskHost();
-  const std::string sample =
-      disk->ReadFile(std::string(SUITE_SOURCE_DIR) + "/sample/qzd_campaign/Guadalcanal/campaign.qzd");
-  host->WriteFile(kCampaignFile, sample);
+  Qzd q(*disk);
+  q.settings.main_folder = temp.At("sim") + "\\";
+  q.settings.campaign_folder = temp.At("sim") + "\\qzd_campaign\\Guadalcanal";
   q.nations.Find(3)->alliance = 1;
   q.random.set_seed(SeedFor({{3, 0}, {3, 0}, {3, 2}}));
-  ASSERT_EQ(Run(), "");
-  EXPECT_EQ(host->ReadFile(kCampaignFile),
+  CampaignGenerator(q);
+  EXPECT_EQ(temp.Read("sim/qzd_campaign/Guadalcanal/campaign.qzd"),
             Crlf({"time=12:00", "date=01/10/1942", "end_date=09/02/1943", "side=South", "",
                   "[frontline.0]", "waypoint.0=S8* 51.49,E156* 0.00'",
                   "waypoint.1=S8* 51.49,E162* 0.00'", ""}));
   EXPECT_EQ(q.campaign.front_line_text,
             Crlf({"[frontline.0]", "waypoint.0=S8* 50.00',E156* 0.00'",
                   "waypoint.1=S8* 50.00',E162* 0.00'"}));
+  EXPECT_EQ(q.campaign.player_base, "Henderson");
+  EXPECT_EQ(q.campaign.player_allegiance_line, "allegiance=3");
+  EXPECT_EQ(q.campaign.player_class, "F");
+  EXPECT_EQ(q.campaign.player_alliance, 1);
   EXPECT_FALSE(CampaignEnded(q.campaign));
 }
 
