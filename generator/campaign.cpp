@@ -1,5 +1,6 @@
 #include "generator/campaign.h"
 
+#include <string>
 #include <vector>
 
 #include "generator/aircraft_data.h"
@@ -18,13 +19,11 @@ const std::string kCrLf = "\r\n";
 // know the nation, and 0 for a country number that is no integer (the squadron
 // update reports that one).
 int AllianceOfAllegiance(const Qzd& q, const std::string& allegiance_line) {
-  int country = 0;
-  try {
-    country = StrToInt(Copy(allegiance_line, 12, 2));
-  } catch (const platform::Failure&) {
-    return 0;
-  }
-  return q.nations.Alliance(country);
+  const std::string number = Trim(Copy(allegiance_line, 12, 2));
+  if (number.empty()) return 0;
+  for (char ch : number)
+    if (ch < '0' || ch > '9') return 0;
+  return q.nations.Alliance(std::stoi(number));
 }
 
 // Splits "waypoint.N=<first>,<second>": first = characters 12 up to the one before
