@@ -9,6 +9,7 @@
 #include "generator/airfields.h"
 #include "generator/pilot_log.h"
 #include "generator/campaign.h"
+#include "generator/debrief.h"
 #include "generator/nations.h"
 #include "generator/random.h"
 #include "generator/settings.h"
@@ -43,6 +44,7 @@ struct Qzd {
   PilotLog pilot;  // what the last pilot log loaded left (pilot_log.h)
   CampaignState campaign;  // campaign clock and front, the player's record head
   NationTable nations;  // from country.cfg (CountryCfg), filled at every start-up
+  DebriefLosses debrief;  // losses of the last flight (ReadDebrief), rebuilt every generation
 };
 
 }  // namespace qzd
