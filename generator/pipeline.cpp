@@ -2,6 +2,7 @@
 
 #include "generator/airfields.h"
 #include "generator/campaign.h"
+#include "generator/debrief.h"
 #include "generator/mission_file.h"
 #include "generator/pilot_log.h"
 #include "generator/qzd.h"
@@ -107,8 +108,7 @@ void MissionButtonClick(Qzd& q) {
   w.ResetForPlanning();
 
   // 6. The last flight's debrief.
-  // --- joins here: the debrief reading.
-  q.face.title = "Log Loaded and Parsed";
+  ReadDebrief(q);  // shows "Log Loaded and Parsed"
 
   // 7. Task forces (ships.qzd rewritten), then the carriers into the airfield list.
   w.unit_counter = -1;
