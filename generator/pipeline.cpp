@@ -66,8 +66,9 @@ std::vector<std::string> CopyLines(Qzd& q, const std::string& from, const std::s
 
 }  // namespace
 
-void ScriptedMission(Qzd& q, const std::string& pilot_allegiance_line) {
-  const std::string nation = Trim(Copy(pilot_allegiance_line, Pos("=", pilot_allegiance_line) + 1, 2));
+void ScriptedMission(Qzd& q) {
+  const std::string& allegiance = q.pilot.allegiance_line;
+  const std::string nation = Trim(Copy(allegiance, Pos("=", allegiance) + 1, 2));
   const CampaignState& c = q.campaign;
   const std::string stamp = std::to_string(c.year * 10000 + c.month * 100 + c.day);
   const std::string base = q.settings.CampaignFile("Historic\\Mission" + nation + "_" + stamp);
@@ -142,7 +143,7 @@ void MissionButtonClick(Qzd& q) {
   WriteMissionFiles(q, MissionText(w, q.campaign.mission_hour, q.campaign.front_line_text), w.script.Text());
 
   // 19. A historic mission for the day replaces the campaigns-folder copy.
-  ScriptedMission(q, q.pilot.allegiance_line);
+  ScriptedMission(q);
 
   // 20. Results.
   q.face.title = "End of Players Generation.";

@@ -24,8 +24,9 @@ void MissionButtonClick(Qzd& q);
 // The historic-mission replacement: campaign folder + "\Historic\Mission" + NN + "_" +
 // YYYYMMDD + ".mis" (and ".dyn", each on its own), NN being the pilot's nation number,
 // copied line by line over the campaigns-folder copy; the orders text becomes the
-// historic file's summary string (characters 18 to 272 of its line, trimmed).
-void ScriptedMission(Qzd& q, const std::string& pilot_allegiance_line);
+// historic file's summary string (characters 18 to 272 of its line, trimmed). NN comes
+// from the pilot's allegiance line (the last pilot log loaded).
+void ScriptedMission(Qzd& q);
 
 // The objective string for the player's alliance, allegiance line and base.
 std::string ObjectiveText(const WorkState& work);

@@ -223,6 +223,25 @@ TEST_F(Generation, ADeadPilotStopsTheGenerationAfterTwoCampaignSteps) {
   EXPECT_EQ(tmp_.Read("sim/PilotLog/Hollis.log"), "[pilot info]\r\nname=Hollis\r\nallegiance=3\r\ndeceased=1\r\n");
 }
 
+// A historic mission for the pilot's nation and the new campaign date replaces the
+// campaigns-folder copy; the label under the button shows its summary.
+TEST_F(Generation, HistoricMissionOfTheDayReplacesTheCampaignsCopy) {
+  // The date this fixture's generation reaches (the expected campaign file).
+  const std::string expected = ReadSource(kData + "/expected/campaign.qzd");
+  const std::string date = expected.substr(expected.find("date=") + 5, 10);  // DD/MM/YYYY
+  const std::string stamp = date.substr(6, 4) + date.substr(3, 2) + date.substr(0, 2);
+  tmp_.Write("sim/qzd_campaign/Test/Historic/Mission3_" + stamp + ".mis",
+             "[mission]\r\n[strings]\r\n\"summary_string\"=VMF-121:  Intercept the Betties over Lunga.\r\n");
+
+  MissionButtonClick(q_);
+  EXPECT_EQ(tmp_.Read("sim/campaigns/Mission.mis"),
+            "[mission]\r\n[strings]\r\n\"summary_string\"=VMF-121:  Intercept the Betties over Lunga.\r\n");
+  EXPECT_EQ(tmp_.Read("sim/campaigns/Mission.dyn"), tmp_.Read("sim/missions/Mission.dyn"));
+  EXPECT_EQ(tmp_.Read("sim/missions/Mission.mis"), ReadSource(kData + "/expected/Mission.mis"));
+  EXPECT_EQ(q_.face.summary, "VMF-121:  Intercept the Betties over Lunga.");
+  EXPECT_EQ(q_.face.title.substr(0, 30), "Mission Generated:  " + date);
+}
+
 TEST_F(Generation, NoCampaignChosenStopsAtOnceWritingNothing) {
   q_.settings.campaign_folder = "";
   EXPECT_THROW(MissionButtonClick(q_), platform::Failure);
@@ -250,7 +269,8 @@ TEST_F(Historic, ReplacesTheCampaignsCopyAndTakesTheLastSummary) {
              "[mission]\n\"summary_string\"=first\n[strings]\n\"summary_string\"=  Escort the Dauntlesses to the "
              "Tokyo Express.  \nlast line");
   tmp_.Write("sim/qzd_campaign/Test/Historic/Mission3_19421105.dyn", "# AREAS\n");
-  ScriptedMission(q_, "allegiance=3");
+  q_.pilot.allegiance_line = "allegiance=3";
+  ScriptedMission(q_);
   EXPECT_EQ(tmp_.Read("sim/campaigns/Mission.mis"),
             "[mission]\r\n\"summary_string\"=first\r\n[strings]\r\n\"summary_string\"=  Escort the Dauntlesses to "
             "the Tokyo Express.  \r\nlast line\r\n");
@@ -287,7 +307,8 @@ TEST_F(Historic, EachFileReplacesOnItsOwn) {
     for (const std::string& old : host_->FindFiles(q_.settings.CampaignFile("Historic\\*")))
       host_->DeleteFile(q_.settings.CampaignFile("Historic\\" + old));
     tmp_.Write(std::string("sim/qzd_campaign/Test/Historic/") + c.file, "x\n");
-    ScriptedMission(q_, c.allegiance);
+    q_.pilot.allegiance_line = c.allegiance;
+    ScriptedMission(q_);
     EXPECT_EQ(tmp_.Read("sim/campaigns/Mission.mis"), c.mis);
     EXPECT_EQ(tmp_.Read("sim/campaigns/Mission.dyn"), c.dyn);
     EXPECT_EQ(q_.work.orders, c.orders);
