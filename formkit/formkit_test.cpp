@@ -221,6 +221,12 @@ TEST_F(FormkitTest, OpenDialogAsksTheChooserAndMovesTheCurrentFolder) {
   EXPECT_EQ(dialog.file_name, "/sim/aircraft/a6m.dp");
   EXPECT_EQ(chooser.asked.size(), 4u);
   EXPECT_EQ(chooser.asked[0], "Select a Pilot Log for the Campaign");
+
+  dialog.no_change_dir = true;
+  dialog.on_can_close = nullptr;
+  chooser.answers = {"/sim/qzd_campaign/Guadalcanal/x.mis"};
+  EXPECT_TRUE(dialog.Execute());
+  EXPECT_EQ(host->CurrentFolder(), "/sim/aircraft");
 }
 
 TEST_F(FormkitTest, ImageLoadsJpegByExtensionAndKeepsItsPictureOnFailure) {

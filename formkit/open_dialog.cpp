@@ -9,7 +9,7 @@ bool OpenDialog::Execute() {
     if (!chosen) return false;
     file_name = *chosen;
     const std::string folder = platform::FolderOf(file_name);
-    if (!folder.empty() && host.FolderExists(folder)) host.SetCurrentFolder(folder);
+    if (!no_change_dir && !folder.empty() && host.FolderExists(folder)) host.SetCurrentFolder(folder);
     bool can_close = true;
     if (on_can_close) on_can_close(can_close);
     if (can_close) return true;

@@ -1,8 +1,9 @@
 // OpenDialog: the file-open dialog. Its title, filter ("Pilot Logs|*.log": pairs of a
 // description and a mask), default extension and initial folder are set by code;
 // Execute asks the application's file chooser (a real dialog, or a scripted one in
-// tests). When the user picks a file, its folder becomes the host's current folder,
-// file_name is set and on_can_close runs (it may say no, which asks again).
+// tests). When the user picks a file, file_name is set, its folder becomes the host's
+// current folder (unless no_change_dir) and on_can_close runs (it may say no, which
+// asks again).
 #pragma once
 
 #include <functional>
@@ -28,6 +29,7 @@ class OpenDialog {
   std::string default_ext;
   std::string initial_dir;
   std::string file_name;  // the chosen file's full name after Execute
+  bool no_change_dir = false;
   std::function<void(bool& can_close)> on_can_close;
 
  private:

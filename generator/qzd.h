@@ -27,6 +27,8 @@ struct Face {
   std::string summary;  // the label under the Generate Mission button
   std::array<std::string, 5> trace;  // hidden labels Debug 1..4 and Path (never shown)
   std::string campaign_picture;  // the picture file the campaign picture shows ("" keeps it)
+  bool density_panel = false;  // Show Density Settings checked: the density panel shown and enabled
+  bool editor_panel = false;   // the squadron editor's panel shown
 };
 
 struct Qzd {
