@@ -1,5 +1,6 @@
 #include "generator/main_form.h"
 
+#include "generator/nations.h"
 #include "generator/qzd_ini.h"
 #include "generator/stored_pictures.h"
 #include "generator/text.h"
@@ -207,7 +208,8 @@ void MainForm::Action1Execute() {
   const std::string picture = s.CampaignFile("cimage.jpg");
   if (host.FileExists(picture)) CampImage.LoadFromFile(picture);
 
-  // The simulator's country file is read here, last (CountryCfg).
+  // The simulator's country file, last.
+  CountryCfg(core);
 }
 
 void MainForm::WriteIni() { qzd::WriteIni(core); }

@@ -30,6 +30,7 @@ class MainFormTest : public ::testing::Test {
     host->WriteFile("/sim/old/QZD_CAMPAIGN/Upper/campaign.qzd", "");
     host->WriteFile("/sim/campaigns/Loose/campaign.qzd", "");
     host->WriteFile("/sim/qzd_campaign/Guadalcanal/cimage.jpg", SampleJpeg());
+    host->WriteFile("/sim/country.cfg", "[alliance.1]\r\ncountry.3=3\r\n[country.3]\r\nname=United States\r\n");
     host->SetCurrentFolder("/sim");
   }
 
@@ -161,6 +162,24 @@ TEST_F(MainFormTest, StartUpWithAShortIni) {
   f.SelectCamp.Click();
   f.CampListBox.UserChoose("qzd_campaign\\Guadalcanal");
   EXPECT_EQ(f.Panel1.caption, "Pilot: Smith");
+}
+
+// The last step of the start-up reads the country file; without one, the start-up ends
+// with its message after everything else has been done.
+TEST_F(MainFormTest, StartUpReadsTheCountryFileLast) {
+  MainForm& f = Start(kFullIni);
+  EXPECT_EQ(SetCountry(f.core, 3), "United States");
+  EXPECT_EQ(f.core.nations.Alliance(3), 1);
+
+  host->DeleteFile("/sim/country.cfg");
+  MainFormTest::form.reset();
+  MainForm& g = Start(kFullIni);
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].text, "The CFS2 Country.Cfg file is not found.");
+  EXPECT_EQ(g.Panel1.caption, "Pilot: Smith");
+  EXPECT_EQ(g.StatusPanel.text, "Current Campaign Directory = /sim/qzd_campaign/Guadalcanal");
+  EXPECT_EQ(g.core.settings.main_folder, "/sim\\");
+  EXPECT_EQ(g.core.nations.Alliance(3), 0);
 }
 
 TEST_F(MainFormTest, StartUpWithoutIniShowsFileNotFoundAndStops) {
