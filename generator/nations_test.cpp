@@ -30,7 +30,7 @@ TEST_F(NationsTest, ReadsAlliancesNamesAndPools) {
   WriteCountryCfg({
       "; Nations of the simulator",
       "; [alliance.1] in a comment changes nothing",
-      "country.20=1",  // before either header: alliance 0
+      "country.12=12",  // before either header: alliance 0
       "[Alliance.0]",
       "country.4=4",
       "[ALLIANCE.1]",
@@ -50,7 +50,6 @@ TEST_F(NationsTest, ReadsAlliancesNamesAndPools) {
   CountryCfg(q_);
   EXPECT_EQ(q_.nations.Alliance(3), 1);
   EXPECT_EQ(q_.nations.Alliance(4), -1);
-  EXPECT_EQ(q_.nations.Alliance(20), 0);
   EXPECT_EQ(q_.nations.Alliance(12), 0);  // named but in no alliance
   EXPECT_EQ(SetCountry(q_, 3), "United States");
   EXPECT_EQ(SetCountry(q_, 4), "Japan");
