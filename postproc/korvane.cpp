@@ -1,0 +1,640 @@
+#include "postproc/korvane.h"
+
+#include <cmath>
+
+#include "textfile/error_codes.h"
+#include "textfile/text_ops.h"
+
+namespace korvane {
+
+using textfile::BeginsWith;
+using textfile::DropLeadingBlanks;
+using textfile::Left;
+using textfile::Length;
+using textfile::Mid;
+using textfile::NumberText;
+using textfile::NumberValue;
+using textfile::Position;
+using textfile::Right;
+
+namespace {
+
+constexpr int kIn = 1;
+constexpr int kOut = 2;
+constexpr int kThird = 3;
+
+struct TailRule {
+  const char* oldTail;
+  int keep;
+  const char* newTail;
+};
+
+// Formation slot offsets: the first rule whose old tail ends the line applies.
+constexpr TailRule kTailRules[] = {
+    {"0,300,0.0", 26, "0,-150,0"},         {"-300,0,0.0", 26, "0,-300,0"},
+    {"300,0,0.0", 26, "0,-450,0"},         {"0,-600,0.0", 26, "0,-600,0"},
+    {"-300,-300,0.0", 26, "0,-750,0"},     {"300,-300,0.0", 26, "0,-900,0"},
+    {"0,600,0.0", 26, "0,-1050,0"},        {"-500,-1000,-10", 26, "-400,-650,0"},
+    {"-1000,-2000,-20", 26, "400,-650,150"}, {"-1500,-3000,-30", 26, "800,-1300,150"},
+    {"-2000,-4000,-40", 26, "1600,-1300,300"}, {"-2500,-5000,-50", 26, "1200,-1950,300"},
+    {"-3000,-6000,-60", 26, "2000,-1950,450"}, {"-3500,-7000,-70", 26, "2400,-2600,450"},
+    {"-1000,-500,-10", 37, "-30"},         {"1000,-500,-20", 36, "-60"},
+    {"200,-1000,-30", 36, "-90"},          {"-2000,-2000,-40", 38, "-120"},
+    {"-3000,-3000,-50", 38, "-150"},       {"-1000,-3000,-60", 38, "-180"},
+    {"-1800,-4000,-70", 38, "-210"},
+};
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string ApplyTailRules(const std::string& line) {
+  if (Length(line) < 13) return line;
+  for (const TailRule& r : kTailRules)
+    if (EndsWith(line, r.oldTail)) return Left(line, static_cast<Number>(r.keep)) + r.newTail;
+  return line;
+}
+
+// Position of the n-th comma (1-based), 0 when the line has fewer.
+Number NthComma(const std::string& line, int n) {
+  Number p = 0;
+  for (int i = 0; i < n; ++i) {
+    p = Position(line, ",", p + 1);
+    if (p == 0) return 0;
+  }
+  return p;
+}
+
+std::string SummaryText(const std::string& directive) {
+  if (directive == "directive=2") return ": intercept at: ";
+  if (directive == "directive=8") return ": armed recon at: ";
+  if (directive == "directive=16") return ": escort to: ";
+  if (directive == "directive=32") return ": combat air patrol at: ";
+  if (directive == "directive=128") return ": strike at: ";
+  if (directive == "directive=2048") return ": anti-ship strike at: ";
+  return directive;
+}
+
+}  // namespace
+
+Korvane::Korvane(textfile::Runtime& rt)
+    : rt_(rt),
+      runways_(rt, 0, 55, 0, 2),
+      units_(rt, 0, 55, 0, 7),
+      baseCaps_(rt, 0, 55, 0, 3),
+      routes_(rt, 0, 400),
+      sevenPoints_(rt, 0, 55) {}
+
+void Korvane::ResetState() {
+  summaryMarks_.clear();
+  answer_.clear();
+  minimumCapCount_ = 0;
+  newTimeLine_.clear();
+  runways_.Reset();
+  runwayCount_ = 0;
+  units_.Reset();
+  baseCaps_.Reset();
+  baseCount_ = 0;
+  flightCount_ = 0;
+  playerFlight_ = 0;
+  routes_.Reset();
+  routeCount_ = 0;
+  blocks_.clear();
+  sevenPoints_.Reset();
+}
+
+void Korvane::Run() {
+  rt_.At(100);
+  ResetState();
+  rt_.At(101).CloseAll();
+  rt_.At(102).ClearScreen();
+  Banner();
+  CapQuestion();
+  MissionTime();
+  RunwayScan();
+  FirstRewritePass();
+  BasesAndNames();
+  CollectStrikeRoutes();
+  AssignEscorts();
+  DirectivePass();
+  PayloadPass();
+  SummaryTexts();
+  StartPointPass();
+  TargetPoints();
+  PlanScreen();
+  PayloadDialogue();
+  ReplaceMission();
+  rt_.At(1700);
+  ResetState();
+  rt_.At(1701).EndPrompt();
+}
+
+void Korvane::Banner() {
+  rt_.At(110).PrintText("-------------------");
+  rt_.At(111).PrintText("KORVANE version 8.0");
+  rt_.At(112).PrintText("-------------------");
+  rt_.At(113).PrintText("");
+  rt_.At(114).PrintText("Hit (ENTER) to continue.");
+  rt_.At(115).AskLine("");
+}
+
+void Korvane::CapQuestion() {
+  // Summary scan: the last summary line's characters 20 to 23.
+  rt_.At(200).OpenForReading("Mission.MIS", kIn);
+  while (!rt_.At(201).AtEnd(kIn)) {
+    std::string line = rt_.At(202).ReadLine(kIn);
+    rt_.At(203);
+    if (Mid(line, 2, 14) == "summary_string") summaryMarks_ = Mid(line, 20, 4);
+  }
+  rt_.At(204).CloseAll();
+  rt_.At(205).ClearScreen();
+  rt_.At(206).PrintText("You must generate a QZD mission before running this program.");
+  rt_.At(207).PrintText("");
+  rt_.At(208).ClearScreen();
+
+  // Mode test and question.
+  rt_.At(210);
+  if (Left(summaryMarks_, 2) == ">+") {
+    rt_.At(211).PrintText("Multiple 'squadrons' files detected - CAP code adjusted accordingly");
+    answer_ = "1";
+    rt_.At(212).AskLine("hit ENTER to continue");
+  } else {
+    static const char* const kQuestion[] = {
+        "Please enter your recommended minimum number of CAP's you want",
+        "KORVANE to keep at each carrier or airfield if possible.",
+        "I recommend a minimum of (2) CAP's per task force for carrier operations.",
+        "--------------------------------------------------------------------------",
+        "NOTE: If you enter 999, KORVANE will automatically determine the number of",
+        "CAP and escort flights for each individual carrier or runway, based on the",
+        "number of fighter flights available.",
+        "--------------------------------------------------------------------------",
+        "",
+        "If you've already made your recommendation, just hit ENTER at the prompt.",
+    };
+    for (const char* text : kQuestion) rt_.At(213).PrintText(text);
+    answer_ = rt_.At(214).AskLine("");
+  }
+
+  // Settings: a non-empty answer is stored; capcfg is read in every case.
+  rt_.At(220);
+  if (!answer_.empty()) {
+    rt_.At(221).OpenForWriting("capcfg", kIn);
+    rt_.At(222).WriteNumberLine(kIn, NumberValue(answer_));
+    rt_.At(223).CloseAll();
+  }
+  rt_.At(224).OpenForReading("capcfg", kIn);
+  minimumCapCount_ = rt_.At(225).ReadNumberItem(kIn);
+  rt_.At(226).CloseAll();
+}
+
+void Korvane::MissionTime() {
+  rt_.At(300).OpenForReading("TIME", kIn);
+  std::string item = rt_.At(301).ReadTextItem(kIn);
+  rt_.At(302).CloseAll();
+  rt_.At(303);
+  if (item == "time=09:00") newTimeLine_ = "time=13:00";
+  else if (item == "time=13:00") newTimeLine_ = "time=09:00";
+  else newTimeLine_ = "";
+  rt_.At(304).OpenForWriting("TIME", kIn);
+  // With no valid time in TIME the mission keeps its own times and TIME starts the
+  // alternation again.
+  rt_.At(305).WriteLine(kIn, newTimeLine_.empty() ? "time=09:00" : newTimeLine_);
+  rt_.At(306).CloseAll();
+}
+
+void Korvane::RunwayScan() {
+  bool inRunway = false;
+  rt_.At(400).OpenForReading("Mission.MIS", kIn);
+  while (!rt_.At(401).AtEnd(kIn)) {
+    std::string line = rt_.At(402).ReadLine(kIn);
+    rt_.At(403);
+    if (Left(line, 8) == "[runway.") {
+      runwayCount_ += 1;
+      inRunway = true;
+    }
+    if (!inRunway) continue;
+    if (BeginsWith(line, "id=")) {
+      runways_(runwayCount_, 0) = Right(line, 4);
+    } else if (BeginsWith(line, "base_lat=")) {
+      runways_(runwayCount_, 1) = Mid(line, 10);
+    } else if (BeginsWith(line, "base_lon=")) {
+      runways_(runwayCount_, 2) = Mid(line, 10);
+      inRunway = false;
+    }
+  }
+  rt_.At(404).CloseAll();
+}
+
+bool Korvane::PointOf(const std::string& line, std::string& lat, std::string& lon) {
+  Number latStart = Position(line, "N", 1);
+  if (latStart == 0) latStart = Position(line, "S", 1);
+  Number lonStart = Position(line, "E", 1);
+  if (lonStart == 0) lonStart = Position(line, "W", 1);
+  Number altMark = Position(line, "+", 1);
+  if (altMark == 0) return false;
+  lat = Mid(line, latStart, lonStart - 2 - latStart);
+  lon = Mid(line, lonStart, altMark - 2 - lonStart);
+  return true;
+}
+
+void Korvane::FirstRewritePass() {
+  Number lineNumber = 0;
+  Number currentFirstLine = 0;
+  std::string lastId;
+  std::string lastNameLine;
+  bool runwayFlag = false;
+
+  rt_.At(500).OpenForReading("Mission.MIS", kIn);
+  rt_.At(501).OpenForWriting("Missionx", kOut);
+  while (!rt_.At(502).AtEnd(kIn)) {
+    std::string line = rt_.At(503).ReadLine(kIn);
+    rt_.At(504);
+    lineNumber += 1;
+    if (BeginsWith(line, "time=")) {
+      Number hour = NumberValue(Left(Right(line, 5), 2));
+      // An empty new time line leaves the mission's times as they are.
+      if (hour < 17 && !newTimeLine_.empty()) line = newTimeLine_;
+    }
+    if (Left(line, 10) == "visibility") line = "visibility.0=24140,0.00,18000.00";
+    if (line == "[unit.0]") currentFirstLine = lineNumber;
+    if (BeginsWith(line, "waypoint.6=")) currentFirstLine = lineNumber + 2;
+    if (BeginsWith(line, "id=")) lastId = Right(line, 4);
+    if (BeginsWith(line, "name=%name_string.")) lastNameLine = line;
+
+    rt_.At(505);
+    if (BeginsWith(line, "[runway.")) runwayFlag = true;
+    if (runwayFlag && BeginsWith(line, "id=")) {
+      baseCount_ += 1;
+      baseCaps_(baseCount_, 1) = NumberValue(Right(line, 4));
+      runwayFlag = false;
+    }
+
+    rt_.At(506);
+    line = ApplyTailRules(line);
+    rt_.At(507).WriteLine(kOut, line);
+
+    rt_.At(508);
+    if (line == "type=air") flightCount_ += 1;
+    if (flightCount_ == 0) continue;
+    const Number f = flightCount_;
+    std::string nameKey = Mid(lastNameLine, 7, Length(lastNameLine) - 7);
+    if (units_(f, 3).empty()) units_(f, 3) = DropLeadingBlanks(lastId);
+    if (units_(f, 6).empty()) units_(f, 6) = NumberText(currentFirstLine);
+    if (units_(f, 7).empty()) units_(f, 7) = nameKey;
+    if (line == "players_formation=1") playerFlight_ = f;
+    if (Left(line, 9) == "directive") units_(f, 1) = line;
+
+    rt_.At(509);  // name lookup in the strings lines
+    if (!units_(f, 7).empty()) {
+      for (Number k = 1; k <= f; k += 1) {
+        std::string key = units_(k, 7);
+        if (Mid(line, 2, Length(key)) == key) units_(k, 7) = line;
+      }
+    }
+
+    rt_.At(510);  // base id
+    if (playerFlight_ == 0) {
+      if (Left(line, 10) == "waypoint.6") units_(f, 2) = Left(Right(line, 8), 4);
+    } else if (f == playerFlight_ && Length(line) >= 38 && Left(line, 10) == "waypoint.1") {
+      units_(f, 2) = Left(Right(line, 8), 4);
+    }
+
+    rt_.At(511);  // base position
+    for (Number k = 1; k <= runwayCount_; k += 1) {
+      if (units_(f, 2) == runways_(k, 0)) {
+        units_(f, 4) = runways_(k, 1);
+        units_(f, 5) = runways_(k, 2);
+      }
+    }
+
+    rt_.At(512);  // a flight whose target point is its own base is a patrol
+    if (BeginsWith(line, "waypoint.3=") && Length(line) >= 37) {
+      std::string lat, lon;
+      if (PointOf(line, lat, lon) && lat == units_(f, 4) && lon == units_(f, 5)) units_(f, 1) = "directive=32";
+    }
+  }
+  rt_.At(513).CloseAll();
+}
+
+void Korvane::BasesAndNames() {
+  for (Number k = 1; k <= flightCount_; k += 1) {
+    rt_.At(600);
+    Number id = NumberValue(units_(k, 2));
+    bool known = false;
+    for (Number j = 1; j <= baseCount_; j += 1)
+      if (baseCaps_(j, 1) == id) known = true;
+    if (!known) {
+      rt_.At(601);
+      baseCount_ += 1;
+      baseCaps_(baseCount_, 1) = id;
+    }
+  }
+  for (Number k = 1; k <= flightCount_; k += 1) {
+    rt_.At(602);
+    std::string name = units_(k, 7);
+    name = Left(name, Length(name) - 2);
+    name = Mid(name, 16);
+    name = Mid(name, Position(name, "=", 1) + 1);
+    units_(k, 7) = name;
+  }
+}
+
+void Korvane::CollectStrikeRoutes() {
+  Number flight = 0;
+  // Path check per flight: after its first "id=" line, waypoint.0= to waypoint.6=
+  // must follow in order for the flight to be able to fly an escort route.
+  bool idSeen = false;
+  int nextPoint = -1;
+  std::size_t block = 0;  // 1 + index of the flight's open block in blocks_, 0 for none
+
+  rt_.At(700).OpenForReading("Missionx", kIn);
+  while (!rt_.At(701).AtEnd(kIn)) {
+    std::string line = rt_.At(702).ReadLine(kIn);
+    rt_.At(703);
+    if (line == "type=air") {
+      flight += 1;
+      idSeen = false;
+      nextPoint = -1;
+      block = 0;
+    } else if (flight > 0 && !idSeen && BeginsWith(line, "id=")) {
+      idSeen = true;
+      nextPoint = 0;
+    } else if (nextPoint >= 0 && nextPoint < 7) {
+      if (BeginsWith(line, "waypoint." + std::to_string(nextPoint) + "=")) {
+        nextPoint += 1;
+        if (nextPoint == 7) sevenPoints_[flight] = 1;
+      } else {
+        nextPoint = -1;
+      }
+    }
+
+    rt_.At(704);
+    if (Length(line) <= 37 && Left(line, 10) == "waypoint.0") break;
+    if (flight == 0) continue;
+    std::string directive = units_(flight, 1);
+    if (directive != "directive=2048" && directive != "directive=128") continue;
+    if (!BeginsWith(line, "waypoint.") || Length(line) <= 36) continue;
+    if (Left(line, 10) == "waypoint.0") {
+      rt_.At(705);
+      routeCount_ += 1;
+      routes_[routeCount_] = units_(flight, 2);
+      if (rt_.Pending() == 0) {
+        blocks_.push_back(RouteBlock{routeCount_, units_(flight, 2), 0, 0});
+        block = blocks_.size();
+      }
+    }
+    rt_.At(706);
+    if (Left(line, 10) == "waypoint.1")
+      line = "waypoint.1=32" + Mid(line, 13, Length(line) - 17) + units_(flight, 3) + ",1,1";
+    routeCount_ += 1;
+    routes_[routeCount_] = line;
+    if (block != 0 && rt_.Pending() == 0) blocks_[block - 1].lines += 1;
+  }
+  rt_.At(707).CloseAll();
+  flightCount_ = flight;
+
+  for (Number i = 1; i <= routeCount_; i += 1) {
+    rt_.At(710);
+    std::string entry = routes_[i];
+    if (BeginsWith(entry, "waypoint.")) routes_[i] = Left(entry, Length(entry) - 4) + ",1,1";
+  }
+}
+
+void Korvane::AssignEscorts() {
+  // CAP count per base.
+  for (Number j = 1; j <= baseCount_; j += 1) {
+    for (Number k = 1; k <= flightCount_; k += 1) {
+      rt_.At(800);
+      if (units_(k, 1) == "directive=32" && NumberValue(units_(k, 2)) == baseCaps_(j, 1))
+        baseCaps_(j, 2) += 1;
+    }
+  }
+
+  // Escort routes: altitude raised by 2000, plain flight at the target points.
+  for (Number i = 1; i <= routeCount_; i += 1) {
+    rt_.At(810);
+    std::string entry = routes_[i];
+    if (Length(entry) < 5) continue;
+    Number comma = NthComma(entry, 4);
+    if (comma > 0 && Mid(entry, comma + 1, 1) == "+") {  // a line without "+" keeps its altitude
+      Number end = Position(entry, ",", comma + 1);
+      std::string altitude = end > 0 ? Mid(entry, comma + 1, end - comma - 1) : Mid(entry, comma + 1);
+      std::string raised = DropLeadingBlanks(NumberText(NumberValue(altitude) + 2000));
+      std::string rest = end > 0 ? Mid(entry, end) : "";
+      entry = Left(entry, comma) + (Left(entry, 10) == "waypoint.0" ? "" : "+") + raised + rest;
+    }
+    std::string key = Left(entry, 10);
+    if (key == "waypoint.2" || key == "waypoint.3" || key == "waypoint.4") {
+      Number first = Position(entry, ",", 1);
+      if (first > 0) entry = key + "=1," + Mid(entry, first + 1);
+    }
+    routes_[i] = entry;
+  }
+
+  // CAP keeping: the first patrols of a base in file order are released.
+  if (minimumCapCount_ == 999) {
+    for (Number j = 1; j <= baseCount_; j += 1) {
+      rt_.At(820);
+      baseCaps_(j, 3) = std::floor(baseCaps_(j, 2) / 2 + 0.5f);
+    }
+  }
+  for (Number k = 1; k <= flightCount_; k += 1) {
+    for (Number j = 1; j <= baseCount_; j += 1) {
+      rt_.At(821);
+      Number keep = minimumCapCount_ == 999 ? baseCaps_(j, 3) : minimumCapCount_;
+      if (units_(k, 1) == "directive=32" && NumberValue(units_(k, 2)) == baseCaps_(j, 1) && keep < baseCaps_(j, 2)) {
+        units_(k, 0) = "available";
+        baseCaps_(j, 2) -= 1;
+      }
+    }
+  }
+
+  // Escort assignment: each strike flight, in file order, gets the lowest-numbered
+  // available flight of its base that has a full seven-point path.
+  for (RouteBlock& block : blocks_) {
+    if (block.lines < 7) continue;
+    for (Number j = 1; j <= flightCount_; j += 1) {
+      rt_.At(830);
+      if (block.escort == 0 && units_(j, 0) == "available" && sevenPoints_[j] == 1 && units_(j, 2) == block.baseId) {
+        units_(j, 0) = "assigned";
+        units_(j, 1) = "directive=16";
+        block.escort = j;
+      }
+    }
+  }
+}
+
+void Korvane::DirectivePass() {
+  Number flight = 0;
+  rt_.At(900).OpenForReading("Missionx", kIn);
+  rt_.At(901).OpenForWriting("Missionxx", kOut);
+  while (!rt_.At(902).AtEnd(kIn)) {
+    std::string line = rt_.At(903).ReadLine(kIn);
+    rt_.At(904).WriteLine(kOut, line);
+    if (line != "type=air") continue;
+    rt_.At(905);
+    flight += 1;
+    bool cutShort = false;
+    do {
+      rt_.At(906);
+      if (rt_.AtEnd(kIn)) {  // no "id=" line after the flight: one box, then the pass stops
+        rt_.Fail(textfile::kInputPastEnd);
+        cutShort = true;
+        break;
+      }
+      line = rt_.ReadLine(kIn);
+      rt_.At(907);
+      if (Left(line, 10) == "directive=") line = units_(flight, 1);
+      rt_.At(908).WriteLine(kOut, line);
+    } while (!BeginsWith(line, "id="));
+    if (cutShort) break;
+    for (const RouteBlock& block : blocks_) {
+      if (block.lines < 7 || block.escort != flight) continue;
+      for (Number i = 1; i <= 7; i += 1) {
+        rt_.At(909).WriteLine(kOut, routes_[block.head + i]);
+        rt_.At(910).ReadLine(kIn);
+      }
+    }
+  }
+  rt_.At(911).CloseAll();
+  rt_.At(912).DeleteFiles("Missionx");
+  rt_.At(913).RenameFile("Missionxx", "Missionx");
+}
+
+void Korvane::PayloadPass() {
+  Number flight = 0;
+  Number lineNumber = 0;
+  rt_.At(1000).OpenForReading("Missionx", kIn);
+  rt_.At(1001).OpenForWriting("Missionxx", kOut);
+  while (!rt_.At(1002).AtEnd(kIn)) {
+    std::string line = rt_.At(1003).ReadLine(kIn);
+    rt_.At(1004);
+    lineNumber += 1;
+    for (Number k = 1; k <= flightCount_; k += 1)
+      if (NumberValue(units_(k, 6)) == lineNumber) flight += 1;
+    if (flight != 0) {
+      std::string directive = units_(flight, 1);
+      if (Left(line, 8) == "payload=" && (directive == "directive=32" || directive == "directive=16"))
+        line = "payload=1";
+      if (Length(line) >= 37 && Left(line, 14) == "waypoint.3=512" && directive == "directive=32")
+        line = "waypoint.3=1" + Mid(line, 15);
+    }
+    rt_.At(1005).WriteLine(kOut, line);
+  }
+  rt_.At(1006).CloseAll();
+  rt_.At(1007).DeleteFiles("Missionx");
+}
+
+void Korvane::SummaryTexts() {
+  for (Number k = 1; k <= flightCount_; k += 1) {
+    rt_.At(1100);
+    units_(k, 1) = SummaryText(units_(k, 1));
+  }
+  rt_.At(1101);
+  units_(playerFlight_, 1) = ": YOUR SQUADRON " + units_(playerFlight_, 1);
+}
+
+void Korvane::StartPointPass() {
+  Number flight = 0;
+  rt_.At(1200).OpenForReading("Mission.mis", kIn);
+  rt_.At(1201).OpenForReading("Missionxx", kOut);
+  rt_.At(1202).OpenForWriting("Missionx", kThird);
+  while (!rt_.At(1203).AtEnd(kIn) && !rt_.At(1204).AtEnd(kOut)) {
+    std::string original = rt_.At(1205).ReadLine(kIn);
+    std::string current = rt_.At(1206).ReadLine(kOut);
+    rt_.At(1207);
+    if (original == "type=air") flight += 1;
+    std::string out = current;
+    if (units_(flight, 2) == units_(playerFlight_, 2) && BeginsWith(original, "waypoint.0=")) out = original;
+    rt_.At(1208).WriteLine(kThird, out);
+  }
+  rt_.At(1209).CloseAll();
+  rt_.At(1210).DeleteFiles("Missionxx");
+}
+
+void Korvane::TargetPoints() {
+  Number flight = 0;
+  rt_.At(1300).OpenForReading("Missionx", kIn);
+  while (!rt_.At(1301).AtEnd(kIn)) {
+    std::string line = rt_.At(1302).ReadLine(kIn);
+    rt_.At(1303);
+    if (line == "type=air") flight += 1;
+    if (flight == 0) continue;
+    if (!BeginsWith(line, "waypoint.3=") || Length(line) <= 36) continue;
+    std::string lat, lon;
+    if (!PointOf(line, lat, lon)) break;
+    units_(flight, 4) = lat;
+    units_(flight, 5) = lon;
+  }
+  rt_.At(1304).CloseAll();
+}
+
+void Korvane::PlanScreen() {
+  rt_.At(1400).ClearScreen();
+  rt_.At(1401).PrintText("Some of the fighter squadrons' missions may have been changed.");
+  rt_.At(1402).PrintText("The current mission plan for squadrons at your airfield follows:");
+  rt_.At(1403).PrintText("");
+  for (Number k = 1; k <= flightCount_; k += 1) {
+    rt_.At(1404);
+    if (units_(k, 2) != units_(playerFlight_, 2)) continue;
+    std::string texts[] = {units_(k, 7), " ", units_(k, 1), " ", units_(k, 4), " ", units_(k, 5)};
+    for (int i = 0; i < 7; ++i) rt_.PrintText(texts[i], i == 6);
+  }
+  rt_.At(1405).PrintText("");
+  rt_.At(1406).PrintText("hit ENTER to continue.");
+  rt_.At(1407).AskLine("");
+  rt_.At(1408).ClearScreen();
+}
+
+void Korvane::PayloadDialogue() {
+  static const char* const kWarning[] = {
+      "You can change your squadron's payloads now.",
+      "",
+      "Enter only the number of the desired payload, as found in the aircraft DP file.",
+      "Be careful! If you enter something invalid, you will corrupt the mission file.",
+      "",
+      "If you accidentally corrupt the mission file, go to your 'MISSIONS' folder.",
+      "Copy 'Mission' from the 'MISSIONS' folder, drop it into your 'CAMPAIGNS' folder,",
+      "and run Hessick again.",
+      "",
+      "Just keep hitting ENTER at the prompt if you don't want to change your payloads.",
+      "",
+  };
+  for (const char* text : kWarning) rt_.At(1500).PrintText(text);
+  rt_.At(1501);
+  Number startLine = NumberValue(units_(playerFlight_, 6));
+  Number lineNumber = 0;
+  Number offered = 0;
+  rt_.At(1502).OpenForReading("Missionx", kIn);
+  rt_.At(1503).OpenForWriting("Missionxx", kOut);
+  while (!rt_.At(1504).AtEnd(kIn)) {
+    std::string line = rt_.At(1505).ReadLine(kIn);
+    rt_.At(1506);
+    lineNumber += 1;
+    if (lineNumber >= startLine && Left(line, 8) == "payload=") {
+      offered += 1;
+      if (offered == 1) {
+        rt_.PrintText("player ", false);
+        rt_.PrintText(line);
+      } else {
+        rt_.PrintText("wingman ", false);
+        rt_.PrintNumber(offered);
+        rt_.PrintText(" ", false);
+        rt_.PrintText(line);
+      }
+      std::string reply = rt_.At(1507).AskLine("desired payload (hit ENTER for no change)");
+      rt_.At(1508);
+      if (!reply.empty()) line = "payload=" + reply;
+    }
+    rt_.At(1509).WriteLine(kOut, line);
+  }
+  rt_.At(1510).CloseAll();
+}
+
+void Korvane::ReplaceMission() {
+  rt_.At(1600).DeleteFiles("Mission.mis");
+  rt_.At(1601).DeleteFiles("Missionx");
+  rt_.At(1602).RenameFile("Missionxx", "Mission.mis");
+}
+
+}  // namespace korvane
