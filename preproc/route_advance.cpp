@@ -1,0 +1,56 @@
+#include "preproc/route_advance.h"
+
+#include "preproc/numbers_stub.h"
+#include "preproc/plane_caps.h"
+
+namespace zorv {
+namespace {
+
+constexpr std::string_view kAllegiance = "allegiance=";
+constexpr std::string_view kWaypoint = "waypoint=";
+
+}  // namespace
+
+NationTable MaxWaypointScan(const Lines& ships, float& allegiance, const FaultReport& fault) {
+  NationTable highest{};
+  for (const std::string& line : ships) {
+    if (BeginsWith(line, kAllegiance)) allegiance = NumberValue(After(line, kAllegiance.size()));
+    if (BeginsWith(line, kWaypoint)) {
+      const float position = NumberValue(After(line, kWaypoint.size()));
+      if (auto nation = TableIndex(allegiance, kNationCount)) {
+        if (position > highest[*nation]) highest[*nation] = position;
+      } else {
+        fault(kSubscriptOutOfRange);
+      }
+    }
+  }
+  return highest;
+}
+
+Lines WaypointAdvance(const Lines& ships, const NationTable& highest,
+                      const std::string& option_marks, float& allegiance,
+                      const FaultReport& fault) {
+  const bool advance = OptionMarkOn(option_marks, 4);
+  const bool also_in_port = !option_marks.empty() && option_marks.back() == '+';
+  Lines result;
+  result.reserve(ships.size());
+  for (const std::string& line : ships) {
+    if (BeginsWith(line, kAllegiance)) allegiance = NumberValue(After(line, kAllegiance.size()));
+    const bool in_port = BeginsWith(line, "waypoint=0");
+    if (BeginsWith(line, kWaypoint) && advance && (!in_port || also_in_port)) {
+      const float position = NumberValue(After(line, kWaypoint.size()));
+      if (auto nation = TableIndex(allegiance, kNationCount)) {
+        if (position != highest[*nation]) {
+          result.push_back(std::string(kWaypoint) + NumberTextWithoutBlank(highest[*nation]));
+          continue;
+        }
+      } else {
+        fault(kSubscriptOutOfRange);
+      }
+    }
+    result.push_back(line);
+  }
+  return result;
+}
+
+}  // namespace zorv

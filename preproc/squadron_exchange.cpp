@@ -1,0 +1,23 @@
+#include "preproc/squadron_exchange.h"
+
+#include "preproc/folder_listing.h"
+
+namespace zorv {
+
+bool ListingShowsAlternateFile(const Lines& listing) {
+  for (const std::string& line : listing) {
+    if (!BeginsWith(line, "SQUADZ")) continue;
+    const auto entry = ReadListingLine(line);
+    if (entry && !entry->folder && entry->short_name == "SQUADZ.QZD") return true;
+  }
+  return false;
+}
+
+std::string ReadOptionMarks(const Lines& squadrons) {
+  std::string marks = "-----";
+  for (const std::string& line : squadrons)
+    if (BeginsWith(line, "name=>")) marks = line.substr(5, 5);
+  return marks;
+}
+
+}  // namespace zorv
