@@ -1,16 +1,13 @@
 #include "preproc/pass_support.h"
 
-#include <cmath>
-
-#include "preproc/numbers_stub.h"
+#include "textfile/number.h"
 
 namespace zorv {
 
 std::optional<int> TableIndex(float value, int size) {
-  if (!(value > -1.0f && value < static_cast<float>(size) + 1.0f)) return std::nullopt;
-  const float rounded = std::nearbyint(value);  // the default rounding: halves to even
-  if (rounded < 0.0f || rounded >= static_cast<float>(size)) return std::nullopt;
-  return static_cast<int>(rounded);
+  const long long index = textfile::RoundIndex(value);
+  if (index < 0 || index >= size) return std::nullopt;
+  return static_cast<int>(index);
 }
 
 bool BeginsWith(std::string_view line, std::string_view key) {
@@ -26,7 +23,7 @@ std::string After(const std::string& line, std::size_t key_length) {
 }
 
 std::string NumberTextWithoutBlank(float value) {
-  std::string text = NumberText(value);
+  std::string text = textfile::NumberText(value);
   const std::size_t first = text.find_first_not_of(' ');
   return first == std::string::npos ? std::string() : text.substr(first);
 }

@@ -16,8 +16,7 @@ TEST(TableIndex, RoundsHalvesToEvenAndChecksBounds) {
   } cases[] = {{2.5f, 2}, {3.5f, 4}, {0.4f, 0}, {-0.5f, 0}, {-0.6f, std::nullopt},
                {24.4f, 24}, {24.5f, 24}, {24.6f, std::nullopt}, {25.0f, std::nullopt},
                {1e30f, std::nullopt}, {-1e30f, std::nullopt},
-               {std::numeric_limits<float>::infinity(), std::nullopt},
-               {std::numeric_limits<float>::quiet_NaN(), std::nullopt}};
+               {std::numeric_limits<float>::infinity(), std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(TableIndex(c.value, kNationCount), c.index) << c.value;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "preproc/numbers_stub.h"
+#include "textfile/number.h"
 
 namespace zorv {
 namespace {
@@ -18,7 +18,7 @@ NationTable InstallationRating(const Lines& infrastructures, float& allegiance,
   NationTable status{};
   bool inside_unit = false;
   for (const std::string& line : infrastructures) {
-    if (BeginsWith(line, kAllegiance)) allegiance = NumberValue(After(line, kAllegiance.size()));
+    if (BeginsWith(line, kAllegiance)) allegiance = textfile::NumberValue(After(line, kAllegiance.size()));
     if (BeginsWith(line, "[unit.")) {
       inside_unit = true;
       if (auto nation = TableIndex(allegiance, kNationCount))
@@ -28,7 +28,7 @@ NationTable InstallationRating(const Lines& infrastructures, float& allegiance,
     }
     if (line.size() == 1 && inside_unit) {
       if (auto nation = TableIndex(allegiance, kNationCount))
-        status[*nation] += NumberValue(line);
+        status[*nation] += textfile::NumberValue(line);
       else
         fault(kSubscriptOutOfRange);
     }
@@ -64,13 +64,13 @@ Lines PlaneCapping(const Lines& squadrons, const NationTable& ratio,
   result.reserve(squadrons.size());
   bool based_at_airfield = false;
   for (const std::string& line : squadrons) {
-    if (BeginsWith(line, kAllegiance)) allegiance = NumberValue(After(line, kAllegiance.size()));
+    if (BeginsWith(line, kAllegiance)) allegiance = textfile::NumberValue(After(line, kAllegiance.size()));
     if (BeginsWith(line, "base=")) {
       const std::string base = After(line, 5);
       based_at_airfield = std::find(airfields.begin(), airfields.end(), base) != airfields.end();
     }
     if (based_at_airfield && BeginsWith(line, "planes=")) {
-      float planes = NumberValue(line.substr(line.size() - 1));
+      float planes = textfile::NumberValue(line.substr(line.size() - 1));
       float cap = 8.0f;
       if (auto nation = TableIndex(allegiance, kNationCount)) {
         if (OptionMarkOn(option_marks, 3)) cap = CapForRatio(ratio[*nation]);

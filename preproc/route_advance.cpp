@@ -1,6 +1,6 @@
 #include "preproc/route_advance.h"
 
-#include "preproc/numbers_stub.h"
+#include "textfile/number.h"
 #include "preproc/plane_caps.h"
 
 namespace zorv {
@@ -14,9 +14,9 @@ constexpr std::string_view kWaypoint = "waypoint=";
 NationTable MaxWaypointScan(const Lines& ships, float& allegiance, const FaultReport& fault) {
   NationTable highest{};
   for (const std::string& line : ships) {
-    if (BeginsWith(line, kAllegiance)) allegiance = NumberValue(After(line, kAllegiance.size()));
+    if (BeginsWith(line, kAllegiance)) allegiance = textfile::NumberValue(After(line, kAllegiance.size()));
     if (BeginsWith(line, kWaypoint)) {
-      const float position = NumberValue(After(line, kWaypoint.size()));
+      const float position = textfile::NumberValue(After(line, kWaypoint.size()));
       if (auto nation = TableIndex(allegiance, kNationCount)) {
         if (position > highest[*nation]) highest[*nation] = position;
       } else {
@@ -35,10 +35,10 @@ Lines WaypointAdvance(const Lines& ships, const NationTable& highest,
   Lines result;
   result.reserve(ships.size());
   for (const std::string& line : ships) {
-    if (BeginsWith(line, kAllegiance)) allegiance = NumberValue(After(line, kAllegiance.size()));
+    if (BeginsWith(line, kAllegiance)) allegiance = textfile::NumberValue(After(line, kAllegiance.size()));
     const bool in_port = BeginsWith(line, "waypoint=0");
     if (BeginsWith(line, kWaypoint) && advance && (!in_port || also_in_port)) {
-      const float position = NumberValue(After(line, kWaypoint.size()));
+      const float position = textfile::NumberValue(After(line, kWaypoint.size()));
       if (auto nation = TableIndex(allegiance, kNationCount)) {
         if (position != highest[*nation]) {
           result.push_back(std::string(kWaypoint) + NumberTextWithoutBlank(highest[*nation]));
