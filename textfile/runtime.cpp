@@ -149,6 +149,13 @@ void Runtime::RenameFile(const std::string& from, const std::string& to) {
   Fail(files_.RenameFile(from, to));
 }
 
+void Runtime::ReplaceFile(const std::string& name, const std::vector<std::string>& lines) {
+  if (pending_) return;
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  Fail(files_.ReplaceFile(name, bytes));
+}
+
 void Runtime::RunCommand(const std::string& commandLine) {
   if (pending_) return;
   if (!runner_) {

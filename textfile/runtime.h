@@ -25,6 +25,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/host.h"
 #include "textfile/number.h"
@@ -73,6 +74,8 @@ class Runtime {
   void CloseAll();
   void DeleteFiles(const std::string& pattern);
   void RenameFile(const std::string& from, const std::string& to);
+  // Replaces a whole file by `lines` (each followed by CR LF) in one piece.
+  void ReplaceFile(const std::string& name, const std::vector<std::string>& lines);
   void RunCommand(const std::string& commandLine);
   void SetCommandRunner(CommandRunner runner) { runner_ = std::move(runner); }
 

@@ -243,4 +243,16 @@ int TextFiles::RenameFile(const std::string& from, const std::string& to) {
   return 0;
 }
 
+int TextFiles::ReplaceFile(const std::string& name, const std::string& bytes) {
+  if (int c = CheckFileName(name)) return c;
+  if (host_.FolderExists(name)) return kPathFileAccessError;
+  if (OpenName(host_.Resolve(name))) return kFileAlreadyOpen;
+  try {
+    host_.WriteFile(name, bytes);
+  } catch (const platform::Failure& e) {
+    return CodeOf(e, kPathFileAccessError);
+  }
+  return 0;
+}
+
 }  // namespace textfile

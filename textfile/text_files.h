@@ -40,6 +40,10 @@ class TextFiles {
   int CloseAll();
   int DeleteFiles(const std::string& pattern);
   int RenameFile(const std::string& from, const std::string& to);
+  // Puts `bytes` in the file in one piece: the Host writes them beside and renames them
+  // over, so the file is either as it was or complete. Failures as OpenForWriting
+  // (75 when the Host refuses the write).
+  int ReplaceFile(const std::string& name, const std::string& bytes);
 
   bool IsOpen(int number) const { return open_.count(number) != 0; }
   platform::Host& host() { return host_; }

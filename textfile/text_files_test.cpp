@@ -157,5 +157,21 @@ TEST_F(TextFilesTest, DeleteAndRename) {
   files_->CloseAll();
 }
 
+TEST_F(TextFilesTest, ReplaceFileIsOnePieceOrNothing) {
+  host_->WriteFile("data.qzd", "old\r\n");
+  EXPECT_EQ(files_->ReplaceFile("DATA.QZD", "new\r\n"), 0);  // the file of that name, any case
+  EXPECT_EQ(host_->ReadFile("data.qzd"), "new\r\n");
+  EXPECT_EQ(host_->FindFiles("*"), (V{"data.qzd"}));
+
+  host_->CreateFolder("sub");
+  EXPECT_EQ(files_->ReplaceFile("sub", "x"), kPathFileAccessError);
+  EXPECT_EQ(files_->ReplaceFile("nowhere\\data.qzd", "x"), kPathNotFound);
+  EXPECT_EQ(files_->ReplaceFile("a|b", "x"), kBadFileName);
+  ASSERT_EQ(files_->OpenForReading("data.qzd", 1), 0);
+  EXPECT_EQ(files_->ReplaceFile("data.qzd", "x"), kFileAlreadyOpen);
+  files_->CloseAll();
+  EXPECT_EQ(host_->ReadFile("data.qzd"), "new\r\n");
+}
+
 }  // namespace
 }  // namespace textfile
