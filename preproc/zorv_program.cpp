@@ -2,15 +2,12 @@
 
 #include <optional>
 
-#include "platform/failure.h"
-#include "platform/textlines.h"
 #include "preproc/folder_listing.h"
 #include "preproc/plane_caps.h"
 #include "preproc/route_advance.h"
 #include "preproc/run_screen.h"
 #include "preproc/ship_pruning.h"
 #include "preproc/squadron_exchange.h"
-#include "textfile/error_codes.h"
 
 namespace zorv {
 namespace {
@@ -35,20 +32,11 @@ std::optional<Lines> ReadWhole(Runtime& rt, const std::string& name) {
   return lines;
 }
 
-// Replaces a file by `lines` in one piece: the file is written beside and renamed over,
-// so it is either as it was or complete. False (with the failure pending) when refused.
+// Replaces a file by `lines` in one piece (written beside and renamed over), so it is
+// either as it was or complete. False (with the failure pending) when refused.
 bool ReplaceWhole(Runtime& rt, const std::string& name, const Lines& lines) {
-  if (rt.Pending() != 0) return false;
-  try {
-    rt.host().WriteFile(name, platform::JoinLines(lines));
-  } catch (const platform::Failure& failure) {
-    const std::string message = failure.what();
-    rt.Fail(message == "Path not found"       ? textfile::kPathNotFound
-            : message == "File access denied" ? textfile::kPermissionDenied
-                                              : textfile::kPathFileAccessError);
-    return false;
-  }
-  return true;
+  rt.ReplaceFile(name, lines);
+  return rt.Pending() == 0;
 }
 
 // Faults met on a line of a pass: the box for the step, then the pass goes on.
