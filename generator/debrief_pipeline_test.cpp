@@ -20,6 +20,7 @@ struct SimRun {
     tmp.CopyTree(kSim, "sim");
     q.settings.main_folder = tmp.At("sim") + "\\";
     q.settings.campaign_folder = q.settings.main_folder + "qzd_campaign\\Test";
+    q.settings.pilot_log_path = q.settings.main_folder + "PilotLog\\Hollis.log";
     q.random.set_seed(4242);
     tmp.Write("sim/country.cfg", "[alliance.0]\r\ncountry.4=4\r\n[alliance.1]\r\ncountry.3=3\r\n");
     CountryCfg(q);

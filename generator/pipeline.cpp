@@ -6,6 +6,7 @@
 #include "generator/mission_file.h"
 #include "generator/pilot_log.h"
 #include "generator/qzd.h"
+#include "generator/squadron_update.h"
 #include "generator/text.h"
 #include "generator/work_state.h"
 #include "platform/failure.h"
@@ -119,7 +120,7 @@ void MissionButtonClick(Qzd& q) {
   q.face.title = "Squadron Generation";
 
   // 8. The squadron update (squadrons.qzd rewritten; starts the mission header).
-  // --- joins here: the squadron update.
+  SquadronUpdate(q);
 
   // 9. Counters for the planning: the air units follow the ships, the aircraft types the
   // ship types, the air formations the task-force formations.

@@ -1,3 +1,4 @@
+#include "generator/nations.h"
 #include "generator/pipeline.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,7 @@ class Generation : public ::testing::Test {
     q_.settings.campaign_folder = q_.settings.main_folder + "qzd_campaign\\Test";
     q_.settings.pilot_log_path = q_.settings.main_folder + "PilotLog\\Hollis.log";
     q_.random.set_seed(20240101);
+    CountryCfg(q_);  // as the start-up does
   }
 
   std::string Campaign(const std::string& name) const { return tmp_.Read("sim/qzd_campaign/Test/" + name); }
@@ -144,6 +146,7 @@ TEST_F(Generation, WritesCampaignMissionAndScriptFilesAsExpected) {
   EXPECT_EQ(q_.work.unit_names.size(), 0);
 
   ExpectGolden("campaign.qzd", Campaign("campaign.qzd"));
+  ExpectGolden("squadrons.qzd", Campaign("squadrons.qzd"));
   ExpectGolden("Mission.mis", tmp_.Read("sim/campaigns/Mission.mis"));
   ExpectGolden("Mission.dyn", tmp_.Read("sim/campaigns/Mission.dyn"));
   EXPECT_EQ(tmp_.Read("sim/missions/Mission.mis"), tmp_.Read("sim/campaigns/Mission.mis"));
