@@ -1,0 +1,168 @@
+// zorv run for real in a terminal: tmux on a private socket runs the program through a
+// link placed in a copy of the sample campaign, keys are sent, and the screen and the
+// resulting files are checked. The same run with the scripted window on a second copy
+// gives the files the terminal run must leave.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <thread>
+
+#include "platform/host.h"
+#include "platform/textlines.h"
+#include "platform/testsupport/temp_folder.h"
+#include "preproc/zorv_program.h"
+#include "textfile/scripted_window.h"
+
+namespace zorv {
+namespace {
+
+const char* const kCampaignFiles[] = {"squadrons.qzd", "squadz.qzd", "ships.qzd",
+                                      "taskforces.qzd", "infrastructures.qzd", "runways.qzd"};
+
+// A tmux server of our own (its socket named for this process), ended with the object.
+class Tmux {
+ public:
+  Tmux() : socket_("zorv-test-" + std::to_string(getpid())) {}
+  ~Tmux() { Run("kill-server"); }
+
+  int Run(const std::string& arguments) const {
+    return std::system(("tmux -L " + socket_ + " " + arguments + " >/dev/null 2>&1").c_str());
+  }
+  // Starts `program` in an 80 by 25 window; its exit code goes to `exit_file`.
+  void Start(const std::string& program, const std::string& exit_file) const {
+    ASSERT_EQ(Run("new-session -d -s zorv -x 80 -y 25 \"'" + program + "'; echo \\$? > '" +
+                  exit_file + "'\""),
+              0);
+  }
+  std::string Capture() const {
+    std::string text;
+    if (FILE* pipe = popen(("tmux -L " + socket_ + " capture-pane -p -t zorv 2>/dev/null").c_str(), "r")) {
+      char buffer[4096];
+      std::size_t n;
+      while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
+      pclose(pipe);
+    }
+    return text;
+  }
+  void Keys(const std::string& keys) const { Run("send-keys -t zorv " + keys); }
+  bool Running() const { return Run("has-session -t zorv") == 0; }
+
+  // Waits until the screen shows one of the texts; returns the screen ("" on time-out).
+  std::string WaitFor(std::initializer_list<const char*> texts) const {
+    for (int i = 0; i < 300; ++i) {
+      const std::string screen = Capture();
+      for (const char* text : texts)
+        if (screen.find(text) != std::string::npos) return screen;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return "";
+  }
+
+ private:
+  std::string socket_;
+};
+
+std::vector<std::string> Rows(const std::string& screen) {
+  std::vector<std::string> rows = platform::SplitLines(screen);
+  for (std::string& row : rows) row.erase(row.find_last_not_of(' ') + 1);
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  return rows;
+}
+
+// One run of zorv in the terminal: Enter at the instruction screen, Yes to every error
+// box, a key at the end prompt. Returns the instruction screen and counts the boxes.
+std::string RunInTerminal(const Tmux& tmux, const std::string& program,
+                          const std::string& exit_file, int& boxes) {
+  tmux.Start(program, exit_file);
+  const std::string instructions = tmux.WaitFor({"Hit [ENTER} to continue."});
+  tmux.Keys("Enter");
+  boxes = 0;
+  for (;;) {
+    const std::string screen = tmux.WaitFor({"Press any key to continue", "[Y]es"});
+    if (screen.find("[Y]es") == std::string::npos) break;
+    ++boxes;
+    tmux.Keys("y");
+    for (int i = 0; i < 50 && tmux.Capture() == screen; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (boxes > 20) break;
+  }
+  tmux.Keys("x");
+  for (int i = 0; i < 100 && tmux.Running(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  return instructions;
+}
+
+TEST(ZorvTerminal, RunsOnACopyOfTheSampleCampaign) {
+  if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "no tmux";
+  const std::string sample = SUITE_SOURCE_DIR "/sample/qzd_campaign/Guadalcanal";
+  testsupport::TempFolder folder;
+  folder.CopyTree(sample, "real/Guadalcanal");
+  folder.CopyTree(sample, "scripted/Guadalcanal");
+  // A link to the program placed in the campaign folder makes it the program's folder.
+  std::filesystem::create_symlink(SUITE_BINARY_DIR "/preproc/zorv", folder.At("real/Guadalcanal/zorv"));
+  auto host = platform::NewDiskHost();
+  host->SetCurrentFolder(folder.At("scripted/Guadalcanal"));
+  const std::string original_squadrons = folder.Read("real/Guadalcanal/squadrons.qzd");
+  const std::string original_squadz = folder.Read("real/Guadalcanal/squadz.qzd");
+
+  Tmux tmux;
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    int boxes = 0;
+    const std::string instructions = RunInTerminal(tmux, folder.At("real/Guadalcanal/zorv"),
+                                                   folder.At("exit_code"), boxes);
+    EXPECT_EQ(Rows(instructions),
+              (std::vector<std::string>{
+                  "SQUADZ file detected, 'squadrons' file swapping enabled.",
+                  "",
+                  "Remember the mission generation sequence:",
+                  "",
+                  "1. Run this application first.",
+                  "2. Run QZD and generate a mission.",
+                  "3. Run KORVANE.",
+                  "4. Fly the mission.",
+                  "5. Run QZD and generate another mission, but do not fly the mission.",
+                  "",
+                  "Step 5 causes QZD to correctly apply losses to the active 'squadrons' file.",
+                  "",
+                  "Repeat steps 1 through 5 to generate and fly another mission.",
+                  "",
+                  "Hit [ENTER} to continue.",
+                  "?"}));
+    EXPECT_FALSE(tmux.Running());
+    ASSERT_TRUE(folder.Exists("exit_code"));
+    EXPECT_EQ(folder.Read("exit_code"), "0\n");
+    std::remove(folder.At("exit_code").c_str());
+
+    textfile::ScriptedWindow window("\rx", std::deque<bool>(100, true));
+    textfile::Runtime rt(*host, window);
+    ASSERT_EQ(textfile::RunProgram(rt, ZorvMain), textfile::Outcome::kEndPrompt);
+    EXPECT_EQ(boxes, static_cast<int>(window.Boxes().size()));
+    for (const char* name : kCampaignFiles) {
+      const bool present = folder.Exists(std::string("scripted/Guadalcanal/") + name);
+      ASSERT_EQ(folder.Exists(std::string("real/Guadalcanal/") + name), present) << name;
+      if (present) {
+        EXPECT_EQ(folder.Read(std::string("real/Guadalcanal/") + name),
+                  folder.Read(std::string("scripted/Guadalcanal/") + name))
+            << name;
+      }
+    }
+    EXPECT_FALSE(folder.Exists("real/Guadalcanal/squady.qzd"));
+    const auto director = platform::SplitLines(folder.Read("real/Guadalcanal/director"));
+    EXPECT_NE(std::find_if(director.begin(), director.end(),
+                           [](const std::string& line) { return line.rfind("SQUADZ   QZD ", 0) == 0; }),
+              director.end());
+    // The exchange: the outgoing file is the alternate one now, as it was.
+    EXPECT_EQ(folder.Read("real/Guadalcanal/squadz.qzd"), run == 1 ? original_squadrons : original_squadz);
+    const auto active = platform::SplitLines(folder.Read("real/Guadalcanal/squadrons.qzd"));
+    EXPECT_EQ(active.at(1), run == 1 ? "name=>+++-VMF-212" : "name=VMF-223");
+  }
+}
+
+}  // namespace
+}  // namespace zorv
