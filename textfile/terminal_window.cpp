@@ -100,7 +100,7 @@ bool TerminalWindow::ErrorBox(const std::string& caption, const std::string& tex
   }
   lines.push_back("");
   lines.push_back("[Y]es   [N]o");
-  std::size_t width = caption.size();
+  std::size_t width = caption.size() + 2;  // the caption stands between two blanks
   for (const auto& l : lines) width = std::max(width, l.size());
   width = std::min<std::size_t>(width + 4, Screen::kColumns);
   int height = static_cast<int>(lines.size()) + 4;
