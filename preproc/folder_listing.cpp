@@ -133,8 +133,13 @@ void RunCommandLine(platform::Host& host, const std::string& command_line) {
       arrow == std::string::npos ? "" : Trimmed(command_line.substr(arrow + 1));
   if (command != "DIR" || target.empty() || target.find('>') != std::string::npos)
     throw platform::Failure("Illegal function call", 5);
-  host.WriteFile(target, "");
-  host.WriteFile(target, platform::JoinLines(ListingLines(host)));
+  // The redirection is the interpreter's business: when the file cannot be written the
+  // command ends without a listing, and the caller finds no file.
+  try {
+    host.WriteFile(target, "");
+    host.WriteFile(target, platform::JoinLines(ListingLines(host)));
+  } catch (const platform::Failure&) {
+  }
 }
 
 }  // namespace zorv

@@ -38,7 +38,8 @@ struct ListedEntry {
 std::optional<ListedEntry> ReadListingLine(const std::string& line);
 
 // Runs one command line. "dir > file" (any case, blanks optional) writes the listing of
-// the current folder into `file` (created first, so it is listed too). Any other command
+// the current folder into `file` (created first, so it is listed too; when it cannot be
+// written there is no listing, as with a redirection that fails). Any other command
 // line fails with "Illegal function call" (code 5) and changes nothing.
 void RunCommandLine(platform::Host& host, const std::string& command_line);
 

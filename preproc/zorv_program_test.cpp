@@ -248,7 +248,7 @@ TEST(ZorvRun, ExchangeScreenAndTwoRunsGiveTheFilesBack) {
   EXPECT_EQ(c.Get("squadz.qzd"), other);
 }
 
-// The spec'd example: the second of three records fully sunk.
+// The second of three records fully sunk, beside records that keep a ship afloat.
 TEST(ZorvRun, FullySunkShipSquadronIsRemovedFromBothFilesAndTheRestRenumbered) {
   Campaign c;
   PutBattlefield(c);
@@ -367,6 +367,20 @@ TEST(ZorvRun, MissingCampaignFilesAreLeftAlone) {
     EXPECT_EQ(c.Run(0), textfile::Outcome::kDeclined);
     EXPECT_EQ(c.window().LastScreen().back(), "");  // no end prompt
   }
+}
+
+// A listing that cannot be written (a folder named director) leaves the exchange off.
+TEST(ZorvRun, NoListingNoExchange) {
+  Campaign c;
+  PutBattlefield(c);
+  c.Put("squadrons.qzd", kActiveSquadrons);
+  c.Put("squadz.qzd", Join({PlayerRecord("VMF-212", 2, "Munda", "5")}));
+  c.host().CreateFolder("director");
+  EXPECT_EQ(c.Run(1), textfile::Outcome::kEndPrompt);
+  EXPECT_EQ(c.window().Boxes(),
+            (std::vector<std::string>{"Unhandled Error #53|Line:40\nFile not found\nContinue?"}));
+  EXPECT_EQ(Screen(c.window(), 0).at(1), "Remember the mission generation sequence:");
+  EXPECT_EQ(c.Get("squadrons.qzd"), kActiveSquadrons);
 }
 
 // The exchange replaces squadrons.qzd only once both new files are complete.
