@@ -1,6 +1,7 @@
 #include "generator/main_form.h"
 
 #include "generator/nations.h"
+#include "generator/pipeline.h"
 #include "generator/qzd_ini.h"
 #include "generator/stored_pictures.h"
 #include "generator/text.h"
@@ -109,8 +110,9 @@ MainForm::MainForm(formkit::Application& app)
   CampListBox.on_change = Command(&MainForm::CampListBoxChange);
   CampImage.on_click = Command(&MainForm::CampListBoxChange);
   About1.on_click = Command(&MainForm::Info1Click);
-  // Files > Pilot, Files > Edit, Import > Infrastructures, Import > Task Forces and the
-  // Generate Mission button are wired here by the modules that provide them.
+  MissionButton.on_click = Command([this] { MissionButtonClick(core); });
+  // Files > Pilot, Files > Edit, Import > Infrastructures and Import > Task Forces are
+  // wired here by the modules that provide them.
 
   ShowState();
 }

@@ -85,9 +85,11 @@ void ScriptedMission(Qzd& q) {
 void MissionButtonClick(Qzd& q) {
   WorkState& w = q.work;
 
-  // 1. A fresh work state: text pieces, unit names and the objective emptied. (The window
-  // hides the density panel and the squadron editor before it runs the command.)
+  // 1. A fresh work state: text pieces, unit names and the objective emptied. The density
+  // panel is hidden (Show Density Settings unchecked) and so is the squadron editor.
   w.ResetForGeneration();
+  q.face.density_panel = false;
+  q.face.editor_panel = false;
   q.campaign.editor_open = false;
   q.face.title.clear();
 
