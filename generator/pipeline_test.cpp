@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <fstream>
 #include <memory>
@@ -199,6 +200,27 @@ TEST_F(Generation, FailureInTheMiddleKeepsTheStageTextAndTheRewrittenFiles) {
   EXPECT_NE(Campaign("campaign.qzd").find("time=07:00\r\ndate=11/10/1942"), std::string::npos) << Campaign("campaign.qzd");
   EXPECT_EQ(tmp_.Read("sim/campaigns/Mission.mis"), "previous mission\r\n");
   EXPECT_FALSE(tmp_.Exists("sim/missions/Mission.mis"));
+}
+
+// A failure at the very end (no missions folder): every campaign file and the campaigns
+// copy are written, nothing is rolled back, and the title keeps the last stage reached.
+TEST_F(Generation, FailureAtTheEndLeavesEveryEarlierFileRewritten) {
+  std::filesystem::remove_all(tmp_.At("sim/missions"));
+  const std::string pilot_before = tmp_.Read("sim/PilotLog/Hollis.log");
+  try {
+    MissionButtonClick(q_);
+    FAIL() << "the generation went on";
+  } catch (const platform::Failure& f) {
+    EXPECT_STREQ(f.what(), "Path not found");
+  }
+  EXPECT_EQ(Campaign("campaign.qzd"), ReadSource(kData + "/expected/campaign.qzd"));
+  EXPECT_EQ(Campaign("squadrons.qzd"), ReadSource(kData + "/expected/squadrons.qzd"));
+  EXPECT_NE(tmp_.Read("sim/PilotLog/Hollis.log"), pilot_before);
+  EXPECT_EQ(tmp_.Read("sim/campaigns/Mission.mis"), ReadSource(kData + "/expected/Mission.mis"));
+  EXPECT_EQ(tmp_.Read("sim/campaigns/Mission.dyn"), ReadSource(kData + "/expected/Mission.dyn"));
+  EXPECT_FALSE(tmp_.Exists("sim/missions/Mission.mis"));
+  // The squadron update's last reading of a description file is the last stage shown.
+  EXPECT_EQ(q_.face.title, "Getting Aircraft Information from DP");
 }
 
 // Step 3: the pilot log is loaded after the first campaign step, which it repeats; the
