@@ -110,7 +110,7 @@ bool TerminalWindow::ErrorBox(const std::string& caption, const std::string& tex
   bool yes = false;
   if (box != nullptr) {
     werase(box);
-    ::box(box, 0, 0);
+    wborder(box, '|', '|', '-', '-', '+', '+', '+', '+');  // plain characters: readable in any terminal
     mvwaddnstr(box, 0, 2, (" " + caption + " ").c_str(), static_cast<int>(width) - 4);
     for (std::size_t i = 0; i < lines.size(); ++i)
       mvwaddnstr(box, static_cast<int>(i) + 2, 2, lines[i].c_str(), static_cast<int>(width) - 4);
