@@ -75,15 +75,17 @@ std::vector<std::string> Rows(const std::string& screen) {
 }
 
 // One run of zorv in the terminal: Enter at the instruction screen, Yes to every error
-// box, a key at the end prompt. Returns the instruction screen and counts the boxes.
+// box, a key at the end prompt. Returns the instruction screen, counts the boxes and
+// keeps the last screen.
 std::string RunInTerminal(const Tmux& tmux, const std::string& program,
-                          const std::string& exit_file, int& boxes) {
+                          const std::string& exit_file, int& boxes, std::string& last) {
   tmux.Start(program, exit_file);
   const std::string instructions = tmux.WaitFor({"Hit [ENTER} to continue."});
   tmux.Keys("Enter");
   boxes = 0;
   for (;;) {
     const std::string screen = tmux.WaitFor({"Press any key to continue", "[Y]es"});
+    last = screen;
     if (screen.find("[Y]es") == std::string::npos) break;
     ++boxes;
     tmux.Keys("y");
@@ -114,8 +116,9 @@ TEST(ZorvTerminal, RunsOnACopyOfTheSampleCampaign) {
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
     int boxes = 0;
+    std::string last;
     const std::string instructions = RunInTerminal(tmux, folder.At("real/Guadalcanal/zorv"),
-                                                   folder.At("exit_code"), boxes);
+                                                   folder.At("exit_code"), boxes, last);
     EXPECT_EQ(Rows(instructions),
               (std::vector<std::string>{
                   "SQUADZ file detected, 'squadrons' file swapping enabled.",
@@ -134,6 +137,11 @@ TEST(ZorvTerminal, RunsOnACopyOfTheSampleCampaign) {
                   "",
                   "Hit [ENTER} to continue.",
                   "?"}));
+    // The end prompt on the bottom row, the rows above as they were.
+    const auto end = Rows(last);
+    ASSERT_EQ(end.size(), 25u);
+    EXPECT_EQ(end.back(), "Press any key to continue");
+    EXPECT_EQ(end.front(), "SQUADZ file detected, 'squadrons' file swapping enabled.");
     EXPECT_FALSE(tmux.Running());
     ASSERT_TRUE(folder.Exists("exit_code"));
     EXPECT_EQ(folder.Read("exit_code"), "0\n");
