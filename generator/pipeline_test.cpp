@@ -432,5 +432,31 @@ TEST_F(WindowGeneration, FailuresShowTheBoxAndKeepTheLastStage) {
   }
 }
 
+// Generate Mission on the sample simulator folder as the demo runs it: the window starts in
+// the sample's folder with its qzd.ini and the pilot chosen.
+TEST(SampleGeneration, GeneratesTheSampleCampaignsMission) {
+  testsupport::TempFolder tmp;
+  tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
+  std::unique_ptr<platform::Host> host = platform::NewDiskHost();
+  std::vector<std::string> ini = platform::ReadLines(*host, tmp.At("sim/qzd.ini"));
+  ini.at(1) = tmp.At("sim") + "\\PilotLog\\Briggs.log";
+  platform::WriteLines(*host, tmp.At("sim/qzd.ini"), ini);
+  host->SetCurrentFolder(tmp.At("sim"));
+  formkit::Application app(*host, "QZD.exe");
+  MainForm form(app);
+  form.seed_random = [](Random& r) { r.set_seed(7); };
+  form.Activate();
+  form.MissionButton.Click();
+
+  for (const auto& box : app.recorded_boxes().shown) ADD_FAILURE() << box.title << ": " << box.text;
+  EXPECT_EQ(form.Panel1.caption.substr(0, 20), "Mission Generated:  ");
+  const std::string mission = tmp.Read("sim/campaigns/Mission.mis");
+  EXPECT_EQ(mission, tmp.Read("sim/missions/Mission.mis"));
+  EXPECT_EQ(mission.substr(0, 11), "[mission]\r\n");
+  EXPECT_NE(mission.find("\r\n[frontline.0]\r\n"), std::string::npos);
+  EXPECT_NE(mission.find("\r\n[strings]\r\n\"title_string\"=Sarvane\r\n"), std::string::npos);
+  EXPECT_EQ(tmp.Read("sim/campaigns/Mission.dyn").substr(0, 11), "# AREAS\r\n\r\n");
+}
+
 }  // namespace
 }  // namespace qzd
