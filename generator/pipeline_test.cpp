@@ -223,6 +223,32 @@ TEST_F(Generation, FailureAtTheEndLeavesEveryEarlierFileRewritten) {
   EXPECT_EQ(q_.face.title, "Getting Aircraft Information from DP");
 }
 
+// A campaign whose squadrons need more than the 65 rows of the table stops with a message
+// that names the limit; squadrons.qzd is not rewritten.
+TEST_F(Generation, MoreSquadronsThanRowsStopsWithTheLimit) {
+  const std::string original = Campaign("squadrons.qzd");
+  const std::size_t first = original.find("[squadron.0]");
+  const std::size_t second = original.find("[squadron.1]");
+  const std::string record = original.substr(first, second - first);
+  std::string file = original.substr(0, first);
+  for (int i = 0; i < 66; ++i) {
+    std::string r = record;
+    r.replace(r.find("[squadron.0]"), 12, "[squadron." + std::to_string(i) + "]");
+    r.replace(r.find("name=Tainan Kokutai"), 19, "name=Kokutai " + std::to_string(i));
+    file += r;
+  }
+  tmp_.Write("sim/qzd_campaign/Test/squadrons.qzd", file);
+  try {
+    MissionButtonClick(q_);
+    FAIL() << "the generation went on";
+  } catch (const platform::Failure& f) {
+    EXPECT_NE(std::string(f.what()).find("65 rows"), std::string::npos) << f.what();
+  }
+  EXPECT_EQ(q_.work.current_row, kRows - 1);
+  EXPECT_EQ(Campaign("squadrons.qzd"), file);
+  EXPECT_FALSE(tmp_.Exists("sim/campaigns/Mission.mis"));
+}
+
 // Step 3: the pilot log is loaded after the first campaign step, which it repeats; the
 // wingmen are raised and the log rewritten, and a dead pilot stops the generation with
 // the campaign advanced twice and no mission written.
