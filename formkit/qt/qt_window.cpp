@@ -1,0 +1,352 @@
+#include "formkit/qt/qt_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace formkit_qt {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QColor Color(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+QPixmap Pixmap(const platform::Picture& picture) {
+  if (picture.width <= 0 || picture.height <= 0) return QPixmap();
+  const QImage image(picture.rgb.data(), picture.width, picture.height, picture.width * 3, QImage::Format_RGB888);
+  return QPixmap::fromImage(image.copy());
+}
+
+// Turns a mouse press on a widget into a formkit click.
+class ClickFilter : public QObject {
+ public:
+  ClickFilter(QObject* parent, std::function<void()> click) : QObject(parent), click_(std::move(click)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+      click_();
+    return false;
+  }
+
+ private:
+  std::function<void()> click_;
+};
+
+// A panel: a raised frame with its caption in the middle.
+class PanelWidget : public QFrame {
+ public:
+  explicit PanelWidget(QWidget* parent) : QFrame(parent), caption_(new QLabel(this)) {
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAutoFillBackground(true);
+    caption_->setAlignment(Qt::AlignCenter);
+  }
+  void SetCaption(const QString& text) {
+    caption_->setGeometry(rect());
+    if (caption_->text() != text) caption_->setText(text);
+    caption_->lower();
+  }
+
+ private:
+  QLabel* caption_;
+};
+
+}  // namespace
+
+class Window::MainWindow : public QMainWindow {
+ public:
+  explicit MainWindow(formkit::Form& form) : form_(form) {}
+
+ protected:
+  bool event(QEvent* e) override {
+    const bool handled = QMainWindow::event(e);
+    if (e->type() == QEvent::WindowActivate) form_.Activate();
+    return handled;
+  }
+
+ private:
+  formkit::Form& form_;
+};
+
+Window::Window(formkit::Form& form) : form_(form), window_(std::make_unique<MainWindow>(form)) {
+  auto* client = new QWidget;
+  client->setFixedSize(form.client_width, form.client_height);
+  QPalette palette = client->palette();
+  palette.setColor(QPalette::Window, Color(form.color));
+  palette.setColor(QPalette::WindowText, Color(form.font_color));
+  client->setPalette(palette);
+  client->setAutoFillBackground(true);
+  QFont font(Q(form.font_name));
+  font.setPointSize(form.font_points);
+  client->setFont(font);
+  window_->setCentralWidget(client);
+  window_->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  Build(form, client);
+  for (formkit::MenuItem* menu : form.menu.items()) BuildMenu(*menu, window_->menuBar());
+  form.app().after_event = [this] { Sync(); };
+  Sync();
+}
+
+Window::~Window() { form_.app().after_event = nullptr; }
+
+QMainWindow& Window::widget() { return *window_; }
+
+QWidget* Window::WidgetFor(const formkit::Control& control) const {
+  auto it = widgets_.find(&control);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+QAction* Window::ActionFor(const formkit::MenuItem& item) const {
+  auto it = actions_.find(&item);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void Window::Build(formkit::Container& container, QWidget* parent) {
+  for (formkit::Control* control : container.children()) {
+    QWidget* widget = nullptr;
+    switch (control->kind()) {
+      case formkit::Kind::kPanel: {
+        widget = new PanelWidget(parent);
+        break;
+      }
+      case formkit::Kind::kLabel:
+      case formkit::Kind::kStatusBar: {
+        auto* label = new QLabel(parent);
+        if (control->kind() == formkit::Kind::kStatusBar) {
+          label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+          label->setAutoFillBackground(true);
+        }
+        widget = label;
+        break;
+      }
+      case formkit::Kind::kEdit: {
+        auto* edit = static_cast<formkit::Edit*>(control);
+        auto* line = new QLineEdit(parent);
+        QObject::connect(line, &QLineEdit::textEdited, line, [edit](const QString& t) { edit->UserType(t.toStdString()); });
+        line->installEventFilter(new ClickFilter(line, [edit] { edit->Click(); }));
+        widget = line;
+        break;
+      }
+      case formkit::Kind::kButton: {
+        auto* button = static_cast<formkit::Button*>(control);
+        auto* push = new QPushButton(parent);
+        QObject::connect(push, &QPushButton::clicked, push, [button] { button->Click(); });
+        widget = push;
+        break;
+      }
+      case formkit::Kind::kComboBox: {
+        auto* box = static_cast<formkit::ComboBox*>(control);
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        QObject::connect(combo, &QComboBox::activated, combo, [box](int index) { box->UserChoose(index); });
+        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                         [box](const QString& t) { box->UserType(t.toStdString()); });
+        widget = combo;
+        break;
+      }
+      case formkit::Kind::kImage: {
+        auto* image = static_cast<formkit::Image*>(control);
+        auto* label = new QLabel(parent);
+        label->setScaledContents(image->stretch);
+        if (image->center) label->setAlignment(Qt::AlignCenter);
+        label->installEventFilter(new ClickFilter(label, [image] { image->Click(); }));
+        widget = label;
+        break;
+      }
+      case formkit::Kind::kFolderList: {
+        auto* folders = static_cast<formkit::FolderList*>(control);
+        auto* list = new QListWidget(parent);
+        QObject::connect(list, &QListWidget::itemActivated, list,
+                         [folders](QListWidgetItem* item) { folders->UserChoose(item->text().toStdString()); });
+        widget = list;
+        break;
+      }
+      case formkit::Kind::kFileList: {
+        auto* files = static_cast<formkit::FileList*>(control);
+        auto* list = new QListWidget(parent);
+        QObject::connect(list, &QListWidget::itemClicked, list,
+                         [files, list](QListWidgetItem* item) { files->UserChoose(list->row(item)); });
+        widget = list;
+        break;
+      }
+    }
+    widget->setObjectName(Q(control->name()));
+    widgets_[control] = widget;
+    if (auto* panel = dynamic_cast<formkit::Panel*>(control)) Build(*panel, widget);
+  }
+}
+
+void Window::BuildMenu(formkit::MenuItem& item, QWidget* parent) {
+  QAction* action = nullptr;
+  if (!item.items().empty()) {
+    auto* menu = new QMenu(Q(item.caption), parent);
+    action = menu->menuAction();
+    for (formkit::MenuItem* sub : item.items()) BuildMenu(*sub, menu);
+  } else {
+    action = new QAction(Q(item.caption), parent);
+    QObject::connect(action, &QAction::triggered, action, [&item] { item.Click(); });
+  }
+  action->setObjectName(Q(item.name()));
+  parent->addAction(action);
+  actions_[&item] = action;
+}
+
+void Window::SyncControl(formkit::Control& control, QWidget* widget) {
+  const formkit::Bounds& b = control.bounds;
+  if (widget->geometry() != QRect(b.x, b.y, b.width, b.height)) widget->setGeometry(b.x, b.y, b.width, b.height);
+  widget->setEnabled(control.enabled);
+  widget->setToolTip(Q(control.hint));
+  switch (control.kind()) {
+    case formkit::Kind::kPanel:
+      static_cast<PanelWidget*>(widget)->SetCaption(Q(static_cast<formkit::Panel&>(control).caption));
+      break;
+    case formkit::Kind::kLabel: {
+      auto& label = static_cast<formkit::Label&>(control);
+      auto* q = static_cast<QLabel*>(widget);
+      q->setText(Q(label.caption));
+      q->setWordWrap(label.word_wrap);
+      q->setAlignment(label.alignment == formkit::Align::kCenter ? Qt::AlignHCenter | Qt::AlignTop
+                                                                 : Qt::AlignLeft | Qt::AlignTop);
+      break;
+    }
+    case formkit::Kind::kStatusBar:
+      static_cast<QLabel*>(widget)->setText(" " + Q(static_cast<formkit::StatusBar&>(control).text));
+      break;
+    case formkit::Kind::kEdit: {
+      auto& edit = static_cast<formkit::Edit&>(control);
+      auto* q = static_cast<QLineEdit*>(widget);
+      const QSignalBlocker block(q);
+      if (q->text() != Q(edit.text)) q->setText(Q(edit.text));
+      q->setReadOnly(edit.read_only);
+      break;
+    }
+    case formkit::Kind::kButton:
+      static_cast<QPushButton*>(widget)->setText(Q(static_cast<formkit::Button&>(control).caption));
+      break;
+    case formkit::Kind::kComboBox: {
+      auto& box = static_cast<formkit::ComboBox&>(control);
+      auto* q = static_cast<QComboBox*>(widget);
+      const QSignalBlocker block(q);
+      const QSignalBlocker block_edit(q->lineEdit());
+      QStringList items;
+      for (const std::string& item : box.items) items << Q(item);
+      QStringList shown;
+      for (int i = 0; i < q->count(); ++i) shown << q->itemText(i);
+      if (items != shown) {
+        q->clear();
+        q->addItems(items);
+      }
+      if (q->currentText() != Q(box.text)) q->setEditText(Q(box.text));
+      break;
+    }
+    case formkit::Kind::kImage: {
+      auto& image = static_cast<formkit::Image&>(control);
+      auto [it, added] = picture_versions_.try_emplace(&image, -1);
+      if (it->second != image.picture_version()) {
+        static_cast<QLabel*>(widget)->setPixmap(Pixmap(image.picture()));
+        it->second = image.picture_version();
+      }
+      break;
+    }
+    case formkit::Kind::kFolderList: {
+      auto& folders = static_cast<formkit::FolderList&>(control);
+      auto* q = static_cast<QListWidget*>(widget);
+      QStringList entries;
+      if (control.visible)
+        for (const std::string& e : folders.Entries()) entries << Q(e);
+      QStringList shown;
+      for (int i = 0; i < q->count(); ++i) shown << q->item(i)->text();
+      if (entries != shown) {
+        const QSignalBlocker block(q);
+        q->clear();
+        q->addItems(entries);
+      }
+      q->setToolTip(Q(folders.folder()));
+      break;
+    }
+    case formkit::Kind::kFileList: {
+      auto& files = static_cast<formkit::FileList&>(control);
+      auto* q = static_cast<QListWidget*>(widget);
+      const QSignalBlocker block(q);
+      QStringList items;
+      for (const std::string& f : files.items()) items << Q(f);
+      QStringList shown;
+      for (int i = 0; i < q->count(); ++i) shown << q->item(i)->text();
+      if (items != shown) {
+        q->clear();
+        q->addItems(items);
+      }
+      q->setCurrentRow(files.item_index());
+      break;
+    }
+  }
+  widget->setVisible(control.visible);
+  if (auto* panel = dynamic_cast<formkit::Panel*>(&control))
+    for (formkit::Control* child : panel->children()) SyncControl(*child, widgets_.at(child));
+}
+
+void Window::Sync() {
+  window_->setWindowTitle(Q(form_.caption));
+  for (formkit::Control* control : form_.children()) SyncControl(*control, widgets_.at(control));
+  for (auto& [item, action] : actions_) {
+    if (!item->items().empty()) {
+      action->setText(Q(item->caption));
+    } else {
+      action->setText(Q(item->caption));
+      action->setCheckable(item->checked);
+      action->setChecked(item->checked);
+    }
+    action->setEnabled(item->enabled);
+    action->setVisible(item->visible);
+    action->setStatusTip(Q(item->hint));
+    action->setToolTip(Q(item->hint));
+  }
+}
+
+void QtErrorBox::Show(const std::string& title, const std::string& text) {
+  QMessageBox box(QMessageBox::Critical, Q(title), Q(text), QMessageBox::Ok, parent_);
+  box.exec();
+}
+
+QString QtFilter(const std::string& filter) {
+  QStringList parts = Q(filter).split('|');
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList masks;
+    for (const QString& mask : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
+      if (mask == "*.*") {
+        masks << "*";
+        continue;
+      }
+      masks << mask;
+      if (mask.toUpper() != mask) masks << mask.toUpper();
+    }
+    out << parts[i] + " (" + masks.join(' ') + ")";
+  }
+  return out.join(";;");
+}
+
+std::optional<std::string> QtFileChooser::Choose(const formkit::OpenDialog& dialog) {
+  const QString start = dialog.initial_dir.empty() ? Q(host_.CurrentFolder()) : Q(host_.Resolve(dialog.initial_dir));
+  const QString chosen = QFileDialog::getOpenFileName(parent_, Q(dialog.title), start, QtFilter(dialog.filter));
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.toStdString();
+}
+
+}  // namespace formkit_qt

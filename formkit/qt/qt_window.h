@@ -1,0 +1,72 @@
+// The Qt drawing of a formkit form: a real Qt 6 window with a widget for every
+// control at its pixel position and a menu bar for the main menu. Widgets follow the
+// formkit objects after every event handler the application runs; the user's clicks,
+// choices and typing become the same formkit events (Click, UserChoose, UserType), and
+// the window's activation fires the form's activation event. A QApplication must exist.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include <QMainWindow>
+
+#include "formkit/formkit.h"
+
+class QAction;
+class QWidget;
+
+namespace formkit_qt {
+
+class Window {
+ public:
+  explicit Window(formkit::Form& form);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  QMainWindow& widget();
+  // Brings every widget up to date with its formkit object.
+  void Sync();
+
+  QWidget* WidgetFor(const formkit::Control& control) const;
+  QAction* ActionFor(const formkit::MenuItem& item) const;
+
+ private:
+  class MainWindow;
+  void Build(formkit::Container& container, QWidget* parent);
+  void BuildMenu(formkit::MenuItem& item, QWidget* parent);
+  void SyncControl(formkit::Control& control, QWidget* widget);
+
+  formkit::Form& form_;
+  std::unique_ptr<MainWindow> window_;
+  std::map<const formkit::Control*, QWidget*> widgets_;
+  std::map<const formkit::MenuItem*, QAction*> actions_;
+  std::map<const formkit::Image*, int> picture_versions_;
+};
+
+// Puts Qt's message box and file dialog in the application's place for the error box
+// and the open dialogs (they stay in place until the objects go).
+class QtErrorBox : public formkit::ErrorBox {
+ public:
+  explicit QtErrorBox(QWidget* parent) : parent_(parent) {}
+  void Show(const std::string& title, const std::string& text) override;
+
+ private:
+  QWidget* parent_;
+};
+
+class QtFileChooser : public formkit::FileChooser {
+ public:
+  QtFileChooser(const platform::Host& host, QWidget* parent) : host_(host), parent_(parent) {}
+  std::optional<std::string> Choose(const formkit::OpenDialog& dialog) override;
+
+ private:
+  const platform::Host& host_;
+  QWidget* parent_;
+};
+
+// "Pilot Logs|*.log" -> "Pilot Logs (*.log *.LOG)": the pairs of a formkit filter as
+// Qt's, each mask also in capitals (the names come in mixed case).
+QString QtFilter(const std::string& filter);
+
+}  // namespace formkit_qt
