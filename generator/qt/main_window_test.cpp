@@ -83,6 +83,8 @@ TEST(QzdWindow, OpensOffscreenAndRunsMenuCommandsThroughQt) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Always offscreen, also when CTest lists the tests.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qt(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
