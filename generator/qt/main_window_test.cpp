@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -69,6 +70,25 @@ TEST(QzdWindow, OpensOffscreenAndRunsMenuCommandsThroughQt) {
   Q_EMIT objects->activated(3);
   EXPECT_EQ(form.core.settings.object_density, 6);
   EXPECT_EQ(platform::ReadLines(*host, temp.At("sim/qzd.ini"))[12], "Sparse");
+
+  // Files > Campaign shows the folder list; choosing folders in Qt's list accepts the
+  // campaign, and a mouse click on the picture runs the acceptance again.
+  window.ActionFor(form.SelectCamp)->trigger();
+  auto* folders = static_cast<QListWidget*>(window.WidgetFor(form.CampListBox));
+  ASSERT_TRUE(folders->isVisible());
+  for (const char* entry : {"qzd_campaign", "Guadalcanal"}) {
+    const QList<QListWidgetItem*> found = folders->findItems(entry, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << entry;
+    Q_EMIT folders->itemActivated(found[0]);
+  }
+  EXPECT_FALSE(folders->isVisible());
+  EXPECT_EQ(status->text(), QString::fromStdString(" Current Campaign Directory = " + host->CurrentFolder()));
+  host->DeleteFile(temp.At("sim/qzd.ini"));
+  QWidget* picture = window.WidgetFor(form.CampImage);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), picture->mapToGlobal(QPointF(10, 10)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(picture, &press);
+  EXPECT_EQ(platform::ReadLines(*host, temp.At("sim/qzd.ini"))[0], host->CurrentFolder());
 
   // About, clicked through the menu bar's action.
   window.ActionFor(form.About1)->trigger();
