@@ -268,8 +268,12 @@ void Window::SyncControl(formkit::Control& control, QWidget* widget) {
       auto& folders = static_cast<formkit::FolderList&>(control);
       auto* q = static_cast<QListWidget*>(widget);
       QStringList entries;
-      if (control.visible)
-        for (const std::string& e : folders.Entries()) entries << Q(e);
+      try {
+        if (control.visible)
+          for (const std::string& e : folders.Entries()) entries << Q(e);
+      } catch (const std::exception&) {
+        // A folder that cannot be listed shows no entries.
+      }
       QStringList shown;
       for (int i = 0; i < q->count(); ++i) shown << q->item(i)->text();
       if (entries != shown) {
