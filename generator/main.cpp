@@ -9,7 +9,9 @@
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   std::unique_ptr<platform::Host> host = platform::NewDiskHost();
-  formkit::Application app(*host, argc > 0 ? argv[0] : "qzd");
+  // Error boxes are titled after the program as users know it ("QZD" gives "Qzd"),
+  // whatever the file is called on this system.
+  formkit::Application app(*host, "QZD");
   qzd::MainForm form(app);
   formkit_qt::Window window(form);
   formkit_qt::QtErrorBox error_box(&window.widget());
