@@ -7,6 +7,7 @@
 #include "generator/pilot_log.h"
 #include "generator/qzd.h"
 #include "generator/squadron_update.h"
+#include "generator/taskforces.h"
 #include "generator/text.h"
 #include "generator/work_state.h"
 #include "platform/failure.h"
@@ -116,9 +117,9 @@ void MissionButtonClick(Qzd& q) {
 
   // 7. Task forces (ships.qzd rewritten), then the carriers into the airfield list.
   w.unit_counter = -1;
-  // --- joins here: TaskforceGenerator(q);
+  TaskforceGenerator(q);  // shows "Task Force Generation"
   q.face.title = "Taskforce Generation";
-  // --- joins here: CarrierInfo(q);
+  CarrierInfo(q);
   q.face.title = "Squadron Generation";
 
   // 8. The squadron update (squadrons.qzd rewritten; starts the mission header).
