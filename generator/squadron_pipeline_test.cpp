@@ -58,9 +58,12 @@ TEST(SquadronsInGeneration, DebriefLossesAreAppliedEveryGeneration) {
   run.tmp.Write("sim/missions/debrief.txt",
                 "Saburo Sakai was shot down.\r\nVMF-121 3 was shot down.\r\nDD Mutsuki was sunk.\r\n");
   MissionButtonClick(run.q);
-  const Row& tainan = run.q.work.At(0);
-  const Row& vmf = run.q.work.At(1);
-  EXPECT_EQ(run.q.work.player_row, 1);
+  // The squadrons follow the fixture's task force.
+  const int s0 = run.q.work.last_taskforce_row + 1;
+  ASSERT_EQ(s0, 1);
+  const Row& tainan = run.q.work.At(s0);
+  const Row& vmf = run.q.work.At(s0 + 1);
+  EXPECT_EQ(run.q.work.player_row, s0 + 1);
   EXPECT_EQ(tainan.losses, 1);
   EXPECT_EQ(vmf.losses, 1);
   EXPECT_EQ(tainan.planes, 7);
@@ -70,10 +73,10 @@ TEST(SquadronsInGeneration, DebriefLossesAreAppliedEveryGeneration) {
   EXPECT_EQ(first.find("Bill Freeman"), std::string::npos);
 
   MissionButtonClick(run.q);
-  EXPECT_EQ(run.q.work.At(0).losses, 0);
-  EXPECT_EQ(run.q.work.At(1).losses, 1);
-  EXPECT_EQ(run.q.work.At(0).planes, 8);
-  EXPECT_EQ(run.q.work.At(1).planes, 6);
+  EXPECT_EQ(run.q.work.At(s0).losses, 0);
+  EXPECT_EQ(run.q.work.At(s0 + 1).losses, 1);
+  EXPECT_EQ(run.q.work.At(s0).planes, 8);
+  EXPECT_EQ(run.q.work.At(s0 + 1).planes, 6);
 }
 
 }  // namespace

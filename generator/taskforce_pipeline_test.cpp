@@ -22,7 +22,7 @@ class TaskforceGeneration : public ::testing::Test {
     q_.settings.main_folder = tmp_.At("sim") + "\\";
     q_.settings.campaign_folder = q_.settings.main_folder + "qzd_campaign\\Test";
     q_.random.set_seed(1942);
-    tmp_.Write("sim/country.cfg", "[alliance.0]\r\ncountry.4=4\r\n[alliance.1]\r\ncountry.3=3\r\n");
+    q_.settings.pilot_log_path = q_.settings.main_folder + "PilotLog\\Hollis.log";
     CountryCfg(q_);
     tmp_.Write("sim/ships/cv_yorktown/cv_yorktown.dp", "[general]\r\ncategory=14\r\nunit_family=7\r\ncruise_speed=32\r\n");
     tmp_.Write("sim/ships/fletcher/fletcher.dp", "[general]\r\ncategory=15\r\nunit_family=5\r\ncruise_speed=36\r\n");
