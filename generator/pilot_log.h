@@ -24,11 +24,7 @@ struct PilotLog {
   std::string allegiance_line;  // line 3 of the log; empty before any log was read
 };
 
-// The dialog of Files > Pilot.
-inline constexpr const char* kOpenPilotTitle = "Select a Pilot Log for the Campaign";
-inline constexpr const char* kOpenPilotFilter = "Pilot Logs|*.log";
-inline constexpr const char* kOpenPilotDefaultExt = ".LOG";
-// The folder the dialog opens in: the main folder's PilotLog folder.
+// The folder the Files > Pilot dialog opens in: the main folder's PilotLog folder.
 std::string PilotLogFolder(const Qzd& q);
 
 // Confirming a log in the dialog: stores the path (qzd.ini rewritten through

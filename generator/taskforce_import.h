@@ -24,11 +24,9 @@ namespace qzd {
 
 struct Qzd;
 
-// The mission open dialog shared by both imports (`OpenInfrastructures`).
-inline constexpr const char* kOpenMissionTitle = "Open Mission File";
-inline constexpr const char* kOpenMissionFilter = "Mission Files|*.mis|All Files|*.*";
-inline constexpr const char* kOpenMissionDefaultExt = "MIS";
-inline constexpr const char* kOpenMissionInitialDir = "Missions";  // relative to the current folder
+// The mission open dialog (`OpenInfrastructures`, shared with the installation
+// import) opens at this folder, relative to the current folder.
+inline constexpr const char* kOpenMissionInitialDir = "Missions";
 
 // Step 1 of the command, before the dialog: fails when the campaign folder holds no
 // taskforces.qzd (a campaign needs one, possibly empty, before it can import).
