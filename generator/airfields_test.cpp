@@ -7,6 +7,7 @@
 
 #include "generator/qzd.h"
 #include "platform/failure.h"
+#include "platform/testsupport/temp_folder.h"
 
 namespace qzd {
 namespace {
@@ -282,6 +283,28 @@ TEST_F(AirfieldsTest, LocationsAreAppendedAsPlacesAndCopiedToTheMission) {
   LocationsGenerator(q);
   EXPECT_EQ(q.airfields.LastIndex(), 0);
   EXPECT_EQ(q.work.location_text, "");
+}
+
+// The sample campaign in autumn 1942: Henderson, Rabaul and Buin are open, Munda not
+// yet; Savo Island and Tulagi are places.
+TEST(AirfieldsSample, TheSampleCampaignsAirfieldsAndPlaces) {
+  testsupport::TempFolder tmp;
+  tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
+  auto host = platform::NewDiskHost();
+  Qzd q(*host);
+  q.settings.main_folder = tmp.At("sim") + "\\";
+  q.settings.campaign_folder = q.settings.main_folder + "qzd_campaign\\Guadalcanal";
+  RunwayGenerator(q, 2, 10, 1942);
+  LocationsGenerator(q);
+  std::vector<std::string> names, ids;
+  for (const RunwayRecord& r : q.airfields.entries) {
+    names.push_back(r.name);
+    ids.push_back(r.runway_id);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Henderson", "Rabaul", "Buin", "Savo Island", "Tulagi"}));
+  EXPECT_EQ(ids, (std::vector<std::string>{"2102", "2103", "2104", "NONE", "NONE"}));
+  EXPECT_EQ(q.airfields.entries[0].base_lat, "S9* 25.70");
+  EXPECT_EQ(q.airfields.entries[0].surface, "dirt");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "generator/campaign.h"
 #include "generator/qzd.h"
 #include "platform/failure.h"
+#include "platform/testsupport/temp_folder.h"
 
 namespace qzd {
 namespace {
@@ -231,6 +232,26 @@ TEST_F(PilotLogTest, ConfirmingTheDialogStoresThePathAndLoadsTheLog) {
   EXPECT_EQ(q.face.title, "Pilot: Briggs");
   EXPECT_EQ(q.pilot.allegiance_line, "allegiance=3");
   EXPECT_NE(CampaignFile(), kCampaignFile);
+}
+
+// The sample simulator folder: its pilot flies for the player squadron's nation, and
+// loading the log raises the wingmen to what they earned (squadron skill 2).
+TEST(PilotLogSample, TheSamplePilotBelongsToThePlayersSquadron) {
+  testsupport::TempFolder tmp;
+  tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
+  auto host = platform::NewDiskHost();
+  Qzd q(*host);
+  q.settings.main_folder = tmp.At("sim") + "\\";
+  q.settings.campaign_folder = q.settings.main_folder + "qzd_campaign\\Guadalcanal";
+  q.settings.pilot_log_path = q.settings.main_folder + "PilotLog\\Briggs.log";
+  LoadPilotLog(q);
+  EXPECT_EQ(q.face.title, "Pilot: Briggs");
+  EXPECT_EQ(q.pilot.allegiance_line, q.campaign.player_allegiance_line);
+  const std::string log = tmp.Read("sim/PilotLog/Briggs.log");
+  std::vector<std::string> skills;
+  for (std::size_t p = log.find("\nskill="); p != std::string::npos; p = log.find("\nskill=", p + 1))
+    skills.push_back(log.substr(p + 1, 7));
+  EXPECT_EQ(skills, (std::vector<std::string>{"skill=2", "skill=2", "skill=3"}));
 }
 
 }  // namespace
