@@ -1,9 +1,11 @@
 #include "generator/main_form.h"
 
 #include "generator/nations.h"
+#include "generator/pilot_log.h"
 #include "generator/pipeline.h"
 #include "generator/qzd_ini.h"
 #include "generator/stored_pictures.h"
+#include "generator/taskforce_import.h"
 #include "generator/text.h"
 #include "platform/textlines.h"
 
@@ -111,8 +113,11 @@ MainForm::MainForm(formkit::Application& app)
   CampImage.on_click = Command(&MainForm::CampListBoxChange);
   About1.on_click = Command(&MainForm::Info1Click);
   MissionButton.on_click = Command([this] { MissionButtonClick(core); });
-  // Files > Pilot, Files > Edit, Import > Infrastructures and Import > Task Forces are
-  // wired here by the modules that provide them.
+  Pilot1.on_click = Command(&MainForm::Pilot1Click);
+  OpenPilot.on_can_close = [this](bool&) { OpenPilotCanClose(core, OpenPilot.file_name); };
+  TaskForces1.on_click = Command(&MainForm::ImportTaskForcesClick);
+  // Files > Edit and Import > Infrastructures are wired here by the modules that
+  // provide them.
 
   ShowState();
 }
@@ -267,5 +272,19 @@ void MainForm::CampListBoxChange() {
 }
 
 void MainForm::Info1Click() { core.face.title = kAbout; }
+
+// Files > Pilot: the dialog opens in the PilotLog folder; confirming a file runs
+// OpenPilotCanClose (the dialog closes in every case).
+void MainForm::Pilot1Click() {
+  OpenPilot.initial_dir = PilotLogFolder(core);
+  OpenPilot.Execute();
+}
+
+// Import > Task Forces: the campaign must have a taskforces.qzd before the dialog opens.
+void MainForm::ImportTaskForcesClick() {
+  RequireTaskforcesFile(core);
+  OpenInfrastructures.initial_dir = kOpenMissionInitialDir;
+  if (OpenInfrastructures.Execute()) ImportTaskForces(core, OpenInfrastructures.file_name);
+}
 
 }  // namespace qzd

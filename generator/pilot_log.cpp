@@ -6,6 +6,7 @@
 
 #include "generator/campaign.h"
 #include "generator/qzd.h"
+#include "generator/qzd_ini.h"
 #include "generator/text.h"
 #include "platform/failure.h"
 #include "platform/textlines.h"
@@ -21,7 +22,7 @@ const char* const kNotAPilotLog = "Not a valid Pilot Log File.";
 void Trace(Qzd& q, const std::string& text) { q.face.trace[3] = text; }
 
 // "Pilot: " + the log's file name less its last four characters.
-std::string PilotCaption(const std::string& path) {
+std::string LogCaption(const std::string& path) {
   const std::string file = platform::BaseName(path);
   return "Pilot: " + file.substr(0, file.size() >= 4 ? file.size() - 4 : 0);
 }
@@ -38,15 +39,14 @@ int WingmanSkill(int a, int b, int c, int old_skill, int squadron_skill) {
   return std::max(skill, squadron_skill);
 }
 
-void OpenPilotCanClose(Qzd& q, const std::string& chosen_file,
-                       const std::function<void()>& write_ini) {
+void OpenPilotCanClose(Qzd& q, const std::string& chosen_file) {
   q.settings.pilot_log_path = chosen_file;
-  write_ini();
+  WriteIni(q);
   if (!q.host.FileExists(chosen_file)) return;
   const std::vector<std::string> lines = platform::ReadLines(q.host, chosen_file);
   if (!Contains(platform::LineAt(lines, 0), kPilotMark)) {
     q.settings.pilot_log_path = "C:\\";
-    write_ini();
+    WriteIni(q);
     throw platform::Failure(kNotAPilotLog);
   }
   LoadPilotLog(q);
@@ -70,7 +70,7 @@ void LoadPilotLog(Qzd& q) {
   out.push_back(platform::LineAt(lines, 1));
   out.push_back(platform::LineAt(lines, 2));
   q.pilot.allegiance_line = platform::LineAt(lines, 2);
-  q.face.title = PilotCaption(path);
+  q.face.title = LogCaption(path);
 
   for (std::size_t i = 3; i < lines.size(); ++i) {
     const std::string& line = lines[i];

@@ -12,7 +12,6 @@
 // Sections have no limit in number.
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace qzd {
@@ -27,12 +26,11 @@ struct PilotLog {
 // The folder the Files > Pilot dialog opens in: the main folder's PilotLog folder.
 std::string PilotLogFolder(const Qzd& q);
 
-// Confirming a log in the dialog: stores the path (qzd.ini rewritten through
-// `write_ini`); a file that is there but is no pilot log stores "C:\" instead,
-// rewrites qzd.ini again and fails with "Not a valid Pilot Log File."; otherwise
-// loads the log. A name of no existing file changes nothing more.
-void OpenPilotCanClose(Qzd& q, const std::string& chosen_file,
-                       const std::function<void()>& write_ini);
+// Confirming a log in the dialog: stores the path and rewrites qzd.ini; a file that
+// is there but is no pilot log stores "C:\" instead, rewrites qzd.ini again and
+// fails with "Not a valid Pilot Log File."; otherwise loads the log. A name of no
+// existing file changes nothing more.
+void OpenPilotCanClose(Qzd& q, const std::string& chosen_file);
 
 // The pilot-log load: the campaign step, then the log of the stored path (nothing
 // more when there is no such file): title panel "Pilot: <name>", allegiance line,

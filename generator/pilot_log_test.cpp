@@ -10,6 +10,7 @@
 #include "generator/campaign.h"
 #include "generator/qzd.h"
 #include "platform/failure.h"
+#include "platform/textlines.h"
 #include "platform/testsupport/temp_folder.h"
 
 namespace qzd {
@@ -201,36 +202,67 @@ TEST_F(PilotLogTest, WithoutALogFileOnlyTheCampaignStepRuns) {
   EXPECT_NE(CampaignFile(), kCampaignFile);
 }
 
+// Counts the writes of qzd.ini and otherwise passes everything to the memory host.
+class IniCountingHost : public platform::Host {
+ public:
+  explicit IniCountingHost(platform::Host& inner) : inner_(inner) {}
+  std::string CurrentFolder() const override { return inner_.CurrentFolder(); }
+  void SetCurrentFolder(const std::string& n) override { inner_.SetCurrentFolder(n); }
+  std::string Resolve(const std::string& n) const override { return inner_.Resolve(n); }
+  bool FileExists(const std::string& n) const override { return inner_.FileExists(n); }
+  bool FolderExists(const std::string& n) const override { return inner_.FolderExists(n); }
+  std::vector<std::string> FindFiles(const std::string& p) const override { return inner_.FindFiles(p); }
+  std::vector<std::string> ListFolders(const std::string& n) const override { return inner_.ListFolders(n); }
+  std::string ReadFile(const std::string& n) const override { return inner_.ReadFile(n); }
+  void WriteFile(const std::string& n, const std::string& bytes) override {
+    if (platform::BaseName(n) == "qzd.ini") ini_lines.push_back(platform::SplitLines(bytes));
+    inner_.WriteFile(n, bytes);
+  }
+  void DeleteFile(const std::string& n) override { inner_.DeleteFile(n); }
+  void RenameFile(const std::string& f, const std::string& t) override { inner_.RenameFile(f, t); }
+  void CreateFolder(const std::string& n) override { inner_.CreateFolder(n); }
+
+  std::vector<std::vector<std::string>> ini_lines;  // every qzd.ini written, as lines
+
+ private:
+  platform::Host& inner_;
+};
+
 TEST_F(PilotLogTest, ConfirmingTheDialogStoresThePathAndLoadsTheLog) {
-  int writes = 0;
-  auto write_ini = [&] { ++writes; };
+  IniCountingHost counting(*host);
+  Qzd c(counting);
+  c.settings = q.settings;
+  auto pilot_lines = [&] {
+    std::vector<std::string> paths;
+    for (const auto& lines : counting.ini_lines) paths.push_back(lines.at(1));
+    counting.ini_lines.clear();
+    return paths;
+  };
 
   // A file that is no pilot log: "C:\" stored, qzd.ini written twice, nothing loaded.
   const std::string other = kMain + "PilotLog\\notes.log";
   host->WriteFile(other, Crlf({"shopping list"}));
-  EXPECT_EQ(FailureOf([&] { OpenPilotCanClose(q, other, write_ini); }),
-            "Not a valid Pilot Log File.");
-  EXPECT_EQ(q.settings.pilot_log_path, "C:\\");
-  EXPECT_EQ(writes, 2);
+  EXPECT_EQ(FailureOf([&] { OpenPilotCanClose(c, other); }), "Not a valid Pilot Log File.");
+  EXPECT_EQ(c.settings.pilot_log_path, "C:\\");
+  EXPECT_EQ(pilot_lines(), (std::vector<std::string>{other, "C:\\"}));
+  EXPECT_EQ(host->ReadFile(kMain + "qzd.ini").substr(0, kCampaign.size() + 5), kCampaign + "\r\nC:\\");
   EXPECT_EQ(CampaignFile(), kCampaignFile);
   EXPECT_EQ(host->ReadFile(other), Crlf({"shopping list"}));
 
   // A name of no file: stored, written once, nothing else happens.
-  writes = 0;
   const std::string missing = kMain + "PilotLog\\Nobody.log";
-  OpenPilotCanClose(q, missing, write_ini);
-  EXPECT_EQ(q.settings.pilot_log_path, missing);
-  EXPECT_EQ(writes, 1);
+  OpenPilotCanClose(c, missing);
+  EXPECT_EQ(c.settings.pilot_log_path, missing);
+  EXPECT_EQ(pilot_lines(), (std::vector<std::string>{missing}));
   EXPECT_EQ(CampaignFile(), kCampaignFile);
 
   // A pilot log: stored and loaded, which runs the campaign step.
-  writes = 0;
   host->WriteFile(kLog, Crlf({"[pilot info]", "name=Briggs", "allegiance=3"}));
-  OpenPilotCanClose(q, kLog, write_ini);
-  EXPECT_EQ(q.settings.pilot_log_path, kLog);
-  EXPECT_EQ(writes, 1);
-  EXPECT_EQ(q.face.title, "Pilot: Briggs");
-  EXPECT_EQ(q.pilot.allegiance_line, "allegiance=3");
+  OpenPilotCanClose(c, kLog);
+  EXPECT_EQ(c.settings.pilot_log_path, kLog);
+  EXPECT_EQ(pilot_lines(), (std::vector<std::string>{kLog}));
+  EXPECT_EQ(c.face.title, "Pilot: Briggs");
+  EXPECT_EQ(c.pilot.allegiance_line, "allegiance=3");
   EXPECT_NE(CampaignFile(), kCampaignFile);
 }
 
