@@ -116,5 +116,43 @@ TEST_F(TaskforceGeneration, MissingShipsFileStopsAtTheTaskForceStage) {
   EXPECT_FALSE(tmp_.Exists("sim/campaigns/Mission.mis"));
 }
 
+// The sample campaign over several generations: its task forces sail from port in time,
+// and every generation writes them into the mission while they are at sea.
+TEST(SampleTaskforces, SailOverSeveralGenerations) {
+  testsupport::TempFolder tmp;
+  tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
+  std::unique_ptr<platform::Host> host = platform::NewDiskHost();
+  Qzd q(*host);
+  q.settings.main_folder = tmp.At("sim") + "\\";
+  q.settings.campaign_folder = q.settings.main_folder + "qzd_campaign\\Guadalcanal";
+  q.settings.pilot_log_path = q.settings.main_folder + "PilotLog\\Briggs.log";
+  q.random.set_seed(11);
+  CountryCfg(q);
+  bool sailed[2] = {false, false};
+  for (int g = 0; g < 12; ++g) {
+    MissionButtonClick(q);
+    ASSERT_EQ(q.work.last_taskforce_row, 1);
+    const std::string mis = tmp.Read("sim/campaigns/Mission.mis");
+    int units = 0;
+    for (int r = 0; r < 2; ++r) {
+      const Row& row = q.work.At(r);
+      if (row.route_position <= 0) continue;
+      sailed[r] = true;
+      EXPECT_EQ(row.alliance, r == 0 ? -1 : 1);
+      EXPECT_FALSE(row.route[0].empty());
+      for (const Slot& slot : row.slots) units += slot.name != "Sunk";
+    }
+    EXPECT_EQ(mis.find("[unit.0]\r\nid=1000\r\n") != std::string::npos, units > 0) << g;
+    if (units > 0) {
+      const std::string last = std::to_string(units - 1);
+      EXPECT_NE(mis.find("[unit." + last + "]\r\nid=" + std::to_string(999 + units) + "\r\ntype_id=604"),
+                std::string::npos)
+          << g;
+    }
+  }
+  EXPECT_TRUE(sailed[0]);
+  EXPECT_TRUE(sailed[1]);
+}
+
 }  // namespace
 }  // namespace qzd

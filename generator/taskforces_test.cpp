@@ -441,6 +441,31 @@ TEST_F(TaskforcesTest, CarriersIntoTheAirfieldList) {
   EXPECT_NE(FailureOf([&] { CarrierInfo(q); }).find("Too many airfields: \"Wasp\""), std::string::npos);
 }
 
+// Past 64 units and 64 types every unit keeps its name and every type its number.
+TEST_F(TaskforcesTest, UnitNamesAndTypesGrowAsNeeded) {
+  q.work.script.Reset();
+  std::string blocks;
+  for (int t = 0; t < 9; ++t) {
+    std::vector<Ship> ships;
+    for (int s = 0; s < 8; ++s) {
+      const std::string dp = "ship" + std::to_string(t * 8 + s);
+      Dp("ships\\" + dp + "\\" + dp + ".dp", 5, 15, 20);
+      ships.push_back({dp, "Unit " + std::to_string(t * 8 + s)});
+    }
+    AddTaskforce("Group " + std::to_string(t), 3, 3, ships);
+    blocks += TaskforceBlock(t, "ship0", 5, 10);
+  }
+  Taskforces(blocks);
+  TaskforceOutput(q);
+  EXPECT_EQ(q.work.unit_counter, 71);
+  EXPECT_EQ(q.work.formation_counter, 71);
+  EXPECT_EQ(q.work.taskforce_formation_counter, 8);
+  for (int n : {0, 64, 65, 71}) EXPECT_EQ(q.work.unit_names.Get(n), "Unit " + std::to_string(n));
+  EXPECT_NE(q.work.unit_type_text.find("[unit_type.72]\r\ntype_id=6112\r\nunit_family=5\r\nname=ship71\r\n"),
+            std::string::npos);
+  EXPECT_NE(q.work.taskforce_text.find("[unit.71]\r\nid=1071\r\ntype_id=6112\r\n"), std::string::npos);
+}
+
 // Both passes in one call: the update rewrites ships.qzd, the output follows it.
 TEST_F(TaskforcesTest, GeneratorRunsBothPasses) {
   q.work.script.Reset();
