@@ -139,7 +139,7 @@ TEST_F(ShipsTest, RewriteKeepsTheLayout) {
   EXPECT_EQ(row.skill, 3);
   EXPECT_EQ(row.losses, 1);
   EXPECT_EQ(row.ships_afloat, 7);
-  EXPECT_EQ(row.slots[2].skill == 0 || row.slots[2].skill == 1, true);
+  EXPECT_LE(row.slots[2].skill, 1);  // lost: skill 0 before its drift draw
   EXPECT_EQ(row.unit_family, "5");
   EXPECT_EQ(row.speed, "35");
   EXPECT_EQ(q.face.title, "Task Force Generation");

@@ -102,6 +102,30 @@ TEST_F(TaskforceGeneration, ShipsInTheMissionAndTheCarrierInTheAirfieldList) {
   EXPECT_EQ(q_.face.title.rfind("Mission Generated:  ", 0), 0u);
 }
 
+// Five ships lost from the task force that carries the player's base: the withdrawal text
+// opens the mission summary; the player's record keeps its base, which the squadron step
+// reads again from squadrons.qzd.
+TEST_F(TaskforceGeneration, WithdrawalOpensTheSummary) {
+  tmp_.Write("sim/qzd_campaign/Test/ships.qzd",
+             "[squadron.0]\r\nname=Reinforcement Group\r\nstartdt=01/03/1943\r\nallegiance=4\r\nskill=3\r\n"
+             "waypoint=0\r\nships=4\r\nname=kagero DD Kagero\r\nname=kagero DD Oyashio\r\nname=kagero DD Kuroshio\r\n"
+             "name=kagero DD Hayashio\r\nname=kagero Sunk\r\nname=kagero Sunk\r\nname=kagero Sunk\r\n"
+             "name=kagero Sunk\r\n\r\n"
+             "[squadron.1]\r\nname=Task Force 17\r\nstartdt=01/08/1942\r\nallegiance=3\r\nskill=2\r\n"
+             "waypoint=2\r\nships=3\r\nname=cv_yorktown Saratoga\r\nname=fletcher Anderson\r\n"
+             "name=fletcher Henderson\r\nname=fletcher Sunk\r\nname=fletcher Sunk\r\nname=fletcher Sunk\r\n"
+             "name=fletcher Sunk\r\nname=fletcher Sunk\r\n\r\n");
+  MissionButtonClick(q_);
+  const std::string mis = tmp_.Read("sim/campaigns/Mission.mis");
+  EXPECT_NE(mis.find("\r\n\"summary_string\"=Losses to the taskforce have force the withdrawl of the Saratoga.  You "
+                     "have been transfered to a squadron on shore.  VMF-121:  "),
+            std::string::npos)
+      << mis;
+  EXPECT_NE(Campaign("squadrons.qzd").find("[player squadron]\r\nname=VMF-121\r\nallegiance=3\r\ntype_id=f4f4\r\n"
+                                           "update=01/01/1943\r\ntype_id=none\r\nbase=Henderson\r\n"),
+            std::string::npos);
+}
+
 TEST_F(TaskforceGeneration, MissingShipsFileStopsAtTheTaskForceStage) {
   host_->DeleteFile(q_.settings.CampaignFile("ships.qzd"));
   try {
