@@ -163,6 +163,30 @@ TEST_F(Generation, WritesCampaignMissionAndScriptFilesAsExpected) {
   EXPECT_EQ(q_.face.summary, q_.work.orders);
 }
 
+// The same generation with the fixture's Japanese group at sea on a longer path: ship
+// units, their type, the ground formation, its path, the units' name strings and their
+// script blocks.
+TEST_F(Generation, WithATaskForceAtSeaWritesItsUnitsAndScripts) {
+  std::string ships = Campaign("ships.qzd");
+  ships.replace(ships.find("startdt=01/03/1943"), 18, "startdt=01/08/1942");
+  ships.replace(ships.find("waypoint=0"), 10, "waypoint=1");
+  tmp_.Write("sim/qzd_campaign/Test/ships.qzd", ships);
+  tmp_.Write("sim/qzd_campaign/Test/taskforces.qzd",
+             "[unit_type.0]\r\nname=kagero\r\nunit_family=5\r\ncategory=15\r\nallegiance=4\r\nwaypoint=9\r\n"
+             "[waypoint_path.0]\r\nwaypoint.0=S6* 52.00',E155* 52.00'\r\nwaypoint.1=S7* 10.00',E156* 20.00'\r\n"
+             "waypoint.2=S7* 30.00',E156* 45.00'\r\nwaypoint.3=S7* 50.00',E157* 10.00'\r\n"
+             "waypoint.4=S8* 5.00',E157* 35.00'\r\nwaypoint.5=S8* 25.00',E158* 5.00'\r\n"
+             "waypoint.6=S8* 45.00',E158* 40.00'\r\nwaypoint.7=S9* 5.00',E159* 30.00'\r\n"
+             "waypoint.8=S9* 15.00',E159* 50.00'\r\nwaypoint.9=S9* 20.00',E159* 55.00'\r\n\r\n");
+
+  MissionButtonClick(q_);
+  ExpectGolden("at_sea/ships.qzd", Campaign("ships.qzd"));
+  ExpectGolden("at_sea/Mission.mis", tmp_.Read("sim/campaigns/Mission.mis"));
+  ExpectGolden("at_sea/Mission.dyn", tmp_.Read("sim/campaigns/Mission.dyn"));
+  EXPECT_EQ(tmp_.Read("sim/missions/Mission.mis"), tmp_.Read("sim/campaigns/Mission.mis"));
+  EXPECT_EQ(tmp_.Read("sim/missions/Mission.dyn"), tmp_.Read("sim/campaigns/Mission.dyn"));
+}
+
 TEST_F(Generation, EndedCampaignStopsAfterTheFirstCampaignStep) {
   const std::string before = Campaign("campaign.qzd");
   tmp_.Write("sim/qzd_campaign/Test/campaign.qzd",
