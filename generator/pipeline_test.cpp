@@ -188,6 +188,7 @@ TEST_F(Generation, WithATaskForceAtSeaWritesItsUnitsAndScripts) {
 }
 
 TEST_F(Generation, EndedCampaignStopsAfterTheFirstCampaignStep) {
+  const std::string before = Campaign("campaign.qzd");
   tmp_.Write("sim/qzd_campaign/Test/campaign.qzd",
              "time=23:00\r\ndate=28/06/1943\r\nend_date=15/06/1943\r\nside=South\r\n\r\n[frontline.0]\r\n"
              "waypoint.0=S9* 20.00',E159* 0.00'\r\nwaypoint.1=S9* 20.00',E160* 30.00'\r\n\r\n");

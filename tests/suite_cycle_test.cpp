@@ -1,0 +1,167 @@
+// The user's cycle on a copy of the sample simulator folder, as a player runs it, two
+// turns in a row: ZORV in the campaign folder, then QZD's window (start-up, Files >
+// Pilot in the first turn, Generate Mission), then KORVANE in the campaigns folder on
+// the mission QZD wrote. Each program sees the folder it runs in as the Host's current
+// folder; error boxes and the open dialog are the scripted ones of the window layers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "generator/main_form.h"
+#include "platform/host.h"
+#include "platform/testsupport/temp_folder.h"
+#include "platform/textlines.h"
+#include "postproc/korvane.h"
+#include "preproc/zorv_program.h"
+#include "textfile/runtime.h"
+#include "textfile/scripted_window.h"
+
+namespace {
+
+// Every file under `root`, as paths relative to it with "/" separators.
+std::set<std::string> FilesUnder(const std::string& root) {
+  std::set<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+    if (entry.is_regular_file()) files.insert(std::filesystem::relative(entry.path(), root).generic_string());
+  return files;
+}
+
+bool ShowsRow(const std::vector<std::vector<std::string>>& screens, const std::string& row) {
+  for (const auto& screen : screens)
+    if (std::find(screen.begin(), screen.end(), row) != screen.end()) return true;
+  return false;
+}
+
+// The "time=" lines of a mission, with their line numbers; the first is the mission's own.
+std::vector<std::pair<std::size_t, std::string>> TimeLines(const std::string& mission) {
+  std::vector<std::pair<std::size_t, std::string>> found;
+  const std::vector<std::string> lines = platform::SplitLines(mission);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].rfind("time=", 0) == 0) found.emplace_back(i, lines[i]);
+  return found;
+}
+
+class SuiteCycle : public ::testing::Test {
+ protected:
+  SuiteCycle() : host(platform::NewDiskHost()) {
+    tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
+    // qzd.ini's campaign folder as the folder list stores it: the copy's, in full.
+    std::vector<std::string> ini = platform::ReadLines(*host, tmp.At("sim/qzd.ini"));
+    ini.at(0) = campaign;
+    platform::WriteLines(*host, tmp.At("sim/qzd.ini"), ini);
+  }
+
+  // ZORV in the campaign folder: Enter at the instructions, a key at the end.
+  void RunZorv() {
+    SCOPED_TRACE("ZORV");
+    host->SetCurrentFolder(campaign);
+    textfile::ScriptedWindow window("\rx");
+    textfile::Runtime rt(*host, window);
+    EXPECT_EQ(textfile::RunProgram(rt, zorv::ZorvMain), textfile::Outcome::kEndPrompt);
+    for (const std::string& box : window.Boxes()) ADD_FAILURE() << box;
+    EXPECT_EQ(window.LastScreen().back(), "Press any key to continue");
+  }
+
+  // QZD started in the simulator folder; the pilot log chosen in Files > Pilot when
+  // `pilot` is given; then Generate Mission. Returns the title panel's text.
+  std::string RunQzd(const std::string& pilot, const std::string& caption_at_start) {
+    SCOPED_TRACE("QZD");
+    host->SetCurrentFolder(tmp.At("sim"));
+    formkit::Application app(*host, "QZD.exe");
+    qzd::MainForm form(app);
+    form.seed_random = [](qzd::Random& r) { r.set_seed(1942); };
+    form.Activate();
+    EXPECT_EQ(form.Panel1.caption, caption_at_start);
+    if (!pilot.empty()) {
+      app.scripted_chooser().answers.push_back(form.core.settings.main_folder + "PilotLog\\" + pilot);
+      form.Pilot1.Click();
+      EXPECT_EQ(form.Panel1.caption, "Pilot: " + pilot.substr(0, pilot.size() - 4));
+    }
+    form.MissionButton.Click();
+    for (const auto& box : app.recorded_boxes().shown) ADD_FAILURE() << box.title << ": " << box.text;
+    return form.Panel1.caption;
+  }
+
+  // KORVANE in the campaigns folder: Enter at every question and at the end.
+  std::vector<std::vector<std::string>> RunKorvane() {
+    SCOPED_TRACE("KORVANE");
+    host->SetCurrentFolder(tmp.At("sim/campaigns"));
+    textfile::ScriptedWindow window(std::string(20, '\r'));
+    textfile::Runtime rt(*host, window);
+    korvane::Korvane program(rt);
+    EXPECT_EQ(textfile::RunProgram(rt, [&](textfile::Runtime&) { program.Run(); }),
+              textfile::Outcome::kEndPrompt);
+    for (const std::string& box : window.Boxes()) ADD_FAILURE() << box;
+    EXPECT_EQ(window.LastScreen().back(), "Press any key to continue");
+    return window.Snapshots();
+  }
+
+  testsupport::TempFolder tmp;
+  std::unique_ptr<platform::Host> host;
+  const std::string campaign = tmp.At("sim/qzd_campaign/Guadalcanal");
+};
+
+TEST_F(SuiteCycle, TwoTurnsOnACopyOfTheSample) {
+  const std::set<std::string> sample_files = FilesUnder(tmp.At("sim"));
+
+  struct Turn {
+    std::string pilot;             // chosen in Files > Pilot ("": kept from qzd.ini)
+    std::string start_caption;     // the title panel after start-up
+    bool marked;                   // the active squadron file carries the option marks
+    std::string time;              // the time line KORVANE gives the mission
+  };
+  const Turn turns[] = {
+      {"Briggs.log", "No Pilot Chosen", true, "time=09:00"},
+      // The log's name ends in ".log" in small letters: no pilot shows at start-up,
+      // yet the stored path is used.
+      {"", "No Pilot Chosen", false, "time=13:00"},
+  };
+  for (const Turn& turn : turns) {
+    SCOPED_TRACE(turn.time);
+    // ZORV exchanges the two squadron files of the sample.
+    const std::string active = tmp.Read("sim/qzd_campaign/Guadalcanal/squadrons.qzd");
+    RunZorv();
+    EXPECT_EQ(tmp.Read("sim/qzd_campaign/Guadalcanal/squadz.qzd"), active);
+
+    const std::string caption = RunQzd(turn.pilot, turn.start_caption);
+    EXPECT_EQ(platform::ReadLines(*host, tmp.At("sim/qzd.ini")).at(1), tmp.At("sim") + "\\PilotLog\\Briggs.log");
+    const std::string generated = tmp.Read("sim/campaigns/Mission.mis");
+    EXPECT_EQ(generated, tmp.Read("sim/missions/Mission.mis"));
+    EXPECT_EQ(tmp.Read("sim/campaigns/Mission.dyn"), tmp.Read("sim/missions/Mission.dyn"));
+    EXPECT_EQ(generated.find("\r\n\"summary_string\"=  >+") != std::string::npos, turn.marked);
+    // The title panel names the mission's date and hour.
+    const auto before = TimeLines(generated);
+    ASSERT_FALSE(before.empty());
+    const std::size_t date_at = generated.find("\r\ndate=");
+    ASSERT_NE(date_at, std::string::npos);
+    EXPECT_EQ(caption, "Mission Generated:  " + generated.substr(date_at + 7, 10) + ", " +
+                           before[0].second.substr(5) + " hrs.");
+
+    const auto screens = RunKorvane();
+    EXPECT_EQ(ShowsRow(screens, "Multiple 'squadrons' files detected - CAP code adjusted accordingly"), turn.marked);
+    // The mission's time line is set; the copy in missions\ stays as QZD wrote it.
+    const auto after = TimeLines(tmp.Read("sim/campaigns/Mission.mis"));
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after[0].first, before[0].first);
+    EXPECT_EQ(after[0].second, turn.time);
+    EXPECT_EQ(tmp.Read("sim/campaigns/TIME"), turn.time + "\r\n");
+    EXPECT_EQ(tmp.Read("sim/missions/Mission.mis"), generated);
+  }
+
+  // Nothing but the missions, KORVANE's patrol count and ZORV's listing was added, and
+  // nothing went missing.
+  std::set<std::string> added;
+  for (const std::string& file : FilesUnder(tmp.At("sim")))
+    if (!sample_files.count(file)) added.insert(file);
+  EXPECT_EQ(added, (std::set<std::string>{"campaigns/Mission.dyn", "campaigns/Mission.mis", "campaigns/capcfg",
+                                          "missions/Mission.dyn", "missions/Mission.mis",
+                                          "qzd_campaign/Guadalcanal/director"}));
+  for (const std::string& file : sample_files) EXPECT_TRUE(tmp.Exists("sim/" + file)) << file;
+}
+
+}  // namespace
