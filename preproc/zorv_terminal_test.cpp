@@ -3,11 +3,9 @@
 // resulting files are checked. The same run with the scripted window on a second copy
 // gives the files the terminal run must leave.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <thread>
@@ -15,6 +13,7 @@
 #include "platform/host.h"
 #include "platform/textlines.h"
 #include "platform/testsupport/temp_folder.h"
+#include "platform/testsupport/tmux_session.h"
 #include "preproc/zorv_program.h"
 #include "textfile/scripted_window.h"
 
@@ -23,49 +22,6 @@ namespace {
 
 const char* const kCampaignFiles[] = {"squadrons.qzd", "squadz.qzd", "ships.qzd",
                                       "taskforces.qzd", "infrastructures.qzd", "runways.qzd"};
-
-// A tmux server of our own (its socket named for this process), ended with the object.
-class Tmux {
- public:
-  Tmux() : socket_("zorv-test-" + std::to_string(getpid())) {}
-  ~Tmux() { Run("kill-server"); }
-
-  int Run(const std::string& arguments) const {
-    return std::system(("tmux -L " + socket_ + " " + arguments + " >/dev/null 2>&1").c_str());
-  }
-  // Starts `program` in an 80 by 25 window; its exit code goes to `exit_file`.
-  void Start(const std::string& program, const std::string& exit_file) const {
-    ASSERT_EQ(Run("new-session -d -s zorv -x 80 -y 25 \"'" + program + "'; echo \\$? > '" +
-                  exit_file + "'\""),
-              0);
-  }
-  std::string Capture() const {
-    std::string text;
-    if (FILE* pipe = popen(("tmux -L " + socket_ + " capture-pane -p -t zorv 2>/dev/null").c_str(), "r")) {
-      char buffer[4096];
-      std::size_t n;
-      while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
-      pclose(pipe);
-    }
-    return text;
-  }
-  void Keys(const std::string& keys) const { Run("send-keys -t zorv " + keys); }
-  bool Running() const { return Run("has-session -t zorv") == 0; }
-
-  // Waits until the screen shows one of the texts; returns the screen ("" on time-out).
-  std::string WaitFor(std::initializer_list<const char*> texts) const {
-    for (int i = 0; i < 300; ++i) {
-      const std::string screen = Capture();
-      for (const char* text : texts)
-        if (screen.find(text) != std::string::npos) return screen;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return "";
-  }
-
- private:
-  std::string socket_;
-};
 
 std::vector<std::string> Rows(const std::string& screen) {
   std::vector<std::string> rows = platform::SplitLines(screen);
@@ -77,30 +33,31 @@ std::vector<std::string> Rows(const std::string& screen) {
 // One run of zorv in the terminal: Enter at the instruction screen, Yes to every error
 // box, a key at the end prompt. Returns the instruction screen, counts the boxes and
 // keeps the last screen.
-std::string RunInTerminal(const Tmux& tmux, const std::string& program,
+std::string RunInTerminal(const testsupport::TmuxSession& tmux, const std::string& program,
                           const std::string& exit_file, int& boxes, std::string& last) {
-  tmux.Start(program, exit_file);
-  const std::string instructions = tmux.WaitFor({"Hit [ENTER} to continue."});
+  using testsupport::TmuxSession;
+  // The program's exit code goes to `exit_file`.
+  EXPECT_TRUE(tmux.Start(TmuxSession::Quote(program) + "; echo $? > " + TmuxSession::Quote(exit_file)));
+  const std::string instructions = tmux.WaitForAny({"Hit [ENTER} to continue."});
   tmux.Keys("Enter");
   boxes = 0;
   for (;;) {
-    const std::string screen = tmux.WaitFor({"Press any key to continue", "[Y]es"});
+    const std::string screen = tmux.WaitForAny({"Press any key to continue", "[Y]es"});
     last = screen;
     if (screen.find("[Y]es") == std::string::npos) break;
     ++boxes;
     tmux.Keys("y");
-    for (int i = 0; i < 50 && tmux.Capture() == screen; ++i)
+    for (int i = 0; i < 50 && tmux.Screen() == screen; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (boxes > 20) break;
   }
   tmux.Keys("x");
-  for (int i = 0; i < 100 && tmux.Running(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  tmux.WaitForEnd(10);
   return instructions;
 }
 
 TEST(ZorvTerminal, RunsOnACopyOfTheSampleCampaign) {
-  if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "no tmux";
+  if (!testsupport::TmuxSession::Available()) GTEST_SKIP() << "no tmux";
   const std::string sample = SUITE_SOURCE_DIR "/sample/qzd_campaign/Guadalcanal";
   testsupport::TempFolder folder;
   folder.CopyTree(sample, "real/Guadalcanal");
@@ -112,7 +69,7 @@ TEST(ZorvTerminal, RunsOnACopyOfTheSampleCampaign) {
   const std::string original_squadrons = folder.Read("real/Guadalcanal/squadrons.qzd");
   const std::string original_squadz = folder.Read("real/Guadalcanal/squadz.qzd");
 
-  Tmux tmux;
+  testsupport::TmuxSession tmux("zorv");
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
     int boxes = 0;
@@ -142,7 +99,7 @@ TEST(ZorvTerminal, RunsOnACopyOfTheSampleCampaign) {
     ASSERT_EQ(end.size(), 25u);
     EXPECT_EQ(end.back(), "Press any key to continue");
     EXPECT_EQ(end.front(), "SQUADZ file detected, 'squadrons' file swapping enabled.");
-    EXPECT_FALSE(tmux.Running());
+    EXPECT_FALSE(tmux.Alive());
     ASSERT_TRUE(folder.Exists("exit_code"));
     EXPECT_EQ(folder.Read("exit_code"), "0\n");
     std::remove(folder.At("exit_code").c_str());
