@@ -134,6 +134,28 @@ int TextFiles::WriteLine(int number, const std::string& text) {
   return 0;
 }
 
+std::size_t TextFiles::ItemStop(const OpenFile& f) {
+  const std::string& d = f.data;
+  std::size_t stop = f.pos;
+  while (stop < d.size() && d[stop] != 26 && d[stop] != ',' && d[stop] != '\r' && d[stop] != '\n') ++stop;
+  return stop;
+}
+
+void TextFiles::PassItemEnd(OpenFile& f) {
+  f.pos = ItemStop(f);
+  const std::string& d = f.data;
+  if (f.pos >= d.size()) return;
+  if (d[f.pos] == 26) {
+    f.ended = true;
+    return;
+  }
+  if (d[f.pos] == ',') {
+    ++f.pos;
+    return;
+  }
+  ConsumeLineEnd(f);
+}
+
 int TextFiles::ReadTextItem(int number, std::string& item) {
   item.clear();
   OpenFile* f = nullptr;
@@ -147,21 +169,10 @@ int TextFiles::ReadTextItem(int number, std::string& item) {
     while (!atStop(f->pos) && d[f->pos] != '"') item.push_back(d[f->pos++]);
     if (!atStop(f->pos)) ++f->pos;  // the closing quote
   } else {
-    while (!atStop(f->pos) && d[f->pos] != ',' && d[f->pos] != '\r' && d[f->pos] != '\n')
-      item.push_back(d[f->pos++]);
+    item = d.substr(f->pos, ItemStop(*f) - f->pos);
     while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.pop_back();
   }
-  // Skip the rest of the item up to a comma or a line end.
-  while (!atStop(f->pos) && d[f->pos] != ',' && d[f->pos] != '\r' && d[f->pos] != '\n') ++f->pos;
-  if (atStop(f->pos)) {
-    if (f->pos < d.size()) f->ended = true;  // a byte 26
-    return 0;
-  }
-  if (d[f->pos] == ',') {
-    ++f->pos;
-    return 0;
-  }
-  ConsumeLineEnd(*f);
+  PassItemEnd(*f);
   return 0;
 }
 
@@ -170,21 +181,8 @@ int TextFiles::ReadNumberItem(int number, Number& value) {
   OpenFile* f = nullptr;
   if (int c = Check(number, false, f)) return c;
   if (End(*f)) return kInputPastEnd;
-  const std::string& d = f->data;
-  std::size_t stop = f->pos;
-  while (stop < d.size() && d[stop] != 26 && d[stop] != ',' && d[stop] != '\r' && d[stop] != '\n') ++stop;
-  ScanNumber(std::string_view(d).substr(f->pos, stop - f->pos), value);
-  f->pos = stop;
-  if (f->pos >= d.size()) return 0;
-  if (d[f->pos] == 26) {
-    f->ended = true;
-    return 0;
-  }
-  if (d[f->pos] == ',') {
-    ++f->pos;
-    return 0;
-  }
-  ConsumeLineEnd(*f);
+  ScanNumber(std::string_view(f->data).substr(f->pos, ItemStop(*f) - f->pos), value);
+  PassItemEnd(*f);
   return 0;
 }
 

@@ -60,6 +60,11 @@ class TextFiles {
   int Check(int number, bool forWriting, OpenFile*& file);
   static bool End(const OpenFile& f) { return f.ended || f.pos >= f.data.size(); }
   static void ConsumeLineEnd(OpenFile& f);
+  // Where the item at f.pos ends: the first comma, line end or byte 26, or the data's end.
+  static std::size_t ItemStop(const OpenFile& f);
+  // Moves past the rest of an item and its terminator: a comma or a line end is passed,
+  // a byte 26 ends the file.
+  static void PassItemEnd(OpenFile& f);
   bool OpenName(const std::string& resolved) const;
 
   platform::Host& host_;

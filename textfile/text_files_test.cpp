@@ -133,6 +133,40 @@ TEST_F(TextFilesTest, Items) {
   files_->CloseAll();
 }
 
+// A byte 26 ends an item and the file, whichever kind of item is read.
+TEST_F(TextFilesTest, ItemsEndAtByte26) {
+  struct Case {
+    const char* bytes;
+    bool number;
+    const char* text;
+    Number value;
+  };
+  const Case cases[] = {
+      {"abc \x1a,def\r\n", false, "abc", 0},
+      {"\"q\"x\x1ay,z", false, "q", 0},
+      {"5\x1a" "7,8\r\n", true, "", 5},
+      {"\x1a" "9", true, "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    host_->WriteFile("items", c.bytes);
+    ASSERT_EQ(files_->OpenForReading("items", 1), 0);
+    std::string item;
+    Number n = -1;
+    if (c.number) {
+      EXPECT_EQ(files_->ReadNumberItem(1, n), c.bytes[0] == 26 ? kInputPastEnd : 0);
+      EXPECT_EQ(n, c.value);
+    } else {
+      EXPECT_EQ(files_->ReadTextItem(1, item), 0);
+      EXPECT_EQ(item, c.text);
+    }
+    bool end = false;
+    files_->AtEnd(1, end);
+    EXPECT_TRUE(end);
+    files_->CloseAll();
+  }
+}
+
 TEST_F(TextFilesTest, DeleteAndRename) {
   host_->WriteFile("Missionx", "1");
   host_->WriteFile("missionxx", "2");
