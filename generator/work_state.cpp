@@ -8,29 +8,18 @@ namespace {
 const std::string kEmpty;
 }
 
-void UnitNames::Set(int n, const std::string& name) {
-  if (n < 0) throw platform::Failure("Unit number " + std::to_string(n) + " has no name entry.");
+void NumberedNames::Set(int n, const std::string& name) {
+  if (n < 0) throw platform::Failure(std::string(kind_) + " number " + std::to_string(n) + " has no name entry.");
   if (static_cast<std::size_t>(n) >= names_.size()) names_.resize(static_cast<std::size_t>(n) + 1);
   names_[static_cast<std::size_t>(n)] = name;
 }
 
-const std::string& UnitNames::Get(int n) const {
+const std::string& NumberedNames::Get(int n) const {
   if (n < 0 || static_cast<std::size_t>(n) >= names_.size()) return kEmpty;
   return names_[static_cast<std::size_t>(n)];
 }
 
-void TypeNames::Set(int n, const std::string& name) {
-  if (n < 0) throw platform::Failure("Unit type number " + std::to_string(n) + " has no name entry.");
-  if (static_cast<std::size_t>(n) >= names_.size()) names_.resize(static_cast<std::size_t>(n) + 1);
-  names_[static_cast<std::size_t>(n)] = name;
-}
-
-const std::string& TypeNames::Get(int n) const {
-  if (n < 0 || static_cast<std::size_t>(n) >= names_.size()) return kEmpty;
-  return names_[static_cast<std::size_t>(n)];
-}
-
-int TypeNames::FindLast(const std::string& name) const {
+int NumberedNames::FindLast(const std::string& name) const {
   for (int i = size() - 1; i >= 0; --i)
     if (names_[static_cast<std::size_t>(i)] == name) return i;
   return -1;

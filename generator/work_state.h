@@ -85,33 +85,38 @@ struct Row {
   SquadronPlan plan;
 };
 
-// Display names of the mission's units by unit number; grows as units are numbered.
-class UnitNames {
+// Names kept by number (0 and up); the table grows as names are set.
+class NumberedNames {
  public:
-  // Sets the name of unit n (n >= 0), growing the table.
+  // Sets the name under n (n >= 0), growing the table; a negative n fails with
+  // "<kind> number <n> has no name entry.".
   void Set(int n, const std::string& name);
-  // The name of unit n, or "" for a number never set.
+  // The name under n, or "" for a number never set.
   const std::string& Get(int n) const;
-  void Clear() { names_.clear(); }
-  int size() const { return static_cast<int>(names_.size()); }
-
- private:
-  std::vector<std::string> names_;
-};
-
-// Names registered under unit-type numbers (aircraft types of the AI flights, ship types of
-// the task forces); grows as types are registered.
-class TypeNames {
- public:
-  void Set(int n, const std::string& name);
-  const std::string& Get(int n) const;
-  // The last number registered under exactly this name, or -1.
+  // The last number holding exactly this name, or -1.
   int FindLast(const std::string& name) const;
   void Clear() { names_.clear(); }
   int size() const { return static_cast<int>(names_.size()); }
 
+ protected:
+  explicit NumberedNames(const char* kind) : kind_(kind) {}
+
  private:
+  const char* kind_;
   std::vector<std::string> names_;
+};
+
+// Display names of the mission's units by unit number; grows as units are numbered.
+class UnitNames : public NumberedNames {
+ public:
+  UnitNames() : NumberedNames("Unit") {}
+};
+
+// Names registered under unit-type numbers (aircraft types of the AI flights, ship types of
+// the task forces); grows as types are registered.
+class TypeNames : public NumberedNames {
+ public:
+  TypeNames() : NumberedNames("Unit type") {}
 };
 
 // The script file's four blocks; each starts as its header line and one empty line.

@@ -45,6 +45,22 @@ TEST(WorkState, TypeNamesFindTheLastEqualEntry) {
   EXPECT_EQ(types.FindLast("A6M2"), -1);
 }
 
+TEST(WorkState, ANegativeNumberHasNoNameEntry) {
+  auto message = [](NumberedNames& names, int n) -> std::string {
+    try {
+      names.Set(n, "x");
+    } catch (const platform::Failure& f) {
+      return f.what();
+    }
+    return "";
+  };
+  UnitNames units;
+  TypeNames types;
+  EXPECT_EQ(message(units, -2), "Unit number -2 has no name entry.");
+  EXPECT_EQ(message(types, -1), "Unit type number -1 has no name entry.");
+  EXPECT_EQ(units.size(), 0);
+}
+
 TEST(WorkState, GenerationResetClearsNamesAndTextsAndStartsTheScriptBlocks) {
   WorkState w;
   w.unit_names.Set(3, "Old");
