@@ -11,27 +11,15 @@
 #include "platform/host.h"
 #include "platform/testsupport/temp_folder.h"
 #include "platform/testsupport/tmux_session.h"
+#include "postproc/mission_fixtures.h"
 
 namespace {
-
-std::string Fixture(const std::string& name) {
-  return platform::NewDiskHost()->ReadFile(std::string(SUITE_SOURCE_DIR) + "/postproc/testdata/" + name);
-}
-
-std::string CrLf(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
 
 const std::string kProgram = std::string(SUITE_BINARY_DIR) + "/postproc/korvane";
 
 // A campaigns folder with the program linked into it, as a user sets it up.
 void Campaigns(const testsupport::TempFolder& temp, bool withMission) {
-  if (withMission) temp.Write("sim/campaigns/Mission.mis", CrLf(Fixture("mission_basic.mis")));
+  if (withMission) temp.Write("sim/campaigns/Mission.mis", korvane::fixtures::Mission("mission_basic.mis"));
   temp.Write("sim/campaigns/TIME", "time=09:00\r\n");
   ASSERT_EQ(::symlink(kProgram.c_str(), temp.At("sim/campaigns/korvane").c_str()), 0);
 }
@@ -61,7 +49,7 @@ TEST(KorvaneTerminal, AWholeRunThroughTheLinkInTheCampaignsFolder) {
   EXPECT_NE(last.find("desired payload (hit ENTER for no change)? 4\n"), std::string::npos) << last;
   tmux.Keys("x");
   ASSERT_TRUE(tmux.WaitForEnd());
-  EXPECT_EQ(temp.Read("sim/campaigns/Mission.mis"), CrLf(Fixture("mission_basic_after.mis")));
+  EXPECT_EQ(temp.Read("sim/campaigns/Mission.mis"), korvane::fixtures::Mission("mission_basic_after.mis"));
   EXPECT_FALSE(temp.Exists("sim/campaigns/Missionx"));
   EXPECT_FALSE(temp.Exists("sim/campaigns/Missionxx"));
   EXPECT_EQ(temp.Read("sim/campaigns/capcfg"), " 1 \r\n");
@@ -103,7 +91,7 @@ TEST(KorvaneTerminal, AHangUpClosesTheWindow) {
     if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   EXPECT_TRUE(gone);
-  EXPECT_EQ(temp.Read("sim/campaigns/Mission.mis"), CrLf(Fixture("mission_basic.mis")));
+  EXPECT_EQ(temp.Read("sim/campaigns/Mission.mis"), korvane::fixtures::Mission("mission_basic.mis"));
   EXPECT_FALSE(temp.Exists("sim/campaigns/Missionx"));
 }
 

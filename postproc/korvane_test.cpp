@@ -6,27 +6,13 @@
 
 #include "platform/host.h"
 #include "platform/textlines.h"
+#include "postproc/mission_fixtures.h"
 #include "textfile/scripted_window.h"
 
 namespace korvane {
 namespace {
 
-std::string Fixture(const std::string& name) {
-  auto disk = platform::NewDiskHost();
-  return disk->ReadFile(std::string(SUITE_SOURCE_DIR) + "/postproc/testdata/" + name);
-}
-
-// LF line ends to CR LF, as QZD writes its missions.
-std::string CrLf(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
-std::string Basic() { return CrLf(Fixture("mission_basic.mis")); }
+std::string Basic() { return fixtures::Mission("mission_basic.mis"); }
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
   std::size_t p = text.find(from);
@@ -100,12 +86,12 @@ class KorvaneRun : public ::testing::Test {
 };
 
 TEST_F(KorvaneRun, BasicMissionByteForByte) {
-  Mission(CrLf(Fixture("mission_basic.mis")));
+  Mission(fixtures::Mission("mission_basic.mis"));
   host_->WriteFile("TIME", "time=09:00\r\n");
   // Enter at the banner, 1 patrol per base, Enter at the plan, payloads: keep, 4; a key.
   EXPECT_EQ(Run("\r1\r\r\r4\rk"), textfile::Outcome::kEndPrompt);
   EXPECT_TRUE(window_->Boxes().empty()) << window_->Boxes()[0];
-  EXPECT_EQ(host_->ReadFile("Mission.mis"), CrLf(Fixture("mission_basic_after.mis")));
+  EXPECT_EQ(host_->ReadFile("Mission.mis"), fixtures::Mission("mission_basic_after.mis"));
   EXPECT_EQ(host_->FindFiles("*"), (std::vector<std::string>{"capcfg", "Mission.mis", "TIME"}));
   EXPECT_EQ(host_->ReadFile("TIME"), "time=13:00\r\n");
   EXPECT_EQ(host_->ReadFile("capcfg"), " 1 \r\n");

@@ -1,0 +1,26 @@
+// KORVANE's hand-made test missions (postproc/testdata), kept with LF line ends and
+// read with CR LF ones, as QZD writes its missions. For the tests of this folder.
+#pragma once
+
+#include <string>
+
+#include "platform/host.h"
+
+namespace korvane::fixtures {
+
+// LF line ends to CR LF.
+inline std::string CrLf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+// The mission of postproc/testdata/<name>, with CR LF line ends.
+inline std::string Mission(const std::string& name) {
+  return CrLf(platform::NewDiskHost()->ReadFile(std::string(SUITE_SOURCE_DIR) + "/postproc/testdata/" + name));
+}
+
+}  // namespace korvane::fixtures
