@@ -6,6 +6,7 @@
 #include <string>
 
 #include "generator/qzd.h"
+#include "generator/sample_folder_fixture.h"
 #include "platform/failure.h"
 #include "platform/testsupport/temp_folder.h"
 
@@ -287,13 +288,8 @@ TEST_F(AirfieldsTest, LocationsAreAppendedAsPlacesAndCopiedToTheMission) {
 
 // The sample campaign in autumn 1942: Henderson, Rabaul and Buin are open, Munda not
 // yet; Savo Island and Tulagi are places.
-TEST(AirfieldsSample, TheSampleCampaignsAirfieldsAndPlaces) {
-  testsupport::TempFolder tmp;
-  tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
-  auto host = platform::NewDiskHost();
-  Qzd q(*host);
-  q.settings.main_folder = tmp.At("sim") + "\\";
-  q.settings.campaign_folder = q.settings.main_folder + "qzd_campaign\\Guadalcanal";
+using AirfieldsSample = SampleFolderTest;
+TEST_F(AirfieldsSample, TheSampleCampaignsAirfieldsAndPlaces) {
   RunwayGenerator(q, 2, 10, 1942);
   LocationsGenerator(q);
   std::vector<std::string> names, ids;

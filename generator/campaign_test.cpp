@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "generator/qzd.h"
+#include "generator/sample_folder_fixture.h"
 #include "platform/failure.h"
 #include "platform/testsupport/temp_folder.h"
 
@@ -390,17 +391,12 @@ TEST_F(CampaignTest, BonusAppliedByEachRun) {
 }
 
 // The sample simulator folder: an Allied player south of the front, autumn 1942.
-TEST(CampaignSample, StepOnTheSampleFolder) {
-  testsupport::TempFolder temp;
-  temp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
-  const auto disk = platform::NewDiskHost();
-  Qzd q(*disk);
-  q.settings.main_folder = temp.At("sim") + "\\";
-  q.settings.campaign_folder = temp.At("sim") + "\\qzd_campaign\\Guadalcanal";
+using CampaignSample = SampleFolderTest;
+TEST_F(CampaignSample, StepOnTheSampleFolder) {
   q.nations.Find(3)->alliance = 1;
   q.random.set_seed(SeedFor({{3, 0}, {3, 0}, {3, 2}}));
   CampaignGenerator(q);
-  EXPECT_EQ(temp.Read("sim/qzd_campaign/Guadalcanal/campaign.qzd"),
+  EXPECT_EQ(tmp.Read("sim/qzd_campaign/Guadalcanal/campaign.qzd"),
             Crlf({"time=12:00", "date=01/10/1942", "end_date=09/02/1943", "side=South", "",
                   "[frontline.0]", "waypoint.0=S8* 51.49,E156* 0.00'",
                   "waypoint.1=S8* 51.49,E162* 0.00'", ""}));

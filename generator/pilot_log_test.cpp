@@ -9,6 +9,7 @@
 
 #include "generator/campaign.h"
 #include "generator/qzd.h"
+#include "generator/sample_folder_fixture.h"
 #include "platform/failure.h"
 #include "platform/textlines.h"
 #include "platform/testsupport/temp_folder.h"
@@ -268,13 +269,8 @@ TEST_F(PilotLogTest, ConfirmingTheDialogStoresThePathAndLoadsTheLog) {
 
 // The sample simulator folder: its pilot flies for the player squadron's nation, and
 // loading the log raises the wingmen to what they earned (squadron skill 2).
-TEST(PilotLogSample, TheSamplePilotBelongsToThePlayersSquadron) {
-  testsupport::TempFolder tmp;
-  tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
-  auto host = platform::NewDiskHost();
-  Qzd q(*host);
-  q.settings.main_folder = tmp.At("sim") + "\\";
-  q.settings.campaign_folder = q.settings.main_folder + "qzd_campaign\\Guadalcanal";
+using PilotLogSample = SampleFolderTest;
+TEST_F(PilotLogSample, TheSamplePilotBelongsToThePlayersSquadron) {
   q.settings.pilot_log_path = q.settings.main_folder + "PilotLog\\Briggs.log";
   LoadPilotLog(q);
   EXPECT_EQ(q.face.title, "Pilot: Briggs");

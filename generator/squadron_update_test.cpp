@@ -7,6 +7,7 @@
 #include "generator/debrief.h"
 #include "generator/nations.h"
 #include "generator/qzd.h"
+#include "generator/sample_folder_fixture.h"
 #include "generator/squadron_file.h"
 #include "generator/text.h"
 #include "platform/failure.h"
@@ -463,13 +464,8 @@ TEST_F(SquadronUpdateTest, FailuresLeaveTheFileUnchanged) {
 }
 
 // The sample campaign against the sample debrief and event log.
-TEST(SampleSquadrons, LastFlightsLossesAndTheRewrittenFile) {
-  testsupport::TempFolder tmp;
-  tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
-  auto host = platform::NewDiskHost();
-  Qzd q(*host);
-  q.settings.main_folder = tmp.At("sim") + "\\";
-  q.settings.campaign_folder = q.settings.main_folder + "qzd_campaign\\Guadalcanal";
+using SampleSquadrons = SampleFolderTest;
+TEST_F(SampleSquadrons, LastFlightsLossesAndTheRewrittenFile) {
   q.pilot.allegiance_line = kUs;
   q.campaign.day = 2;
   q.campaign.month = 10;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "generator/qzd.h"
+#include "generator/sample_folder_fixture.h"
 #include "platform/failure.h"
 #include "platform/testsupport/temp_folder.h"
 
@@ -177,13 +178,8 @@ TEST_F(TaskforceImportTest, RefusalsChangeNothing) {
 
 // The sample simulator folder: its task forces file is what the import makes of its
 // mission file (two ship types; the aircraft and the installation are left out).
-TEST(TaskforceImportSample, TheSampleMissionGivesTheSampleTaskforcesFile) {
-  testsupport::TempFolder tmp;
-  tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
-  auto host = platform::NewDiskHost();
-  Qzd q(*host);
-  q.settings.main_folder = tmp.At("sim") + "\\";
-  q.settings.campaign_folder = q.settings.main_folder + "qzd_campaign\\Guadalcanal";
+using TaskforceImportSample = SampleFolderTest;
+TEST_F(TaskforceImportSample, TheSampleMissionGivesTheSampleTaskforcesFile) {
   const std::string shipped = tmp.Read("sim/qzd_campaign/Guadalcanal/taskforces.qzd");
   tmp.Write("sim/qzd_campaign/Guadalcanal/taskforces.qzd", "");
   RequireTaskforcesFile(q);

@@ -6,6 +6,7 @@
 #include "generator/nations.h"
 #include "generator/pipeline.h"
 #include "generator/qzd.h"
+#include "generator/sample_folder_fixture.h"
 #include "platform/failure.h"
 #include "platform/host.h"
 #include "platform/testsupport/temp_folder.h"
@@ -142,13 +143,8 @@ TEST_F(TaskforceGeneration, MissingShipsFileStopsAtTheTaskForceStage) {
 
 // The sample campaign over several generations: its task forces sail from port in time,
 // and every generation writes them into the mission while they are at sea.
-TEST(SampleTaskforces, SailOverSeveralGenerations) {
-  testsupport::TempFolder tmp;
-  tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
-  std::unique_ptr<platform::Host> host = platform::NewDiskHost();
-  Qzd q(*host);
-  q.settings.main_folder = tmp.At("sim") + "\\";
-  q.settings.campaign_folder = q.settings.main_folder + "qzd_campaign\\Guadalcanal";
+using SampleTaskforces = SampleFolderTest;
+TEST_F(SampleTaskforces, SailOverSeveralGenerations) {
   q.settings.pilot_log_path = q.settings.main_folder + "PilotLog\\Briggs.log";
   q.random.set_seed(11);
   CountryCfg(q);
