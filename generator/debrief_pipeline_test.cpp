@@ -6,6 +6,7 @@
 
 #include "generator/nations.h"
 #include "generator/pipeline.h"
+#include "generator/pipeline_sim_fixture.h"
 #include "generator/qzd.h"
 #include "platform/host.h"
 #include "platform/testsupport/temp_folder.h"
@@ -13,15 +14,9 @@
 namespace qzd {
 namespace {
 
-const std::string kSim = std::string(SUITE_SOURCE_DIR) + "/generator/testdata/pipeline/sim";
-
 struct SimRun {
   SimRun() : host(platform::NewDiskHost()), q(*host) {
-    tmp.CopyTree(kSim, "sim");
-    q.settings.main_folder = tmp.At("sim") + "\\";
-    q.settings.campaign_folder = q.settings.main_folder + "qzd_campaign\\Test";
-    q.settings.pilot_log_path = q.settings.main_folder + "PilotLog\\Hollis.log";
-    q.random.set_seed(4242);
+    UsePipelineSim(q, tmp, 4242);
     tmp.Write("sim/country.cfg", "[alliance.0]\r\ncountry.4=4\r\n[alliance.1]\r\ncountry.3=3\r\n");
     CountryCfg(q);
   }

@@ -10,6 +10,7 @@
 
 #include "generator/main_form.h"
 #include "generator/nations.h"
+#include "generator/pipeline_sim_fixture.h"
 #include "generator/qzd.h"
 #include "platform/failure.h"
 #include "platform/host.h"
@@ -111,11 +112,7 @@ TEST(Briefing, PlayerUnitTypeSection) {
 class Generation : public ::testing::Test {
  protected:
   Generation() : host_(platform::NewDiskHost()), q_(*host_) {
-    tmp_.CopyTree(kData + "/sim", "sim");
-    q_.settings.main_folder = tmp_.At("sim") + "\\";
-    q_.settings.campaign_folder = q_.settings.main_folder + "qzd_campaign\\Test";
-    q_.settings.pilot_log_path = q_.settings.main_folder + "PilotLog\\Hollis.log";
-    q_.random.set_seed(20240101);
+    UsePipelineSim(q_, tmp_, 20240101);
     CountryCfg(q_);  // as the start-up does
   }
 

@@ -6,6 +6,7 @@
 
 #include "generator/nations.h"
 #include "generator/pipeline.h"
+#include "generator/pipeline_sim_fixture.h"
 #include "generator/qzd.h"
 #include "platform/failure.h"
 #include "platform/host.h"
@@ -14,15 +15,9 @@
 namespace qzd {
 namespace {
 
-const std::string kSim = std::string(SUITE_SOURCE_DIR) + "/generator/testdata/pipeline/sim";
-
 struct SimRun {
   SimRun() : host(platform::NewDiskHost()), q(*host) {
-    tmp.CopyTree(kSim, "sim");
-    q.settings.main_folder = tmp.At("sim") + "\\";
-    q.settings.campaign_folder = q.settings.main_folder + "qzd_campaign\\Test";
-    q.settings.pilot_log_path = q.settings.main_folder + "PilotLog\\Hollis.log";
-    q.random.set_seed(777);
+    UsePipelineSim(q, tmp, 777);
     CountryCfg(q);
   }
   std::string Read(const std::string& name) const { return tmp.Read("sim/" + name); }

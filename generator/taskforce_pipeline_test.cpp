@@ -5,6 +5,7 @@
 
 #include "generator/nations.h"
 #include "generator/pipeline.h"
+#include "generator/pipeline_sim_fixture.h"
 #include "generator/qzd.h"
 #include "generator/sample_folder_fixture.h"
 #include "platform/failure.h"
@@ -14,16 +15,10 @@
 namespace qzd {
 namespace {
 
-const std::string kSim = std::string(SUITE_SOURCE_DIR) + "/generator/testdata/pipeline/sim";
-
 class TaskforceGeneration : public ::testing::Test {
  protected:
   TaskforceGeneration() : host_(platform::NewDiskHost()), q_(*host_) {
-    tmp_.CopyTree(kSim, "sim");
-    q_.settings.main_folder = tmp_.At("sim") + "\\";
-    q_.settings.campaign_folder = q_.settings.main_folder + "qzd_campaign\\Test";
-    q_.random.set_seed(1942);
-    q_.settings.pilot_log_path = q_.settings.main_folder + "PilotLog\\Hollis.log";
+    UsePipelineSim(q_, tmp_, 1942);
     CountryCfg(q_);
     tmp_.Write("sim/ships/cv_yorktown/cv_yorktown.dp", "[general]\r\ncategory=14\r\nunit_family=7\r\ncruise_speed=32\r\n");
     tmp_.Write("sim/ships/fletcher/fletcher.dp", "[general]\r\ncategory=15\r\nunit_family=5\r\ncruise_speed=36\r\n");
