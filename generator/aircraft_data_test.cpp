@@ -6,6 +6,7 @@
 
 #include "generator/qzd.h"
 #include "platform/host.h"
+#include "platform/testsupport/failure_of.h"
 #include "platform/textlines.h"
 
 namespace qzd {
@@ -24,14 +25,7 @@ class AircraftDataTest : public ::testing::Test {
   void Aircraft(const std::string& name, const std::vector<std::string>& lines) {
     Write("/sim/aircraft/" + name + "/" + name + ".dp", lines);
   }
-  std::string Message(const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const platform::Failure& e) {
-      return e.what();
-    }
-    return "(no failure)";
-  }
+  std::string Message(const std::function<void()>& f) { return testsupport::FailureOf(f); }
 
   std::unique_ptr<platform::Host> host_;
   Qzd q_;

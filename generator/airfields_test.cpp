@@ -8,6 +8,7 @@
 #include "generator/qzd.h"
 #include "generator/sample_folder_fixture.h"
 #include "platform/failure.h"
+#include "platform/testsupport/failure_of.h"
 #include "platform/testsupport/temp_folder.h"
 
 namespace qzd {
@@ -37,12 +38,7 @@ class AirfieldsTest : public ::testing::Test {
   void Airbases(const std::string& text) { host->WriteFile(kMain + "info\\airbases.dat", text); }
   void Locations(const std::string& text) { host->WriteFile(kCampaign + "\\Locations.qzd", text); }
   std::string FailureOf(int day, int month, int year) {
-    try {
-      RunwayGenerator(q, day, month, year);
-    } catch (const platform::Failure& f) {
-      return f.what();
-    }
-    return "(no failure)";
+    return testsupport::FailureOf([&] { RunwayGenerator(q, day, month, year); });
   }
 
   std::unique_ptr<platform::Host> host;

@@ -12,10 +12,13 @@
 #include "generator/sample_folder_fixture.h"
 #include "platform/failure.h"
 #include "platform/textlines.h"
+#include "platform/testsupport/failure_of.h"
 #include "platform/testsupport/temp_folder.h"
 
 namespace qzd {
 namespace {
+
+using testsupport::FailureOf;
 
 const std::string kMain = "\\sim\\";
 const std::string kCampaign = "\\sim\\qzd_campaign\\Guadalcanal";
@@ -65,14 +68,6 @@ class PilotLogTest : public ::testing::Test {
   }
   std::string Log() { return host->ReadFile(kLog); }
   std::string CampaignFile() { return host->ReadFile(kCampaign + "\\campaign.qzd"); }
-  std::string FailureOf(const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const platform::Failure& e) {
-      return e.what();
-    }
-    return "(no failure)";
-  }
 
   std::unique_ptr<platform::Host> host;
   Qzd q;

@@ -9,10 +9,13 @@
 #include "generator/qzd.h"
 #include "generator/sample_folder_fixture.h"
 #include "platform/failure.h"
+#include "platform/testsupport/failure_of.h"
 #include "platform/testsupport/temp_folder.h"
 
 namespace qzd {
 namespace {
+
+using testsupport::FailureOf;
 
 const std::string kMain = "\\sim\\";
 const std::string kCampaign = "\\sim\\qzd_campaign\\Guadalcanal";
@@ -65,14 +68,6 @@ class TaskforceImportTest : public ::testing::Test {
     host->WriteFile(kMain + "missions\\" + name, Crlf(lines));
   }
   std::string Taskforces() { return host->ReadFile(kTaskforces); }
-  std::string FailureOf(const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const platform::Failure& e) {
-      return e.what();
-    }
-    return "(no failure)";
-  }
 
   std::unique_ptr<platform::Host> host;
   Qzd q;

@@ -13,6 +13,7 @@
 #include "generator/qzd.h"
 #include "platform/failure.h"
 #include "platform/host.h"
+#include "platform/testsupport/failure_of.h"
 #include "platform/textlines.h"
 
 namespace qzd::testfixture {
@@ -103,12 +104,7 @@ class ShipsFixture : public ::testing::Test {
 
   template <typename F>
   std::string FailureOf(F f) {
-    try {
-      f();
-    } catch (const platform::Failure& e) {
-      return e.what();
-    }
-    return "(no failure)";
+    return testsupport::FailureOf(f);
   }
 
   std::unique_ptr<platform::Host> host;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/failure.h"
+#include "platform/testsupport/failure_of.h"
 
 namespace qzd {
 namespace {
@@ -46,18 +47,10 @@ TEST(WorkState, TypeNamesFindTheLastEqualEntry) {
 }
 
 TEST(WorkState, ANegativeNumberHasNoNameEntry) {
-  auto message = [](NumberedNames& names, int n) -> std::string {
-    try {
-      names.Set(n, "x");
-    } catch (const platform::Failure& f) {
-      return f.what();
-    }
-    return "";
-  };
   UnitNames units;
   TypeNames types;
-  EXPECT_EQ(message(units, -2), "Unit number -2 has no name entry.");
-  EXPECT_EQ(message(types, -1), "Unit type number -1 has no name entry.");
+  EXPECT_EQ(testsupport::FailureOf([&] { units.Set(-2, "x"); }), "Unit number -2 has no name entry.");
+  EXPECT_EQ(testsupport::FailureOf([&] { types.Set(-1, "x"); }), "Unit type number -1 has no name entry.");
   EXPECT_EQ(units.size(), 0);
 }
 
