@@ -392,7 +392,9 @@ TEST_F(TaskforcesTest, Withdrawal) {
     TaskforceOutput(q);
     EXPECT_EQ(q.work.carrier_loss, c.loss_text);
     EXPECT_EQ(q.campaign.player_base, c.base);
-    if (c.hidden) EXPECT_NE(q.work.taskforce_text.find("directive=0\r\n" + std::string(c.hidden)), std::string::npos);
+    if (c.hidden) {
+      EXPECT_NE(q.work.taskforce_text.find("directive=0\r\n" + std::string(c.hidden)), std::string::npos);
+    }
     const std::string second = q.work.taskforce_text.substr(q.work.taskforce_text.rfind("[formation."));
     EXPECT_NE(second.find(c.loss_text.empty() ? "hidden=0" : "hidden=1"), std::string::npos) << second;
   }
