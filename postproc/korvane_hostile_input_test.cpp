@@ -1,0 +1,205 @@
+// KORVANE on damaged inputs: copies of real missions (the hand-made ones of this folder
+// and one QZD writes), capcfg and TIME cut short, emptied, missing, with lines removed
+// or doubled, numbers made huge, negative or non-numbers, values 300 characters long;
+// and damaged replies typed at every prompt. Every run must end at the end prompt or
+// through an error box answered No: no crash, no sanitizer report, no hang.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <regex>
+#include <thread>
+
+#include "platform/host.h"
+#include "platform/textlines.h"
+#include "postproc/korvane.h"
+#include "postproc/mission_fixtures.h"
+#include "textfile/scripted_window.h"
+
+namespace korvane {
+namespace {
+
+struct Case {
+  std::string name;
+  std::optional<std::string> mission, capcfg, time;  // nullopt: the file is missing
+  std::string reply;                                 // typed at every prompt
+  std::vector<std::string> leftovers = {};           // scratch names present beforehand
+  bool leftoverFolders = false;                      // ... as folders rather than files
+};
+
+using Lines = std::vector<std::string>;
+
+// Every run of digits of `line` replaced by `with`.
+std::string Numbers(const std::string& line, const std::string& with) {
+  return std::regex_replace(line, std::regex("[0-9]+"), with);
+}
+
+// The value after the first "=" (or the whole line) made 300+ characters long.
+std::string Long(const std::string& line) {
+  std::size_t eq = line.find('=');
+  std::string fill(300, 'W');
+  return eq == std::string::npos ? line + fill : line.substr(0, eq + 1) + fill + line.substr(eq + 1);
+}
+
+// Every line of `lines` changed by `change`.
+template <typename F>
+std::string EveryLine(const Lines& lines, F change) {
+  Lines copy;
+  for (const std::string& line : lines) copy.push_back(change(line));
+  return platform::JoinLines(copy);
+}
+
+// The damaged copies of one file. The whole file: empty, without its last line end,
+// with CR line ends, repeated ten times (tables overflow), every number huge / negative
+// / a non-number, every value long, NUL and high bytes on every line. Single lines: cut after, removed, doubled, numbers
+// huge / negative / non-numbers, made long; each damage on every `step`-th line, each
+// from its own starting line so that together they reach most lines.
+std::vector<std::pair<std::string, std::string>> Damaged(const std::string& bytes, std::size_t step) {
+  const Lines lines = platform::SplitLines(bytes);
+  std::string tenTimes, crOnly;
+  for (int i = 0; i < 10; ++i) tenTimes += bytes;
+  for (const std::string& line : lines) crOnly += line + "\r";
+  std::vector<std::pair<std::string, std::string>> out = {
+      {"empty", ""},
+      {"no line end", bytes.substr(0, bytes.size() - 2)},
+      {"CR line ends", crOnly},
+      {"ten times", tenTimes},
+      {"all huge", EveryLine(lines, [](const std::string& l) { return Numbers(l, "99999999999"); })},
+      {"all negative", EveryLine(lines, [](const std::string& l) { return Numbers(l, "-7"); })},
+      {"all non-number", EveryLine(lines, [](const std::string& l) { return Numbers(l, "x"); })},
+      {"all long", EveryLine(lines, Long)},
+      {"all with NUL and high bytes", EveryLine(lines, [](const std::string& l) { return l + std::string("\0\xff\xe9", 3); })},
+  };
+  auto with = [&](std::size_t i, const Lines& replacement) {
+    Lines copy = lines;
+    copy.erase(copy.begin() + static_cast<long>(i));
+    copy.insert(copy.begin() + static_cast<long>(i), replacement.begin(), replacement.end());
+    return platform::JoinLines(copy);
+  };
+  const std::vector<std::pair<std::string, std::function<std::optional<std::string>(std::size_t)>>> kinds = {
+      {"cut after", [&](std::size_t i) -> std::optional<std::string> {
+         return platform::JoinLines(Lines(lines.begin(), lines.begin() + static_cast<long>(i) + 1));
+       }},
+      {"removed", [&](std::size_t i) -> std::optional<std::string> { return with(i, {}); }},
+      {"doubled", [&](std::size_t i) -> std::optional<std::string> { return with(i, {lines[i], lines[i]}); }},
+      {"long", [&](std::size_t i) -> std::optional<std::string> { return with(i, {Long(lines[i])}); }},
+      {"huge", [&](std::size_t i) -> std::optional<std::string> { return with(i, {Numbers(lines[i], "99999999999")}); }},
+      {"negative", [&](std::size_t i) -> std::optional<std::string> { return with(i, {Numbers(lines[i], "-7")}); }},
+      {"non-number", [&](std::size_t i) -> std::optional<std::string> { return with(i, {Numbers(lines[i], "x")}); }},
+  };
+  for (std::size_t k = 0; k < kinds.size(); ++k) {
+    for (std::size_t i = k % step; i < lines.size(); i += step) {
+      std::optional<std::string> text = kinds[k].second(i);
+      if (k >= 4 && Numbers(lines[i], "") == lines[i]) continue;  // no number on the line
+      out.push_back({kinds[k].first + " line " + std::to_string(i + 1), *text});
+    }
+  }
+  return out;
+}
+
+std::vector<Case> Cases() {
+  const std::string basic = fixtures::Mission("mission_basic.mis");
+  const std::string qzd = platform::NewDiskHost()->ReadFile(std::string(SUITE_SOURCE_DIR) +
+                                                            "/generator/testdata/pipeline/expected/Mission.mis");
+  const std::string capcfg = " 1 \r\n";
+  const std::string time = "time=09:00\r\n";
+  std::vector<Case> cases;
+  for (const auto& [name, text] : Damaged(basic, 12)) cases.push_back({"basic mission " + name, text, capcfg, time, "1"});
+  for (const auto& [name, text] : Damaged(qzd, 1)) cases.push_back({"QZD mission " + name, text, capcfg, time, "1"});
+  cases.push_back({"missing mission", std::nullopt, capcfg, time, "1"});
+
+  // The settings files, with an empty answer so that capcfg is read as it stands.
+  const std::vector<std::pair<std::string, std::string>> settings = {
+      {"empty", ""},           {"huge", "99999999999\r\n"}, {"negative", "-7\r\n"},
+      {"non-number", "x\r\n"}, {"long", std::string(300, '9') + "\r\n"}, {"comma", "1,2\r\n"},
+      {"quote", "\"\r\n"},     {"quoted", "\"time=09:00\"\r\n"}, {"byte 26", "\x1a"},
+      {"no line end", "time=13:00"}, {"long time", "time=" + std::string(300, '1') + "\r\n"},
+  };
+  for (const auto& [name, text] : settings) {
+    cases.push_back({"capcfg " + name, basic, text, time, ""});
+    cases.push_back({"TIME " + name, basic, capcfg, text, "1"});
+  }
+  cases.push_back({"missing capcfg", basic, std::nullopt, time, ""});
+  cases.push_back({"missing TIME", basic, capcfg, std::nullopt, "1"});
+
+  // Scratch files left by a run that was ended half-way, or folders in their place.
+  for (bool folders : {false, true}) {
+    const std::string kind = folders ? "folder" : "file";
+    cases.push_back({"left " + kind + " Missionx", basic, capcfg, time, "1", {"Missionx"}, folders});
+    cases.push_back({"left " + kind + " Missionxx", basic, capcfg, time, "1", {"Missionxx"}, folders});
+    cases.push_back({"left " + kind + "s Missionx, Missionxx", basic, capcfg, time, "1", {"Missionx", "Missionxx"}, folders});
+  }
+  cases.push_back({"folder capcfg", basic, std::nullopt, time, "1", {"capcfg"}, true});
+  cases.push_back({"folder TIME", basic, capcfg, std::nullopt, "1", {"TIME"}, true});
+
+  // Replies typed at every prompt (CAP count, plan, payloads).
+  const std::vector<std::string> replies = {"",    "99999999999", "-7",     "x",         std::string(300, '7'),
+                                            "1,2", "\"1,2\"",     "\"",     "\"\"",      "1e38",
+                                            "&HFFFFFFFF", "0",    "999",    "\t\t\t",    "1d99999",
+                                            "\xff\xe9"};
+  for (const auto& reply : replies) {
+    cases.push_back({"reply '" + reply.substr(0, 20) + "'", basic, capcfg, time, reply});
+    cases.push_back({"reply '" + reply.substr(0, 20) + "' QZD mission", qzd, capcfg, time, reply});
+  }
+  return cases;
+}
+
+TEST(KorvaneHostileInput, EveryDamagedRunEndsThroughTheErrorBoxOrTheEndPrompt) {
+  // A hang fails the whole test with the case that hung.
+  std::atomic<const Case*> current{nullptr};
+  std::atomic<bool> done{false};
+  std::thread watchdog([&] {
+    for (int i = 0; i < 1200 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!done) {
+      const Case* c = current.load();
+      std::fprintf(stderr, "hang in case: %s\n", c ? c->name.c_str() : "?");
+      std::abort();
+    }
+  });
+
+  constexpr int kBoxes = 20000;  // Yes to the first boxes (all of them in a sound run), then No
+  for (const Case& c : Cases()) {
+    current = &c;
+    SCOPED_TRACE(c.name);
+    auto host = platform::NewMemoryHost();
+    host->CreateFolder("/sim");
+    host->CreateFolder("/sim/campaigns");
+    host->SetCurrentFolder("/sim/campaigns");
+    if (c.mission) host->WriteFile("Mission.mis", *c.mission);
+    if (c.capcfg) host->WriteFile("capcfg", *c.capcfg);
+    if (c.time) host->WriteFile("TIME", *c.time);
+    for (const std::string& name : c.leftovers) {
+      if (c.leftoverFolders) host->CreateFolder(name);
+      else host->WriteFile(name, *c.mission);
+    }
+
+    // Enter at the banner, then the reply at every prompt, then a key at the end.
+    std::string keys = "\r";
+    for (int i = 0; i < 400; ++i) keys += c.reply + "\r";
+    keys += "k";
+    textfile::ScriptedWindow window(keys, std::deque<bool>(kBoxes, true));
+    textfile::Runtime rt(*host, window);
+    Korvane program(rt);
+    textfile::Outcome outcome = textfile::RunProgram(rt, [&](textfile::Runtime&) { program.Run(); });
+
+    EXPECT_NE(outcome, textfile::Outcome::kClosed) << "ran out of keys";
+    if (outcome == textfile::Outcome::kDeclined) {
+      EXPECT_EQ(window.Boxes().size(), kBoxes + 1u);
+    }
+    for (const std::string& box : window.Boxes()) {
+      EXPECT_EQ(box.rfind("Unhandled Error #", 0), 0u) << box;
+      EXPECT_NE(box.find("\nContinue?"), std::string::npos) << box;
+    }
+    if (HasFailure()) break;
+  }
+  done = true;
+  watchdog.join();
+}
+
+}  // namespace
+}  // namespace korvane
