@@ -5,6 +5,7 @@
 // through an error box answered No: no crash, no sanitizer report, no hang.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -54,8 +55,21 @@ std::string EveryLine(const Lines& lines, F change) {
   return platform::JoinLines(copy);
 }
 
+// The file with its sections from the first line beginning with `from` up to the
+// first one after it beginning with `to` repeated `times` times ("" when it has none).
+std::string Repeated(const Lines& lines, const std::string& from, const std::string& to, int times) {
+  auto first = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(from, 0) == 0; });
+  if (first == lines.end()) return "";
+  auto last = std::find_if(first + 1, lines.end(), [&](const std::string& l) { return l.rfind(to, 0) == 0; });
+  Lines copy(lines.begin(), first);
+  for (int i = 0; i < times; ++i) copy.insert(copy.end(), first, last);
+  copy.insert(copy.end(), last, lines.end());
+  return platform::JoinLines(copy);
+}
+
 // The damaged copies of one file. The whole file: empty, without its last line end,
-// with CR line ends, repeated ten times (tables overflow), every number huge / negative
+// with CR line ends, repeated ten times, its units and flights or its runways repeated
+// until the tables overflow, every number huge / negative
 // / a non-number, every value long, NUL and high bytes on every line. Single lines: cut after, removed, doubled, numbers
 // huge / negative / non-numbers, made long; each damage on every `step`-th line, each
 // from its own starting line so that together they reach most lines.
@@ -69,6 +83,8 @@ std::vector<std::pair<std::string, std::string>> Damaged(const std::string& byte
       {"no line end", bytes.substr(0, bytes.size() - 2)},
       {"CR line ends", crOnly},
       {"ten times", tenTimes},
+      {"units 30 times", Repeated(lines, "[unit.", "[unit_type", 30)},
+      {"runways 60 times", Repeated(lines, "[runway.", "[", 60)},
       {"all huge", EveryLine(lines, [](const std::string& l) { return Numbers(l, "99999999999"); })},
       {"all negative", EveryLine(lines, [](const std::string& l) { return Numbers(l, "-7"); })},
       {"all non-number", EveryLine(lines, [](const std::string& l) { return Numbers(l, "x"); })},
