@@ -69,10 +69,10 @@ std::string Repeated(const Lines& lines, const std::string& from, const std::str
 
 // The damaged copies of one file. The whole file: empty, without its last line end,
 // with CR line ends, repeated ten times, its units and flights or its runways repeated
-// until the tables overflow, every number huge / negative
-// / a non-number, every value long, NUL and high bytes on every line. Single lines: cut after, removed, doubled, numbers
-// huge / negative / non-numbers, made long; each damage on every `step`-th line, each
-// from its own starting line so that together they reach most lines.
+// until the tables overflow, every number huge / negative / a non-number, every value
+// long, NUL and high bytes on every line. Single lines: cut after, removed, doubled,
+// numbers huge / negative / non-numbers, made long; each damage on every `step`-th line,
+// each from its own starting line so that together they reach most lines.
 std::vector<std::pair<std::string, std::string>> Damaged(const std::string& bytes, std::size_t step) {
   const Lines lines = platform::SplitLines(bytes);
   std::string tenTimes, crOnly;
