@@ -1,10 +1,11 @@
 // QZD on damaged input files. Each case takes the sample simulator folder (held in an
 // in-memory host), damages one file the program reads (missing, empty, cut short, a line
-// taken out, numbers made huge, negative or no number, a line made very long) and runs
-// the window as a player does: start-up (qzd.ini, country.cfg), Files > Pilot on
-// Briggs.log, Generate Mission, then Import > Task Forces from missions\SlotTaskForces.mis.
-// A run may succeed or end in error boxes; every box must carry the program's own
-// message (not a library's), and nothing may crash, trip a sanitizer or hang.
+// taken out, numbers made huge, zero, negative or no number, a line made very long, many
+// more records) and runs the window as a player does: start-up (qzd.ini, the campaign
+// picture, country.cfg), Files > Pilot on Briggs.log, Generate Mission, then Import >
+// Task Forces from missions\SlotTaskForces.mis. A run may succeed or end in error boxes;
+// every box must carry the program's own message (not a library's), and nothing may
+// crash, trip a sanitizer or hang.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -213,9 +214,9 @@ TEST(QzdHostileInput, DamagedFilesEndInAnErrorBoxOrAMission) {
   }
   std::vector<Case> cases;
   for (const auto& [rel, bytes] : sample) {
-    // The picture, and files of the other two programs that QZD never reads.
-    if (rel.ends_with(".jpg") || rel.ends_with(".gitkeep") || rel.ends_with("squadz.qzd") || rel == "campaigns/TIME")
-      continue;
+    // Files of the other two programs, which QZD never reads. (The campaign picture is
+    // damaged too: its "lines" are cut at its LF bytes.)
+    if (rel.ends_with(".gitkeep") || rel.ends_with("squadz.qzd") || rel == "campaigns/TIME") continue;
     for (Case& c : DamagedCopies(rel, bytes)) cases.push_back(std::move(c));
   }
 
