@@ -2,10 +2,11 @@
 // in-memory host), damages one file the program reads (missing, empty, cut short, a line
 // taken out, numbers made huge, zero, negative or no number, a line made very long, many
 // more records) and runs the window as a player does: start-up (qzd.ini, the campaign
-// picture, country.cfg), Files > Pilot on Briggs.log, Generate Mission, then Import >
-// Task Forces from missions\SlotTaskForces.mis. A run may succeed or end in error boxes;
-// every box must carry the program's own message (not a library's), and nothing may
-// crash, trip a sanitizer or hang.
+// picture, country.cfg), Files > Pilot on Briggs.log (for a damaged qzd.ini, the log it
+// stores instead), Generate Mission, then Import > Task Forces from
+// missions\SlotTaskForces.mis. A run may succeed or end in error boxes; every box must
+// carry the program's own message (not a library's), and nothing may crash, trip a
+// sanitizer or hang.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -47,9 +48,11 @@ Files LoadSample() {
     files[rel] = bytes.str();
   }
   // The campaign folder in full, as the folder list stores it: it stays valid when the
-  // open dialog changes the current folder.
+  // open dialog changes the current folder. The pilot log as a choice in Files > Pilot
+  // stores it.
   std::string& ini = files.at("qzd.ini");
-  ini = kCampaign + ini.substr(ini.find("\r\n"));
+  ini = std::string(kCampaign) + "\r\n" + kSim + "\\PilotLog\\Briggs.log" +
+        ini.substr(ini.find("\r\n", ini.find("\r\n") + 2));
   return files;
 }
 
@@ -185,15 +188,18 @@ struct Outcome {
   std::string title;               // the title panel at the end
 };
 
-// Start-up, Files > Pilot, Generate Mission, Import > Task Forces.
-Outcome RunQzd(platform::Host& host) {
+// Start-up, Files > Pilot (or the pilot log stored in qzd.ini when `choose_pilot` is
+// false), Generate Mission, Import > Task Forces.
+Outcome RunQzd(platform::Host& host, bool choose_pilot = true) {
   formkit::Application app(host, "QZD.exe");
   MainForm form(app);
   form.seed_random = [](Random& r) { r.set_seed(1942); };
   form.Activate();
   const std::string main = form.core.settings.main_folder;
-  app.scripted_chooser().answers.push_back(main + "PilotLog\\Briggs.log");
-  form.Pilot1.Click();
+  if (choose_pilot) {
+    app.scripted_chooser().answers.push_back(main + "PilotLog\\Briggs.log");
+    form.Pilot1.Click();
+  }
   form.MissionButton.Click();
   app.scripted_chooser().answers.push_back(main + "missions\\SlotTaskForces.mis");
   form.TaskForces1.Click();
@@ -232,7 +238,8 @@ TEST(QzdHostileInput, DamagedFilesEndInAnErrorBoxOrAMission) {
       if (dump) std::fprintf(stderr, "case %s, %s\n", c.file.c_str(), c.name.c_str());
       auto host = Populate(sample, c);
       const auto start = std::chrono::steady_clock::now();
-      const std::vector<std::string> boxes = RunQzd(*host).boxes;
+      // A damaged qzd.ini: the pilot log it stores is the one generation uses.
+      const std::vector<std::string> boxes = RunQzd(*host, c.file != "qzd.ini").boxes;
       const auto took = std::chrono::steady_clock::now() - start;
       std::lock_guard<std::mutex> hold(found_lock);
       const std::string where = c.file + ", " + c.name + ": ";
