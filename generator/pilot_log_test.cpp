@@ -11,6 +11,7 @@
 #include "generator/qzd.h"
 #include "generator/sample_folder_fixture.h"
 #include "platform/failure.h"
+#include "platform/host_wrapper.h"
 #include "platform/textlines.h"
 #include "platform/testsupport/failure_of.h"
 #include "platform/testsupport/temp_folder.h"
@@ -199,29 +200,15 @@ TEST_F(PilotLogTest, WithoutALogFileOnlyTheCampaignStepRuns) {
 }
 
 // Counts the writes of qzd.ini and otherwise passes everything to the memory host.
-class IniCountingHost : public platform::Host {
+class IniCountingHost : public platform::HostWrapper {
  public:
-  explicit IniCountingHost(platform::Host& inner) : inner_(inner) {}
-  std::string CurrentFolder() const override { return inner_.CurrentFolder(); }
-  void SetCurrentFolder(const std::string& n) override { inner_.SetCurrentFolder(n); }
-  std::string Resolve(const std::string& n) const override { return inner_.Resolve(n); }
-  bool FileExists(const std::string& n) const override { return inner_.FileExists(n); }
-  bool FolderExists(const std::string& n) const override { return inner_.FolderExists(n); }
-  std::vector<std::string> FindFiles(const std::string& p) const override { return inner_.FindFiles(p); }
-  std::vector<std::string> ListFolders(const std::string& n) const override { return inner_.ListFolders(n); }
-  std::string ReadFile(const std::string& n) const override { return inner_.ReadFile(n); }
+  explicit IniCountingHost(platform::Host& inner) : HostWrapper(inner) {}
   void WriteFile(const std::string& n, const std::string& bytes) override {
     if (platform::BaseName(n) == "qzd.ini") ini_lines.push_back(platform::SplitLines(bytes));
-    inner_.WriteFile(n, bytes);
+    HostWrapper::WriteFile(n, bytes);
   }
-  void DeleteFile(const std::string& n) override { inner_.DeleteFile(n); }
-  void RenameFile(const std::string& f, const std::string& t) override { inner_.RenameFile(f, t); }
-  void CreateFolder(const std::string& n) override { inner_.CreateFolder(n); }
 
   std::vector<std::vector<std::string>> ini_lines;  // every qzd.ini written, as lines
-
- private:
-  platform::Host& inner_;
 };
 
 TEST_F(PilotLogTest, ConfirmingTheDialogStoresThePathAndLoadsTheLog) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/host_wrapper.h"
 #include "platform/textlines.h"
 #include "preproc/campaign_fixtures.h"
 #include "preproc/zorv_program.h"
@@ -37,39 +38,19 @@ using Damage = std::function<std::optional<Lines>(const Lines&)>;
 
 // A memory host in which the listing that the folder-listing command writes is damaged
 // on its way to the file (or refused, for a missing listing).
-class ListingHost : public platform::Host {
+class ListingHost : public platform::HostWrapper {
  public:
-  ListingHost() : inner_(platform::NewMemoryHost()) {}
+  ListingHost() : HostWrapper(platform::NewMemoryHost()) {}
   Damage listing_damage;
 
-  std::string CurrentFolder() const override { return inner_->CurrentFolder(); }
-  void SetCurrentFolder(const std::string& name) override { inner_->SetCurrentFolder(name); }
-  std::string Resolve(const std::string& name) const override { return inner_->Resolve(name); }
-  bool FileExists(const std::string& name) const override { return inner_->FileExists(name); }
-  bool FolderExists(const std::string& name) const override { return inner_->FolderExists(name); }
-  std::vector<std::string> FindFiles(const std::string& pattern) const override {
-    return inner_->FindFiles(pattern);
-  }
-  std::vector<std::string> ListFolders(const std::string& name) const override {
-    return inner_->ListFolders(name);
-  }
-  std::string ReadFile(const std::string& name) const override { return inner_->ReadFile(name); }
   void WriteFile(const std::string& name, const std::string& bytes) override {
     if (listing_damage && platform::BaseName(name) == kListing) {
       const auto damaged = listing_damage(platform::SplitLines(bytes));
       if (!damaged) throw platform::Failure("File access denied", 5);
-      if (!bytes.empty()) return inner_->WriteFile(name, platform::JoinLines(*damaged));
+      if (!bytes.empty()) return HostWrapper::WriteFile(name, platform::JoinLines(*damaged));
     }
-    inner_->WriteFile(name, bytes);
+    HostWrapper::WriteFile(name, bytes);
   }
-  void DeleteFile(const std::string& name) override { inner_->DeleteFile(name); }
-  void RenameFile(const std::string& from, const std::string& to) override {
-    inner_->RenameFile(from, to);
-  }
-  void CreateFolder(const std::string& name) override { inner_->CreateFolder(name); }
-
- private:
-  std::unique_ptr<platform::Host> inner_;
 };
 
 struct Case {

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "platform/host_wrapper.h"
 #include "platform/textlines.h"
 #include "platform/testsupport/temp_folder.h"
 #include "preproc/campaign_fixtures.h"
@@ -21,46 +22,27 @@ using namespace fixtures;
 
 // A host that passes everything on to the disk, can refuse reading or writing chosen
 // files (by lower-case name) and keeps every whole-file write.
-class WatchedHost : public platform::Host {
+class WatchedHost : public platform::HostWrapper {
  public:
-  explicit WatchedHost(std::unique_ptr<platform::Host> inner) : inner_(std::move(inner)) {}
+  explicit WatchedHost(std::unique_ptr<platform::Host> inner) : HostWrapper(std::move(inner)) {}
 
   std::set<std::string> refuse_read, refuse_write;
   std::vector<std::pair<std::string, std::string>> writes;  // lower-case name, bytes
 
-  std::string CurrentFolder() const override { return inner_->CurrentFolder(); }
-  void SetCurrentFolder(const std::string& name) override { inner_->SetCurrentFolder(name); }
-  std::string Resolve(const std::string& name) const override { return inner_->Resolve(name); }
-  bool FileExists(const std::string& name) const override { return inner_->FileExists(name); }
-  bool FolderExists(const std::string& name) const override { return inner_->FolderExists(name); }
-  std::vector<std::string> FindFiles(const std::string& pattern) const override {
-    return inner_->FindFiles(pattern);
-  }
-  std::vector<std::string> ListFolders(const std::string& name) const override {
-    return inner_->ListFolders(name);
-  }
   std::string ReadFile(const std::string& name) const override {
     if (refuse_read.count(Lower(name))) throw platform::Failure("File access denied", 5);
-    return inner_->ReadFile(name);
+    return HostWrapper::ReadFile(name);
   }
   void WriteFile(const std::string& name, const std::string& bytes) override {
     if (refuse_write.count(Lower(name))) throw platform::Failure("File access denied", 5);
     writes.emplace_back(Lower(name), bytes);
-    inner_->WriteFile(name, bytes);
+    HostWrapper::WriteFile(name, bytes);
   }
-  void DeleteFile(const std::string& name) override { inner_->DeleteFile(name); }
-  void RenameFile(const std::string& from, const std::string& to) override {
-    inner_->RenameFile(from, to);
-  }
-  void CreateFolder(const std::string& name) override { inner_->CreateFolder(name); }
 
   static std::string Lower(std::string name) {
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return name;
   }
-
- private:
-  std::unique_ptr<platform::Host> inner_;
 };
 
 // One temporary campaign folder and a way to run ZORV in it.
