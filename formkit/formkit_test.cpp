@@ -16,11 +16,8 @@ TEST(ErrorBox, TitleIsTheProgramFileNameWithTheRestInLowerCase) {
     const char* title;
   } cases[] = {
       {"qzd", "qzd"},  // the first letter stays as it is
-      {"QZD.EXE", "Qzd"},
-      {"/usr/local/bin/Qzd", "Qzd"},
-      {"C:\\CFS2\\QZD.exe", "Qzd"},
-      {"KORVANE", "Korvane"},
-      {"MyTool.v2.exe", "Mytool.v2"},
+      {"QZD.EXE", "Qzd"},     {"/usr/local/bin/Qzd", "Qzd"},  {"C:\\CFS2\\QZD.exe", "Qzd"},
+      {"KORVANE", "Korvane"}, {"MyTool.v2.exe", "Mytool.v2"},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorBoxTitle(c.file), c.title) << c.file;
 }
@@ -35,8 +32,8 @@ TEST(ErrorBox, FullStopAppendedWhenTheLastCharacterSortsAboveIt) {
       {"'x' is not a valid integer value", "'x' is not a valid integer value."},
       {"Hostilities in the area have ceased.  The campaign has ended.",
        "Hostilities in the area have ceased.  The campaign has ended."},
-      {"Done!", "Done!"},          // "!" sorts below "."
-      {"ends with -", "ends with -"},  // so does "-"
+      {"Done!", "Done!"},               // "!" sorts below "."
+      {"ends with -", "ends with -"},   // so does "-"
       {"ends with /", "ends with /."},  // "/" sorts just above
       {"ends with 0", "ends with 0."},
       {"ends with )", "ends with )"},

@@ -47,8 +47,7 @@ std::string NoDpFound(const std::string& aircraft) { return "No dp found for " +
 
 // The value of the last line holding `key`, `count` characters from `index`; "" when
 // the object has no description file or no such line.
-std::string LastObjectValue(Qzd& q, const std::string& name, const std::string& key, int index,
-                            int count) {
+std::string LastObjectValue(Qzd& q, const std::string& name, const std::string& key, int index, int count) {
   const std::string file = FindObjectDp(q, name);
   std::string value;
   if (file.empty()) return value;
@@ -77,8 +76,7 @@ bool ReadAircraftData(Qzd& q, const std::string& aircraft, AircraftData& data) {
   if (file.empty()) return false;
   for (const auto& line : platform::ReadLines(q.host, file)) {
     if (Contains(line, "cruise_speed=")) data.speed = IntToStr(ScaledNumber(line, 14, 4, 0.66));
-    if (Contains(line, "cruise_alt="))
-      data.cruise_altitude = static_cast<int>(ScaledNumber(line, 12, 5, 2.0));
+    if (Contains(line, "cruise_alt=")) data.cruise_altitude = static_cast<int>(ScaledNumber(line, 12, 5, 2.0));
     if (Contains(line, "category=")) data.category = StrToInt(Copy(line, 10, 2));
     if (Contains(line, "unit_family=")) data.unit_family = Trim(Copy(line, 13, 2));
     if (Contains(line, "crew=")) data.crew = StrToInt(Trim(Copy(line, 6, 2)));
@@ -110,9 +108,7 @@ std::string InfrastructureInfo(Qzd& q, const std::string& name) {
   return LastObjectValue(q, name, "allegiance=", 12, 2);
 }
 
-std::string CategoryInfo(Qzd& q, const std::string& name) {
-  return LastObjectValue(q, name, "category=", 10, 3);
-}
+std::string CategoryInfo(Qzd& q, const std::string& name) { return LastObjectValue(q, name, "category=", 10, 3); }
 
 std::string CheckLongRange(Qzd& q, const std::string& aircraft) {
   const std::string file = FindAircraftDp(q, aircraft);
@@ -127,8 +123,7 @@ std::string CheckLongRange(Qzd& q, const std::string& aircraft) {
   return result;
 }
 
-std::string GetPayload(Qzd& q, const std::string& aircraft, const std::string& family,
-                       const std::string& code) {
+std::string GetPayload(Qzd& q, const std::string& aircraft, const std::string& family, const std::string& code) {
   q.face.trace[2] = "GetPayload Routine";
   std::string result = CheckLongRange(q, aircraft);
   int rank = StrToInt(Copy(result, 1, 1));

@@ -19,7 +19,7 @@ struct Qzd;
 // The values the generator reads from an aircraft's description file, with their
 // defaults for an aircraft whose file gives none.
 struct AircraftData {
-  std::string speed = "300";  // cruise speed x 0.66, truncated, as text
+  std::string speed = "300";   // cruise speed x 0.66, truncated, as text
   int cruise_altitude = 5000;  // cruise altitude x 2, truncated
   int category = 1;            // 1: the fighter class
   std::string unit_family = "1";
@@ -59,7 +59,6 @@ std::string CheckLongRange(Qzd& q, const std::string& aircraft);
 // and heavy bombs and torpedoes): the long-range gun payload unless a payload line of
 // higher rank is taken by the keyword rules. Draws Random(2) twice for every payload
 // line. Fails as CheckLongRange does.
-std::string GetPayload(Qzd& q, const std::string& aircraft, const std::string& family,
-                       const std::string& code);
+std::string GetPayload(Qzd& q, const std::string& aircraft, const std::string& family, const std::string& code);
 
 }  // namespace qzd

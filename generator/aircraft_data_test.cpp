@@ -40,13 +40,16 @@ TEST_F(AircraftDataTest, AircraftValues) {
     int crew;
   } cases[] = {
       {{}, "300", 5000, 1, "1", 1},
-      {{"[Airplane]", "cruise_speed=250", "cruise_alt=12000", "category=1", "unit_family=1",
-        "crew=1"},
-       "165", 24000, 1, "1", 1},
-      {{"cruise_speed=333"}, "219", 5000, 1, "1", 1},                 // 219.78 truncated
+      {{"[Airplane]", "cruise_speed=250", "cruise_alt=12000", "category=1", "unit_family=1", "crew=1"},
+       "165",
+       24000,
+       1,
+       "1",
+       1},
+      {{"cruise_speed=333"}, "219", 5000, 1, "1", 1},                              // 219.78 truncated
       {{"cruise_speed=250x knots", "cruise_alt=9000x"}, "165", 18000, 1, "1", 1},  // one less
-      {{"cruise_speed=180", "cruise_speed=200"}, "132", 5000, 1, "1", 1},  // last line wins
-      {{"category=2", "unit_family=1"}, "300", 5000, 2, "2", 1},  // not a fighter: family 2
+      {{"cruise_speed=180", "cruise_speed=200"}, "132", 5000, 1, "1", 1},          // last line wins
+      {{"category=2", "unit_family=1"}, "300", 5000, 2, "2", 1},                   // not a fighter: family 2
       {{"category=4", "category=1", "unit_family=1"}, "300", 5000, 1, "1", 1},
       {{"unit_family= 7 ", "crew= 3"}, "300", 5000, 1, "7", 3},
       {{"crew=10"}, "300", 5000, 1, "1", 10},
@@ -127,9 +130,8 @@ TEST_F(AircraftDataTest, ObjectAllegianceAndCategory) {
   struct Case {
     std::string name, allegiance, category;
   } cases[] = {
-      {"aa_gun", "4 ", "11"},  {"AA_GUN", "4 ", "11"}, {"fletcher", "12", ""},
-      {"g4m", "4", "2"},       {"a6m", "", ""},        {"nothing", "", ""},
-      {"", "", ""},
+      {"aa_gun", "4 ", "11"}, {"AA_GUN", "4 ", "11"}, {"fletcher", "12", ""}, {"g4m", "4", "2"},
+      {"a6m", "", ""},        {"nothing", "", ""},    {"", "", ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(InfrastructureInfo(q_, c.name), c.allegiance) << c.name;
@@ -147,7 +149,7 @@ TEST_F(AircraftDataTest, LongRangeGunPayload) {
       {{"payload_name.03=Guns Long Range"}, "3D"},
       {{"payload_name.03=Guns long range", "payload_name.04=GUN LONG RANGE 2"}, "4D"},
       {{"payload_name.05=Kanonen mit hoher Reichweite"}, "5D"},
-      {{"Payload_Name.03=Guns long range"}, "0N"},  // the key is case-sensitive
+      {{"Payload_Name.03=Guns long range"}, "0N"},   // the key is case-sensitive
       {{"; gun long range payload_name.07"}, "gD"},  // 15th character, wherever the key is
   };
   for (const Case& c : cases) {
@@ -174,7 +176,11 @@ TEST_F(AircraftDataTest, PayloadChoiceByClassAndTarget) {
     std::string family, code, result;
   } cases[] = {
       {"fighter, light bombs: only rule 1", {light2, light_lr3}, "1", "2", "3B"},
-      {"fighter, long-range light bombs: rank 5", {light_lr3, "payload_name.04=Bombs light long range"}, "1", "2", "3B"},
+      {"fighter, long-range light bombs: rank 5",
+       {light_lr3, "payload_name.04=Bombs light long range"},
+       "1",
+       "2",
+       "3B"},
       {"fighter, rockets need long range", {light2, rockets7}, "1", "2", "2B"},
       {"bomber vs task force", {light2, torpedo5}, "2", "5", "5T"},
       {"bomber vs airfield", {light2, torpedo5}, "2", "2", "2B"},
@@ -193,8 +199,16 @@ TEST_F(AircraftDataTest, PayloadChoiceByClassAndTarget) {
       {"Italian: no long-range condition", {"payload_name.02=Bombe leggere", light2}, "1", "2", "2B"},
       {"Italian torpedo", {"payload_name.05=Siluro", light2}, "1", "7", "5T"},
       {"German light", {"payload_name.02=Leichte Bomben"}, "1", "2", "2B"},
-      {"rule 15 takes medium bombs too", {"payload_name.03=Mittelschwere Bomben", "payload_name.04=Bombe pesanti"}, "2", "2", "3B"},
-      {"rule 15 not for fighters", {"payload_name.03=Mittelschwere Bomben", "payload_name.04=Bombe pesanti"}, "1", "2", "3B"},
+      {"rule 15 takes medium bombs too",
+       {"payload_name.03=Mittelschwere Bomben", "payload_name.04=Bombe pesanti"},
+       "2",
+       "2",
+       "3B"},
+      {"rule 15 not for fighters",
+       {"payload_name.03=Mittelschwere Bomben", "payload_name.04=Bombe pesanti"},
+       "1",
+       "2",
+       "3B"},
       {"lines without the key are not payloads", {"name=Bombs heavy 9", light2}, "2", "2", "2B"},
   };
   for (const Case& c : cases) {
@@ -207,17 +221,17 @@ TEST_F(AircraftDataTest, PayloadChoiceByClassAndTarget) {
 // Two Random(2) per payload line, before its keywords are tested: the first decides
 // "razzi", the second "raketen".
 TEST_F(AircraftDataTest, PayloadDrawsWithASeededGenerator) {
-  Aircraft("ju87", {"[weapons]", "payload_name.01=Guns", "payload_name.04=Razzi",
-                    "payload_name.05=Raketen", "name=payload"});
+  Aircraft("ju87",
+           {"[weapons]", "payload_name.01=Guns", "payload_name.04=Razzi", "payload_name.05=Raketen", "name=payload"});
   int seen[2][2] = {{0, 0}, {0, 0}};
   for (std::uint32_t seed = 0; seed < 64; ++seed) {
     q_.random.set_seed(seed);
     Random twin(seed);
-    twin(2), twin(2);                    // the guns line
-    const bool razzi = twin(2) == 0;      // the razzi line's first draw
+    twin(2), twin(2);                 // the guns line
+    const bool razzi = twin(2) == 0;  // the razzi line's first draw
     twin(2);
     twin(2);
-    const bool raketen = twin(2) == 0;    // the raketen line's second draw
+    const bool raketen = twin(2) == 0;  // the raketen line's second draw
     const std::string expected = razzi ? "4R" : raketen ? "5R" : "0N";
     EXPECT_EQ(GetPayload(q_, "ju87", "2", "2"), expected) << seed;
     EXPECT_EQ(q_.random.seed(), twin.seed()) << seed;

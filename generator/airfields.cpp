@@ -28,11 +28,10 @@ std::string ReformatCoordinateLine(const std::string& line) {
 
 // Appends to the runway text the data lines found among the eleven lines after an
 // airfield's name line, and fills the entry's position and altitude.
-void TakeRunwayData(const std::vector<std::string>& dat, std::size_t name_index,
-                    RunwayRecord& entry, std::string& text) {
-  static const char* const kPlainKeys[] = {"units_across",     "takeoff_start_pos",
-                                           "takeoff_stop_pos", "landing_start_pos",
-                                           "landing_touchdown_pos", "landing_stop_pos"};
+void TakeRunwayData(const std::vector<std::string>& dat, std::size_t name_index, RunwayRecord& entry,
+                    std::string& text) {
+  static const char* const kPlainKeys[] = {"units_across",      "takeoff_start_pos",     "takeoff_stop_pos",
+                                           "landing_start_pos", "landing_touchdown_pos", "landing_stop_pos"};
   for (std::size_t k = 1; k <= 11; ++k) {
     const std::string& line = platform::LineAt(dat, name_index + k);
     if (Contains(line, "heading")) text += "heading=" + TruncatedNumber(Copy(line, 9, 5)) + kCrLf;
@@ -59,8 +58,7 @@ bool IsBlank(const std::string& line) { return Trim(line).empty(); }
 
 }  // namespace
 
-bool DateTest(int day, int month, int year, int campaign_day, int campaign_month,
-              int campaign_year) {
+bool DateTest(int day, int month, int year, int campaign_day, int campaign_month, int campaign_year) {
   if (year != campaign_year) return year < campaign_year;
   if (month != campaign_month) return month < campaign_month;
   return day <= campaign_day;
@@ -70,9 +68,7 @@ bool DateTest(const Qzd& q, int day, int month, int year) {
   return DateTest(day, month, year, q.campaign.day, q.campaign.month, q.campaign.year);
 }
 
-void RunwayGenerator(Qzd& q) {
-  RunwayGenerator(q, q.campaign.day, q.campaign.month, q.campaign.year);
-}
+void RunwayGenerator(Qzd& q) { RunwayGenerator(q, q.campaign.day, q.campaign.month, q.campaign.year); }
 
 RunwayRecord& AppendAirfield(AirfieldList& list, const std::string& name) {
   if (static_cast<int>(list.entries.size()) >= kMaxAirfields)
@@ -92,8 +88,7 @@ void RunwayGenerator(Qzd& q, int campaign_day, int campaign_month, int campaign_
 
   const std::string runways_name = q.settings.CampaignFile("runways.qzd");
   if (!q.host.FileExists(runways_name))
-    throw platform::Failure(
-        "Error: Either no Runway File (runways.qzd) exists or no campaign has been selected.");
+    throw platform::Failure("Error: Either no Runway File (runways.qzd) exists or no campaign has been selected.");
   const std::vector<std::string> runways = platform::ReadLines(q.host, runways_name);
   const std::string dat_name = q.settings.MainFile("info\\airbases.dat");
 
@@ -123,10 +118,8 @@ void RunwayGenerator(Qzd& q, int campaign_day, int campaign_month, int campaign_
       }
     }
     if (found == dat.size())
-      throw platform::Failure("\"" + name + "\" airbase was not found in the airbase.dat file." +
-                              kCrLf +
-                              "Please add the runway and its data to the airbase.dat file and, " +
-                              kCrLf +
+      throw platform::Failure("\"" + name + "\" airbase was not found in the airbase.dat file." + kCrLf +
+                              "Please add the runway and its data to the airbase.dat file and, " + kCrLf +
                               "if CFS2 is running, close and restart it to initialize the new "
                               "runway.");
 
@@ -135,8 +128,7 @@ void RunwayGenerator(Qzd& q, int campaign_day, int campaign_month, int campaign_
     RunwayRecord& entry = AppendAirfield(list, name);
     entry.surface = surface;
     entry.runway_id = Copy(id_line, 4, 4);
-    q.work.runway_text += std::string(kCrLf) + "[runway." + IntToStr(index) + "]" + kCrLf + id_line +
-                        kCrLf;
+    q.work.runway_text += std::string(kCrLf) + "[runway." + IntToStr(index) + "]" + kCrLf + id_line + kCrLf;
     TakeRunwayData(dat, found, entry, q.work.runway_text);
   }
   q.work.runway_text += kCrLf;
@@ -163,8 +155,7 @@ void LocationsGenerator(Qzd& q) {
     entry.base_lat = Copy(lat_line, 14, static_cast<int>(lat_line.size()) - 14);
     entry.base_lon = Copy(lon_line, 14, static_cast<int>(lon_line.size()) - 14);
     entry.base_alt = "0";
-    q.work.location_text += header + kCrLf + name_line + kCrLf + lat_line + kCrLf + lon_line +
-                          kCrLf + kCrLf;
+    q.work.location_text += header + kCrLf + name_line + kCrLf + lat_line + kCrLf + lon_line + kCrLf + kCrLf;
   }
 }
 

@@ -20,8 +20,7 @@ namespace qzd {
 struct Qzd;
 
 // A start date has come when it is not later than the campaign date.
-bool DateTest(int day, int month, int year, int campaign_day, int campaign_month,
-              int campaign_year);
+bool DateTest(int day, int month, int year, int campaign_day, int campaign_month, int campaign_year);
 // The same against the campaign date of this generation (the campaign step's).
 bool DateTest(const Qzd& q, int day, int month, int year);
 
@@ -31,9 +30,9 @@ struct RunwayRecord {
   std::string runway_id;  // 4 characters of the simulator's data; "NONE" for a place
   std::string base_lat;   // CoordinateText with the hemisphere letter
   std::string base_lon;
-  std::string base_alt;   // text of a whole number
-  std::string surface;    // surface word of runways.qzd ("dirt", "sea", ...)
-  int side = 0;           // +1, -1 or 0; set by the planning and the carriers
+  std::string base_alt;         // text of a whole number
+  std::string surface;          // surface word of runways.qzd ("dirt", "sea", ...)
+  int side = 0;                 // +1, -1 or 0; set by the planning and the carriers
   std::string allegiance_line;  // carriers only
   std::string carrier_flag;     // "Y" for a carrier
   std::string patrol_flag;      // "Y" once a combat air patrol is given to it

@@ -118,8 +118,8 @@ TEST(DateTest, StartDateHasComeWhenNotLaterThanTheCampaignDate) {
 TEST_F(AirfieldsTest, AirfieldsWhoseDateHasComeFormTheListAndTheRunwaySections) {
   Airbases(kAirbases);
   Runways(Crlf({
-      "[runway.0]", "name=Henderson", "startdt=07/08/1942", "strip=dirt", "",
-      "[runway.1]", "name=Munda", "startdt=11/10/1942", "strip=dirt", "",  // tomorrow: skipped
+      "[runway.0]", "name=Henderson", "startdt=07/08/1942", "strip=dirt", "", "[runway.1]", "name=Munda",
+      "startdt=11/10/1942", "strip=dirt", "",                                // tomorrow: skipped
       "[runway.2]", "name=Rabaul", "startdt=10/10/1942", "strip=paved", "",  // today: taken
   }));
   RunwayGenerator(q, 10, 10, 1942);
@@ -145,17 +145,14 @@ TEST_F(AirfieldsTest, AirfieldsWhoseDateHasComeFormTheListAndTheRunwaySections) 
   EXPECT_EQ(r.surface, "paved");
 
   EXPECT_EQ(q.work.runway_text,
-            "\r\n" + Crlf({"[runway.0]", "id=2201", "heading=90", "base_lat=S9* 25.90",
-                           "base_lon=E160* 4.10", "base_alt=10", "units_across=1",
-                           "takeoff_start_pos=0,-600", "takeoff_stop_pos=0,600",
-                           "landing_start_pos=0,-600", "landing_touchdown_pos=0,-450",
-                           "landing_stop_pos=0,600"}) +
+            "\r\n" +
+                Crlf({"[runway.0]", "id=2201", "heading=90", "base_lat=S9* 25.90", "base_lon=E160* 4.10", "base_alt=10",
+                      "units_across=1", "takeoff_start_pos=0,-600", "takeoff_stop_pos=0,600",
+                      "landing_start_pos=0,-600", "landing_touchdown_pos=0,-450", "landing_stop_pos=0,600"}) +
                 "\r\n" +
-                Crlf({"[runway.1]", "id=2202", "heading=359", "base_lat=S4* 13.25",
-                      "base_lon=E152* 11.40", "base_alt=12", "units_across=2",
-                      "takeoff_start_pos=0,-700", "takeoff_stop_pos=0,700",
-                      "landing_start_pos=0,-700", "landing_touchdown_pos=0,-500",
-                      "landing_stop_pos=0,700"}) +
+                Crlf({"[runway.1]", "id=2202", "heading=359", "base_lat=S4* 13.25", "base_lon=E152* 11.40",
+                      "base_alt=12", "units_across=2", "takeoff_start_pos=0,-700", "takeoff_stop_pos=0,700",
+                      "landing_start_pos=0,-700", "landing_touchdown_pos=0,-500", "landing_stop_pos=0,700"}) +
                 "\r\n");
   EXPECT_EQ(q.face.title, "Runway Generator");
 }
@@ -186,18 +183,14 @@ TEST_F(AirfieldsTest, FailuresStopWithTheirMessages) {
   } cases[] = {
       {"no runways.qzd", "", true,
        "Error: Either no Runway File (runways.qzd) exists or no campaign has been selected."},
-      {"no airbase data file",
-       Crlf({"[runway.0]", "name=Rabaul", "startdt=01/01/1942", "strip=paved"}), false,
+      {"no airbase data file", Crlf({"[runway.0]", "name=Rabaul", "startdt=01/01/1942", "strip=paved"}), false,
        "Error: Either no Airbase Data File (airbase.dat) exists or the selected folder is "
        "incorrect."},
-      {"unknown airfield",
-       Crlf({"[runway.0]", "name=Munda", "startdt=01/01/1942", "strip=dirt"}), true,
+      {"unknown airfield", Crlf({"[runway.0]", "name=Munda", "startdt=01/01/1942", "strip=dirt"}), true,
        "\"Munda\"" + not_found_tail},
-      {"empty name never matches",
-       Crlf({"[runway.0]", "name=", "startdt=01/01/1942", "strip=dirt"}), true,
+      {"empty name never matches", Crlf({"[runway.0]", "name=", "startdt=01/01/1942", "strip=dirt"}), true,
        "\"\"" + not_found_tail},
-      {"date field not a number",
-       Crlf({"[runway.0]", "name=Rabaul", "startdt=1o/01/1942", "strip=paved"}), true,
+      {"date field not a number", Crlf({"[runway.0]", "name=Rabaul", "startdt=1o/01/1942", "strip=paved"}), true,
        "'1o' is not a valid integer value"},
   };
   for (const Case& c : cases) {
@@ -218,15 +211,14 @@ TEST_F(AirfieldsTest, ANumberThatIsNoDecimalStopsWithTheConversionError) {
 TEST_F(AirfieldsTest, MoreThan65AirfieldsStopWithAClearMessage) {
   Airbases(kAirbases);
   std::string runways;
-  for (int i = 0; i < 65; ++i)
-    runways += Crlf({"[runway.x]", "name=Rabaul", "startdt=01/01/1942", "strip=paved", ""});
+  for (int i = 0; i < 65; ++i) runways += Crlf({"[runway.x]", "name=Rabaul", "startdt=01/01/1942", "strip=paved", ""});
   Runways(runways);
   RunwayGenerator(q, 10, 10, 1942);
   EXPECT_EQ(q.airfields.LastIndex(), 64);
 
   // One place more does not fit.
-  Locations(Crlf({"[location.0]", "place_name=Savo Island", "location_lat=S9* 8.00'",
-                  "location_lon=E159* 49.00'", ""}));
+  Locations(
+      Crlf({"[location.0]", "place_name=Savo Island", "location_lat=S9* 8.00'", "location_lon=E159* 49.00'", ""}));
   try {
     LocationsGenerator(q);
     FAIL() << "the 66th airfield was taken";
@@ -242,10 +234,9 @@ TEST_F(AirfieldsTest, MoreThan65AirfieldsStopWithAClearMessage) {
 TEST_F(AirfieldsTest, LocationsAreAppendedAsPlacesAndCopiedToTheMission) {
   Airbases(kAirbases);
   Runways(Crlf({"[runway.0]", "name=Henderson", "startdt=07/08/1942", "strip=dirt", ""}));
-  const std::string records = Crlf({"[location.0]", "place_name=Savo Island  ",
-                                     "location_lat=S9* 8.00'", "location_lon=E159* 49.00'", "",
-                                     "[location.1]", "place_name=Tulagi",
-                                     "location_lat=S9* 6.20'", "location_lon=E160* 9.10'", ""});
+  const std::string records =
+      Crlf({"[location.0]", "place_name=Savo Island  ", "location_lat=S9* 8.00'", "location_lon=E159* 49.00'", "",
+            "[location.1]", "place_name=Tulagi", "location_lat=S9* 6.20'", "location_lon=E160* 9.10'", ""});
   // Trailing empty lines make further groups of five: they add no place.
   Locations(records + "\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
   RunwayGenerator(q, 10, 10, 1942);
@@ -262,9 +253,8 @@ TEST_F(AirfieldsTest, LocationsAreAppendedAsPlacesAndCopiedToTheMission) {
   EXPECT_EQ(q.airfields.entries[2].name, "Tulagi");
   EXPECT_EQ(q.airfields.entries[2].base_lon, "E160* 9.10");
   EXPECT_EQ(q.work.location_text,
-            Crlf({"[location.0]", "place_name=Savo Island  ", "location_lat=S9* 8.00'",
-                  "location_lon=E159* 49.00'", "", "[location.1]", "place_name=Tulagi",
-                  "location_lat=S9* 6.20'", "location_lon=E160* 9.10'", ""}));
+            Crlf({"[location.0]", "place_name=Savo Island  ", "location_lat=S9* 8.00'", "location_lon=E159* 49.00'", "",
+                  "[location.1]", "place_name=Tulagi", "location_lat=S9* 6.20'", "location_lon=E160* 9.10'", ""}));
 
   // A record cut short by the end of the file reads its missing lines as empty.
   Locations(Crlf({"[location.0]", "place_name=Tulagi"}));

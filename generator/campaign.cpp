@@ -67,9 +67,8 @@ void CampaignGenerator(Qzd& q) {
   // 1. The player's squadron file.
   const std::string squadrons = q.settings.CampaignFile("squadrons.qzd");
   if (!host.FileExists(squadrons))
-    throw platform::Failure(
-        "The squadrons.qzd file was not found.  Please ensure that a campaign has been selected." +
-        kCrLf + "Open the File menu and select a campaign from the \"qzd_campaign\" folder.");
+    throw platform::Failure("The squadrons.qzd file was not found.  Please ensure that a campaign has been selected." +
+                            kCrLf + "Open the File menu and select a campaign from the \"qzd_campaign\" folder.");
 
   // 2. The campaign picture is shown again.
   const std::string picture = q.settings.CampaignFile("cimage.jpg");
@@ -92,8 +91,7 @@ void CampaignGenerator(Qzd& q) {
   c.player_category = row0.category;
   if (!found)
     throw platform::Failure("No aircraft folder found for " + c.player_aircraft + "." + kCrLf +
-                            "Please supply the path to a plane" + kCrLf +
-                            "you wish to substitute and then" + kCrLf +
+                            "Please supply the path to a plane" + kCrLf + "you wish to substitute and then" + kCrLf +
                             "regenerate the mission again.");
 
   // 4. Player class.

@@ -41,12 +41,11 @@ std::uint32_t SeedFor(const std::vector<std::pair<int, int>>& draws) {
 }
 
 std::string PlayerRecord(const std::string& aircraft) {
-  return Crlf({"[player squadron]", "name=VMF-223", "allegiance=3", "type_id=" + aircraft,
-               "update=01/01/1943", "type_id=none", "base=Henderson", "skill=2", "planes=8", ""});
+  return Crlf({"[player squadron]", "name=VMF-223", "allegiance=3", "type_id=" + aircraft, "update=01/01/1943",
+               "type_id=none", "base=Henderson", "skill=2", "planes=8", ""});
 }
 
-std::string CampaignFile(const std::string& time, const std::string& date,
-                         const std::string& side = "side=South") {
+std::string CampaignFile(const std::string& time, const std::string& date, const std::string& side = "side=South") {
   return Crlf({"time=" + time, "date=" + date, "end_date=15/06/1943", side, "", "[frontline.0]",
                "waypoint.0=S9* 10.00',E159* 0.00'", "waypoint.1=S9* 12.00',E161* 0.00'", ""});
 }
@@ -54,8 +53,8 @@ std::string CampaignFile(const std::string& time, const std::string& date,
 class CampaignTest : public ::testing::Test {
  protected:
   CampaignTest() : host(platform::NewMemoryHost()), q(*host) {
-    for (const char* folder : {"\\sim", "\\sim\\aircraft", "\\sim\\aircraft\\f4f",
-                               "\\sim\\aircraft\\sbd", "\\sim\\qzd_campaign"})
+    for (const char* folder :
+         {"\\sim", "\\sim\\aircraft", "\\sim\\aircraft\\f4f", "\\sim\\aircraft\\sbd", "\\sim\\qzd_campaign"})
       host->CreateFolder(folder);
     host->CreateFolder(kCampaign);
     host->WriteFile("\\sim\\aircraft\\f4f\\f4f.dp", Crlf({"[misc_data]", "category=1"}));
@@ -96,30 +95,67 @@ TEST_F(CampaignTest, ClockAdvance) {
     std::string new_time, new_date;
   };
   const std::vector<Case> cases = {
-      {"night off, 14 is not past 14", "10:00", "14/10/1943", false, "f4f", {{3, 0}}, "time=14:00",
+      {"night off, 14 is not past 14", "10:00", "14/10/1943", false, "f4f", {{3, 0}}, "time=14:00", "date=14/10/1943"},
+      {"night off, past 14: next day",
+       "10:00",
+       "14/10/1943",
+       false,
+       "f4f",
+       {{3, 2}, {4, 3}},
+       "time=08:00",
+       "date=15/10/1943"},
+      {"night off, 15: next day 05",
+       "11:00",
+       "14/10/1943",
+       false,
+       "sbd",
+       {{3, 0}, {4, 0}},
+       "time=05:00",
+       "date=15/10/1943"},
+      {"one-digit hour", "9:00", "14/10/1943", false, "f4f", {{3, 0}}, "time=13:00", "date=14/10/1943"},
+      {"night on, fighter: next day 00-03",
+       "10:00",
+       "14/10/1943",
+       true,
+       "f4f",
+       {{3, 1}, {4, 2}},
+       "time=02:00",
+       "date=15/10/1943"},
+      {"night on, fighter: from 00",
+       "00:00",
+       "14/10/1943",
+       true,
+       "f4f",
+       {{3, 0}, {4, 0}},
+       "time=00:00",
+       "date=15/10/1943"},
+      {"night on, bomber: same day 20-23",
+       "22:00",
+       "14/10/1943",
+       true,
+       "sbd",
+       {{3, 2}, {4, 3}},
+       "time=23:00",
        "date=14/10/1943"},
-      {"night off, past 14: next day", "10:00", "14/10/1943", false, "f4f", {{3, 2}, {4, 3}},
-       "time=08:00", "date=15/10/1943"},
-      {"night off, 15: next day 05", "11:00", "14/10/1943", false, "sbd", {{3, 0}, {4, 0}},
-       "time=05:00", "date=15/10/1943"},
-      {"one-digit hour", "9:00", "14/10/1943", false, "f4f", {{3, 0}}, "time=13:00",
+      {"night on, bomber: early hour",
+       "01:00",
+       "14/10/1943",
+       true,
+       "sbd",
+       {{3, 0}, {4, 0}},
+       "time=20:00",
        "date=14/10/1943"},
-      {"night on, fighter: next day 00-03", "10:00", "14/10/1943", true, "f4f", {{3, 1}, {4, 2}},
-       "time=02:00", "date=15/10/1943"},
-      {"night on, fighter: from 00", "00:00", "14/10/1943", true, "f4f", {{3, 0}, {4, 0}},
-       "time=00:00", "date=15/10/1943"},
-      {"night on, bomber: same day 20-23", "22:00", "14/10/1943", true, "sbd", {{3, 2}, {4, 3}},
-       "time=23:00", "date=14/10/1943"},
-      {"night on, bomber: early hour", "01:00", "14/10/1943", true, "sbd", {{3, 0}, {4, 0}},
-       "time=20:00", "date=14/10/1943"},
-      {"day 27 to 28", "12:00", "27/10/1943", false, "f4f", {{3, 0}, {4, 1}}, "time=06:00",
-       "date=28/10/1943"},
-      {"month roll-over", "12:00", "28/10/1943", false, "f4f", {{3, 0}, {4, 1}}, "time=06:00",
-       "date=01/11/1943"},
-      {"year roll-over", "12:00", "28/12/1943", false, "f4f", {{3, 0}, {4, 1}}, "time=06:00",
-       "date=01/01/1944"},
-      {"year roll-over from 1942", "23:00", "28/12/1942", true, "f4f", {{3, 0}, {4, 3}},
-       "time=03:00", "date=01/01/1943"},
+      {"day 27 to 28", "12:00", "27/10/1943", false, "f4f", {{3, 0}, {4, 1}}, "time=06:00", "date=28/10/1943"},
+      {"month roll-over", "12:00", "28/10/1943", false, "f4f", {{3, 0}, {4, 1}}, "time=06:00", "date=01/11/1943"},
+      {"year roll-over", "12:00", "28/12/1943", false, "f4f", {{3, 0}, {4, 1}}, "time=06:00", "date=01/01/1944"},
+      {"year roll-over from 1942",
+       "23:00",
+       "28/12/1942",
+       true,
+       "f4f",
+       {{3, 0}, {4, 3}},
+       "time=03:00",
+       "date=01/01/1943"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -150,31 +186,29 @@ TEST_F(CampaignTest, RewritesTheFileByteForByte) {
   };
   const std::vector<Case> cases = {
       {"side=South", "waypoint.0=S9* 10.00',E159* 0.00'", "waypoint.1=S9* 12.00',E161* 0.00'",
-       "waypoint.0=S9* 11.49,E159* 0.00'", "waypoint.1=S9* 11.49,E161* 0.00'", "S9* 11.49",
-       "E159* 0.00'", "E161* 0.00'", "NS", 1},
+       "waypoint.0=S9* 11.49,E159* 0.00'", "waypoint.1=S9* 11.49,E161* 0.00'", "S9* 11.49", "E159* 0.00'",
+       "E161* 0.00'", "NS", 1},
       {"side=North", "waypoint.0=S9* 10.00',E159* 0.00'", "waypoint.1=S9* 12.00',E161* 0.00'",
-       "waypoint.0=S9* 11.49,E159* 0.00'", "waypoint.1=S9* 11.49,E161* 0.00'", "S9* 11.49",
-       "E159* 0.00'", "E161* 0.00'", "NS", -1},
+       "waypoint.0=S9* 11.49,E159* 0.00'", "waypoint.1=S9* 11.49,E161* 0.00'", "S9* 11.49", "E159* 0.00'",
+       "E161* 0.00'", "NS", -1},
       {"side=East", "waypoint.0=S9* 0.00,E159* 30.00'", "waypoint.1=S10* 0.00, E159* 45.00",
-       "waypoint.0=S9* 0.00,E159* 31.5", "waypoint.1=S10* 0.00,E159* 31.5", "E159* 31.5",
-       "S9* 0.00", "S10* 0.00", "EW", 1},
+       "waypoint.0=S9* 0.00,E159* 31.5", "waypoint.1=S10* 0.00,E159* 31.5", "E159* 31.5", "S9* 0.00", "S10* 0.00", "EW",
+       1},
       {"side=  West  ", "waypoint.0=S9* 0.00,E159* 30.00'", "waypoint.1=S10* 0.00, E159* 45.00",
-       "waypoint.0=S9* 0.00,E159* 31.5", "waypoint.1=S10* 0.00,E159* 31.5", "E159* 31.5",
-       "S9* 0.00", "S10* 0.00", "EW", -1},
+       "waypoint.0=S9* 0.00,E159* 31.5", "waypoint.1=S10* 0.00,E159* 31.5", "E159* 31.5", "S9* 0.00", "S10* 0.00", "EW",
+       -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.side);
-    const std::string before = Crlf({"time=10:00", "date=14/10/1942", "end_date=15/06/1943", c.side,
-                                     "not blank", "[frontline.0]", c.point0, c.point1, "",
-                                     "; a comment", "more"});
+    const std::string before = Crlf({"time=10:00", "date=14/10/1942", "end_date=15/06/1943", c.side, "not blank",
+                                     "[frontline.0]", c.point0, c.point1, "", "; a comment", "more"});
     host->WriteFile(kCampaignFile, before);
     // Clock: Random(3) = 0 (14:00, same day). Front, 1942: Random(3), then Random(3) = 2
     // (+25,000). The player's alliance is 0 here, so the move is never mirrored.
     q.random.set_seed(SeedFor({{3, 0}, {3, 0}, {3, 2}}));
     ASSERT_EQ(Run(), "");
-    EXPECT_EQ(host->ReadFile(kCampaignFile),
-              Crlf({"time=14:00", "date=14/10/1942", "end_date=15/06/1943", c.side, "",
-                    "[frontline.0]", c.written0, c.written1, ""}));
+    EXPECT_EQ(host->ReadFile(kCampaignFile), Crlf({"time=14:00", "date=14/10/1942", "end_date=15/06/1943", c.side, "",
+                                                   "[frontline.0]", c.written0, c.written1, ""}));
     const CampaignState& s = q.campaign;
     EXPECT_EQ(s.front_pos, c.front_pos);
     EXPECT_EQ(s.fixed0, c.fixed0);
@@ -223,8 +257,7 @@ TEST_F(CampaignTest, TwoRunsAdvanceTwiceAndDriftWithoutMovement) {
   EXPECT_EQ(lines[6], "waypoint.0=S9* 9.99,E159* 0.00'");
   EXPECT_EQ(lines[7], "waypoint.1=S9* 9.99,E161* 0.00'");
   EXPECT_EQ(q.campaign.front_line_text,
-            Crlf({"[frontline.0]", "waypoint.0=S9* 9.99,E159* 0.00'",
-                  "waypoint.1=S9* 9.99,E161* 0.00'"}));
+            Crlf({"[frontline.0]", "waypoint.0=S9* 9.99,E159* 0.00'", "waypoint.1=S9* 9.99,E161* 0.00'"}));
 }
 
 TEST_F(CampaignTest, FailuresLeaveTheFileAsItWas) {
@@ -234,7 +267,7 @@ TEST_F(CampaignTest, FailuresLeaveTheFileAsItWas) {
   const std::string side_message = "No player side (side=North/South/East/West) found in campaign.qzd.";
   struct Case {
     const char* what;
-    std::string campaign;  // "" = no campaign.qzd
+    std::string campaign;   // "" = no campaign.qzd
     std::string squadrons;  // "" = no squadrons.qzd
     std::string message;
   };
@@ -250,12 +283,11 @@ TEST_F(CampaignTest, FailuresLeaveTheFileAsItWas) {
       {"month not a number", CampaignFile("10:00", "14/Oc/1942"), PlayerRecord("f4f"),
        "'Oc' is not a valid integer value"},
       {"empty file", "\r\n", PlayerRecord("f4f"), "'' is not a valid integer value"},
-      {"end date not a number", Crlf({"time=10:00", "date=14/10/1942", "end_date=soon"}),
-       PlayerRecord("f4f"), "'so' is not a valid integer value"},
-      {"side in lower case", CampaignFile("10:00", "14/10/1942", "side=south"), PlayerRecord("f4f"),
+      {"end date not a number", Crlf({"time=10:00", "date=14/10/1942", "end_date=soon"}), PlayerRecord("f4f"),
+       "'so' is not a valid integer value"},
+      {"side in lower case", CampaignFile("10:00", "14/10/1942", "side=south"), PlayerRecord("f4f"), side_message},
+      {"no side line", Crlf({"time=10:00", "date=14/10/1942", "end_date=15/06/1943"}), PlayerRecord("f4f"),
        side_message},
-      {"no side line", Crlf({"time=10:00", "date=14/10/1942", "end_date=15/06/1943"}),
-       PlayerRecord("f4f"), side_message},
       {"no waypoint lines", Crlf({"time=10:00", "date=14/10/1942", "end_date=15/06/1943", "side=South"}),
        PlayerRecord("f4f"), "'' is not a valid integer value"},
       {"waypoint without comma",
@@ -397,12 +429,10 @@ TEST_F(CampaignSample, StepOnTheSampleFolder) {
   q.random.set_seed(SeedFor({{3, 0}, {3, 0}, {3, 2}}));
   CampaignGenerator(q);
   EXPECT_EQ(tmp.Read("sim/qzd_campaign/Guadalcanal/campaign.qzd"),
-            Crlf({"time=12:00", "date=01/10/1942", "end_date=09/02/1943", "side=South", "",
-                  "[frontline.0]", "waypoint.0=S8* 51.49,E156* 0.00'",
-                  "waypoint.1=S8* 51.49,E162* 0.00'", ""}));
+            Crlf({"time=12:00", "date=01/10/1942", "end_date=09/02/1943", "side=South", "", "[frontline.0]",
+                  "waypoint.0=S8* 51.49,E156* 0.00'", "waypoint.1=S8* 51.49,E162* 0.00'", ""}));
   EXPECT_EQ(q.campaign.front_line_text,
-            Crlf({"[frontline.0]", "waypoint.0=S8* 50.00',E156* 0.00'",
-                  "waypoint.1=S8* 50.00',E162* 0.00'"}));
+            Crlf({"[frontline.0]", "waypoint.0=S8* 50.00',E156* 0.00'", "waypoint.1=S8* 50.00',E162* 0.00'"}));
   EXPECT_EQ(q.campaign.player_base, "Henderson");
   EXPECT_EQ(q.campaign.player_allegiance_line, "allegiance=3");
   EXPECT_EQ(q.campaign.player_class, "F");

@@ -13,8 +13,7 @@ constexpr std::int64_t kMillion = 1000000;
 
 // Flat distance in degrees of two positions (each difference of 0 counts as 1
 // micro-degree).
-double FlatDegrees(const std::string& a1, const std::string& b1, const std::string& a2,
-                   const std::string& b2) {
+double FlatDegrees(const std::string& a1, const std::string& b1, const std::string& a2, const std::string& b2) {
   std::int64_t da = FFloat(a1) - FFloat(a2);
   std::int64_t db = FFloat(b1) - FFloat(b2);
   if (da == 0) da = 1;
@@ -102,13 +101,12 @@ int TestWayPoint(const std::string& a, const std::string& b) {
 
 int TestGroundPoint(const std::string& a, const std::string& b) { return TestWayPoint(a, b); }
 
-std::int64_t CalcDistance(const std::string& a1, const std::string& b1, const std::string& a2,
-                          const std::string& b2) {
+std::int64_t CalcDistance(const std::string& a1, const std::string& b1, const std::string& a2, const std::string& b2) {
   return static_cast<std::int64_t>(FlatDegrees(a1, b1, a2, b2) * 10000.0);
 }
 
-std::string DistanceCheck(const std::string& a1, const std::string& b1, const std::string& a2,
-                          const std::string& b2, const std::string& range_code, int year) {
+std::string DistanceCheck(const std::string& a1, const std::string& b1, const std::string& a2, const std::string& b2,
+                          const std::string& range_code, int year) {
   std::string result = "1";
   std::int64_t t = static_cast<std::int64_t>(FlatDegrees(a1, b1, a2, b2));
   const std::string& k = range_code;
@@ -119,13 +117,20 @@ std::string DistanceCheck(const std::string& a1, const std::string& b1, const st
   if (year > 1944) t = static_cast<std::int64_t>(static_cast<double>(t) / 2.5);
 
   int limit = -1;  // no limit
-  if (k == "1") limit = 4;
-  else if (k == "2") limit = 14;
-  else if (k == "4") limit = 5;
-  else if (k == "5") limit = 10;
-  else if (k == "10") limit = 5;
-  else if (k == "111") limit = 2;
-  else if (k == "T") limit = 7;
+  if (k == "1")
+    limit = 4;
+  else if (k == "2")
+    limit = 14;
+  else if (k == "4")
+    limit = 5;
+  else if (k == "5")
+    limit = 10;
+  else if (k == "10")
+    limit = 5;
+  else if (k == "111")
+    limit = 2;
+  else if (k == "T")
+    limit = 7;
   if (limit >= 0 && t > limit) result = "0";
   return result;
 }

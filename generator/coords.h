@@ -44,11 +44,10 @@ int TestGroundPoint(const std::string& a, const std::string& b);
 
 // Flat distance between (a1, b1) and (a2, b2), in 1/10,000 of a degree. Both
 // positions give their coordinates in the same axis order.
-std::int64_t CalcDistance(const std::string& a1, const std::string& b1, const std::string& a2,
-                          const std::string& b2);
+std::int64_t CalcDistance(const std::string& a1, const std::string& b1, const std::string& a2, const std::string& b2);
 // Range test by RangeCode ("1", "2", "4", "5", "10", "111", "T", "X") and the
 // campaign year: "1" when in range, "0" when not.
-std::string DistanceCheck(const std::string& a1, const std::string& b1, const std::string& a2,
-                          const std::string& b2, const std::string& range_code, int year);
+std::string DistanceCheck(const std::string& a1, const std::string& b1, const std::string& a2, const std::string& b2,
+                          const std::string& range_code, int year);
 
 }  // namespace qzd

@@ -13,9 +13,7 @@ namespace qzd {
 namespace {
 
 // A coordinate moved along its first axis by whole or fractional degrees.
-std::string Far(double degrees) {
-  return "S" + UnFFloat(static_cast<MicroDegrees>(9000000 + degrees * 1000000));
-}
+std::string Far(double degrees) { return "S" + UnFFloat(static_cast<MicroDegrees>(9000000 + degrees * 1000000)); }
 std::string InRange(double degrees, const std::string& code, int year) {
   return DistanceCheck("S9* 0.00", "E160* 0.00", Far(degrees), "E160* 0.00", code, year);
 }
@@ -57,12 +55,9 @@ TEST(Coordinates, ExamplesAndEdgeCases) {
       {"back 3.5", [] { return WayDrift("N35* 3.5'", "0"); }, "N35* 3.49"},
       {"back 0.00", [] { return WayDrift("N35* 0.00'", "0"); }, "N35* 0.00"},
       // Garbage fails with the integer message naming the text at fault.
-      {"apostrophe then blank", [] { return Str(FFloat("N35* 12.34' ")); },
-       "'34'0' is not a valid integer value"},
-      {"letter in minutes", [] { return Str(FFloat("N35* 1x.34'")); },
-       "'1x' is not a valid integer value"},
-      {"letter in degrees", [] { return Str(FFloat("N3a* 12.34")); },
-       "'3a' is not a valid integer value"},
+      {"apostrophe then blank", [] { return Str(FFloat("N35* 12.34' ")); }, "'34'0' is not a valid integer value"},
+      {"letter in minutes", [] { return Str(FFloat("N35* 1x.34'")); }, "'1x' is not a valid integer value"},
+      {"letter in degrees", [] { return Str(FFloat("N3a* 12.34")); }, "'3a' is not a valid integer value"},
       {"empty", [] { return Str(FFloat("")); }, "'' is not a valid integer value"},
       {"letter only", [] { return Str(FFloat("N")); }, "'' is not a valid integer value"},
       {"star only", [] { return Str(FFloat("*")); }, "'' is not a valid integer value"},
@@ -72,27 +67,25 @@ TEST(Coordinates, ExamplesAndEdgeCases) {
        "'99999999999' is not a valid integer value"},
       {"whole waypoint line", [] { return Str(FFloat("waypoint.0=S9* 20.00")); },
        "'aypoint.0=S9' is not a valid integer value"},
-      {"WayDrift bad offset", [] { return WayDrift("S9* 20.00", "1e5"); },
-       "'1e5' is not a valid integer value"},
+      {"WayDrift bad offset", [] { return WayDrift("S9* 20.00", "1e5"); }, "'1e5' is not a valid integer value"},
       // Offsets and midpoints.
       {"WayDrift down", [] { return WayDrift("S9* 20.00'", "-100000"); }, "S9* 13.99"},
       {"WayDrift up", [] { return WayDrift("E160* 0.00", "+50000"); }, "E160* 3.00"},
       {"WayDrift to 0", [] { return WayDrift("N0* 0.00", "-1"); }, "N0* 0.00"},
       {"CreateWayPoint", [] { return CreateWayPoint("S9* 20.00", "S10* 20.00'"); }, "S9* 49.99"},
-      {"CreateWayPoint letters not compared", [] { return CreateWayPoint("S9* 20.00", "N8* 20.00"); },
-       "S8* 49.99"},
+      {"CreateWayPoint letters not compared", [] { return CreateWayPoint("S9* 20.00", "N8* 20.00"); }, "S8* 49.99"},
       // Side tests.
       {"TestWayPoint larger", [] { return Str(TestWayPoint("S9* 30.00", "S9* 20.00")); }, "1"},
       {"TestWayPoint smaller", [] { return Str(TestWayPoint("S9* 10.00", "S9* 20.00'")); }, "-1"},
       {"TestWayPoint equal", [] { return Str(TestWayPoint("S9* 20.00", "N9* 20.00'")); }, "0"},
       {"TestGroundPoint", [] { return Str(TestGroundPoint("E160* 0.00", "E159* 59.99")); }, "1"},
       // Distances: flat, a difference of 0 counts as one micro-degree.
-      {"CalcDistance 3-4-5",
-       [] { return Str(CalcDistance("S9* 0.00", "E160* 0.00", "S12* 0.00", "E164* 0.00")); }, "50000"},
-      {"CalcDistance same place",
-       [] { return Str(CalcDistance("S9* 0.00", "E160* 0.00", "S9* 0.00", "E160* 0.00")); }, "0"},
-      {"CalcDistance one degree",
-       [] { return Str(CalcDistance("S9* 0.00", "E160* 0.00", "S10* 0.00", "E160* 0.00")); }, "10000"},
+      {"CalcDistance 3-4-5", [] { return Str(CalcDistance("S9* 0.00", "E160* 0.00", "S12* 0.00", "E164* 0.00")); },
+       "50000"},
+      {"CalcDistance same place", [] { return Str(CalcDistance("S9* 0.00", "E160* 0.00", "S9* 0.00", "E160* 0.00")); },
+       "0"},
+      {"CalcDistance one degree", [] { return Str(CalcDistance("S9* 0.00", "E160* 0.00", "S10* 0.00", "E160* 0.00")); },
+       "10000"},
       // Range by code and year.
       {"T 5 deg 1940", [] { return InRange(5, "T", 1940); }, "0"},
       {"T 5 deg 1942", [] { return InRange(5, "T", 1942); }, "1"},

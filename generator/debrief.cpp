@@ -10,9 +10,7 @@ namespace {
 
 // The line up to and including the blank that begins `phrase` (" was sunk." ...);
 // "" when the line does not hold it.
-std::string EntryBefore(const std::string& line, const std::string& phrase) {
-  return Copy(line, 1, Pos(phrase, line));
-}
+std::string EntryBefore(const std::string& line, const std::string& phrase) { return Copy(line, 1, Pos(phrase, line)); }
 
 }  // namespace
 
@@ -22,14 +20,11 @@ void ReadDebrief(Qzd& q) {
   const std::string path = q.settings.MainFile("missions\\debrief.txt");
   if (q.host.FileExists(path)) {
     for (const std::string& line : platform::ReadLines(q.host, path)) {
-      if (Contains(line, " was shot down."))
-        losses.shot_down.push_back(EntryBefore(line, " was shot down."));
+      if (Contains(line, " was shot down.")) losses.shot_down.push_back(EntryBefore(line, " was shot down."));
       // A knocked-out line without " was" in front gives an empty entry.
-      if (Contains(line, " knocked out."))
-        losses.knocked_out.push_back(EntryBefore(line, " was knocked out."));
+      if (Contains(line, " knocked out.")) losses.knocked_out.push_back(EntryBefore(line, " was knocked out."));
       if (Contains(line, " was sunk.")) losses.knocked_out.push_back(EntryBefore(line, " was sunk."));
-      if (Contains(line, " was destroyed."))
-        losses.destroyed.push_back(EntryBefore(line, " was destroyed."));
+      if (Contains(line, " was destroyed.")) losses.destroyed.push_back(EntryBefore(line, " was destroyed."));
       q.campaign.objective_bonus = Contains(line, "Objectives achieved.") ? 50000 : 0;
     }
   }

@@ -31,8 +31,7 @@ struct SimRun {
 // front in the following generation; the debrief stays and is read again.
 TEST(DebriefInGeneration, BonusMovesTheFrontOfTheNextGeneration) {
   SimRun plain, won;
-  const std::string debrief =
-      "Jack Smith was shot down.\r\nDD Mutsuki was sunk.\r\nObjectives achieved.\r\n";
+  const std::string debrief = "Jack Smith was shot down.\r\nDD Mutsuki was sunk.\r\nObjectives achieved.\r\n";
   won.tmp.Write("sim/missions/debrief.txt", debrief);
 
   MissionButtonClick(plain.q);

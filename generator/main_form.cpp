@@ -200,9 +200,8 @@ void MainForm::Action1Execute() {
     const std::string name = platform::BaseName(s.pilot_log_path);
     core.face.title = "Pilot: " + Copy(name, 1, static_cast<int>(name.size()) - 4);
   }
-  bool* const marks[] = {&s.action_warp,    &s.clouds_on,       &s.take_offs,
-                         &s.landings,       &s.front_movement,  &s.small_squadrons,
-                         &s.night,          &s.fix_squad_skill, &s.pilot_names};
+  bool* const marks[] = {&s.action_warp,     &s.clouds_on, &s.take_offs,       &s.landings,   &s.front_movement,
+                         &s.small_squadrons, &s.night,     &s.fix_squad_skill, &s.pilot_names};
   for (std::size_t i = 0; i < 9; ++i) *marks[i] = platform::LineAt(lines, 2 + i) == "True";
   SqDensityBox.text = platform::LineAt(lines, 11);
   ObDensityBox.text = platform::LineAt(lines, 12);

@@ -92,7 +92,7 @@ class MainForm : public formkit::Form {
   void SelectCampClick();
   void CampListBoxChange();
   void Info1Click();
-  void Pilot1Click();             // Files > Pilot (pilot_log.h)
+  void Pilot1Click();            // Files > Pilot (pilot_log.h)
   void ImportTaskForcesClick();  // Import > Task Forces (taskforce_import.h)
 
   // Wraps a command for a control's event: runs it, then shows the state (ShowState),

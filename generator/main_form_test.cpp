@@ -13,10 +13,19 @@ namespace {
 
 std::string Ini(const std::vector<std::string>& lines) { return platform::JoinLines(lines); }
 
-const std::vector<std::string> kFullIni = {
-    "/sim/qzd_campaign/Guadalcanal", "C:\\CFS2\\PilotLog\\Smith.LOG",
-    "False", "True", "False", "True", "False", "True", "True", "True", "False",
-    "Dense", "Sparse"};
+const std::vector<std::string> kFullIni = {"/sim/qzd_campaign/Guadalcanal",
+                                           "C:\\CFS2\\PilotLog\\Smith.LOG",
+                                           "False",
+                                           "True",
+                                           "False",
+                                           "True",
+                                           "False",
+                                           "True",
+                                           "True",
+                                           "True",
+                                           "False",
+                                           "Dense",
+                                           "Sparse"};
 
 class MainFormTest : public ::testing::Test {
  protected:
@@ -108,9 +117,9 @@ TEST_F(MainFormTest, StartUpWithAFullIni) {
   EXPECT_EQ(f.Panel1.caption, "Pilot: Smith");
   const bool marks[] = {s.action_warp,     s.clouds_on, s.take_offs,       s.landings,   s.front_movement,
                         s.small_squadrons, s.night,     s.fix_squad_skill, s.pilot_names};
-  const bool checked[] = {f.ActionWarp.checked, f.Clouds1.checked,  f.TakeOffs.checked,
+  const bool checked[] = {f.ActionWarp.checked, f.Clouds1.checked,       f.TakeOffs.checked,
                           f.Landings.checked,   f.FrontMovement.checked, f.SquadSize.checked,
-                          f.Night.checked,      f.SetSkill.checked, f.PilotNames.checked};
+                          f.Night.checked,      f.SetSkill.checked,      f.PilotNames.checked};
   for (int i = 0; i < 9; ++i) {
     EXPECT_EQ(marks[i], kFullIni[2 + i] == "True") << "line " << 3 + i;
     EXPECT_EQ(checked[i], marks[i]) << "line " << 3 + i;
@@ -150,8 +159,8 @@ TEST_F(MainFormTest, StartUpWithAShortIni) {
   EXPECT_EQ(s.pilot_log_path, "C:\\CFS2\\PilotLog\\Smith.log");
   EXPECT_EQ(f.Panel1.caption, "No Pilot Chosen");
   EXPECT_TRUE(f.ActionWarp.checked);
-  for (const formkit::MenuItem* item : {&f.Clouds1, &f.TakeOffs, &f.Landings, &f.FrontMovement, &f.SquadSize,
-                                        &f.Night, &f.SetSkill, &f.PilotNames})
+  for (const formkit::MenuItem* item :
+       {&f.Clouds1, &f.TakeOffs, &f.Landings, &f.FrontMovement, &f.SquadSize, &f.Night, &f.SetSkill, &f.PilotNames})
     EXPECT_FALSE(item->checked) << item->name();
   EXPECT_EQ(f.SqDensityBox.text, "");
   EXPECT_EQ(s.squadron_density, 0);
@@ -209,11 +218,9 @@ TEST_F(MainFormTest, EveryOptionToggleRewritesIni) {
   formkit::MenuItem& options = *f.menu.Find("&Options");
   formkit::MenuItem& weather = *f.menu.Find("&Weather");
   const Toggle toggles[] = {
-      {options.Find("Action &Warp"), 2},     {weather.Find("&Clouds On"), 3},
-      {options.Find("&Take Offs"), 4},       {options.Find("AI &Landings"), 5},
-      {options.Find("&Front Movement"), 6},  {options.Find("&Small Squadrons"), 7},
-      {weather.Find("&Night"), 8},           {options.Find("Fix S&quad Skill"), 9},
-      {options.Find("&Pilot Names"), 10},
+      {options.Find("Action &Warp"), 2}, {weather.Find("&Clouds On"), 3},       {options.Find("&Take Offs"), 4},
+      {options.Find("AI &Landings"), 5}, {options.Find("&Front Movement"), 6},  {options.Find("&Small Squadrons"), 7},
+      {weather.Find("&Night"), 8},       {options.Find("Fix S&quad Skill"), 9}, {options.Find("&Pilot Names"), 10},
   };
   std::vector<std::string> expected = kFullIni;
   for (const Toggle& t : toggles) {
@@ -271,11 +278,10 @@ TEST_F(MainFormTest, CampaignFoldersAcceptedAndRefused) {
     const char* folder;
     bool accepted;
   } cases[] = {
-      {"qzd_campaign\\Guadalcanal", true},
-      {"qzd_campaign/Other", true},    // any "*.qzd" file, in any case
-      {"qzd_campaign\\Empty", false},  // no "*.qzd" file
-      {"campaigns\\Loose", false},     // "*.qzd" files but no "qzd_camp" in the path
-      {"old\\QZD_CAMPAIGN\\Upper", false},  // the word in capitals only
+      {"qzd_campaign\\Guadalcanal", true}, {"qzd_campaign/Other", true},  // any "*.qzd" file, in any case
+      {"qzd_campaign\\Empty", false},                                     // no "*.qzd" file
+      {"campaigns\\Loose", false},                                        // "*.qzd" files but no "qzd_camp" in the path
+      {"old\\QZD_CAMPAIGN\\Upper", false},                                // the word in capitals only
   };
   for (const auto& c : cases) {
     host->SetCurrentFolder("/sim");
@@ -287,7 +293,7 @@ TEST_F(MainFormTest, CampaignFoldersAcceptedAndRefused) {
     f.CampListBox.UserChoose(c.folder);
     const std::string folder = host->CurrentFolder();  // choosing made it current
     EXPECT_EQ(folder, f.CampListBox.folder());
-    EXPECT_TRUE(boxes().empty()) << c.folder;  // a refusal gives no message
+    EXPECT_TRUE(boxes().empty()) << c.folder;                   // a refusal gives no message
     ASSERT_TRUE(host->FileExists("/sim/qzd.ini")) << c.folder;  // written in both cases
     if (c.accepted) {
       EXPECT_EQ(f.core.settings.campaign_folder, folder) << c.folder;

@@ -43,8 +43,9 @@ TEST(MissionFile, SummaryLineCarriesTheOptionMarksAtCharacterTwenty) {
             "\"summary_string\"=  >+   VMF-121:  Patrol over Henderson.  Other operations from Henderson include: "
             "VF-5 patrols.");
 
-  w.carrier_loss = "Losses to the taskforce have force the withdrawl of the Hornet.  You have been transfered to a "
-                   "squadron on shore.";
+  w.carrier_loss =
+      "Losses to the taskforce have force the withdrawl of the Hornet.  You have been transfered to a "
+      "squadron on shore.";
   EXPECT_EQ(SummaryText(w).substr(0, w.carrier_loss.size() + 4), w.carrier_loss + "  >+");
 }
 

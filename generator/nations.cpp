@@ -22,8 +22,8 @@ namespace {
 
 // Splits a name list ("name, name, ...") into one pool from place 0, at most 100
 // names; each stored name sets the draw range to its place less `range_offset`.
-void StoreNames(Qzd& q, int country, std::string rest,
-                std::array<std::string, kNamePoolPlaces>& pool, int& range, int range_offset) {
+void StoreNames(Qzd& q, int country, std::string rest, std::array<std::string, kNamePoolPlaces>& pool, int& range,
+                int range_offset) {
   int place = 0;
   while (!rest.empty() && place < kNamePoolPlaces) {
     rest = Trim(rest);
@@ -72,11 +72,9 @@ void CountryCfg(Qzd& q) {
       if (current != nullptr) current->name = Trim(Copy(line, 6, 30));
     }
     if (Contains(line, "first_names=") && current != nullptr)
-      StoreNames(q, country, Copy(line, 13, INT_MAX), current->first_names,
-                 current->first_name_range, 1);
+      StoreNames(q, country, Copy(line, 13, INT_MAX), current->first_names, current->first_name_range, 1);
     if (Contains(line, "last_names=") && current != nullptr)
-      StoreNames(q, country, Copy(line, 12, INT_MAX), current->last_names,
-                 current->last_name_range, 2);
+      StoreNames(q, country, Copy(line, 12, INT_MAX), current->last_names, current->last_name_range, 2);
   }
 }
 

@@ -15,12 +15,12 @@ namespace qzd {
 
 struct Qzd;
 
-constexpr int kNationCount = 25;     // country numbers 0 to 24
+constexpr int kNationCount = 25;      // country numbers 0 to 24
 constexpr int kNamePoolPlaces = 100;  // places 0 to 99 of each name pool
 
 struct Nation {
-  std::string name;  // as the country file gives it; empty when it names none
-  int alliance = 0;  // -1 under [alliance.0], +1 under [alliance.1], else 0
+  std::string name;                                      // as the country file gives it; empty when it names none
+  int alliance = 0;                                      // -1 under [alliance.0], +1 under [alliance.1], else 0
   std::array<std::string, kNamePoolPlaces> first_names;  // FirstNamePool
   std::array<std::string, kNamePoolPlaces> last_names;   // LastNamePool
   // A draw over range r picks one of the places 0 to r-1; a range below 1 picks place 0.

@@ -87,8 +87,7 @@ TEST_F(NationsTest, NameLineIsAlsoTestedForNameLists) {
 }
 
 TEST_F(NationsTest, ReadingAgainOverwritesButNeverClears) {
-  WriteCountryCfg({"[alliance.1]", "country.1=1", "[country.1]", "name=Britain",
-                   "first_names=A, B, C, D"});
+  WriteCountryCfg({"[alliance.1]", "country.1=1", "[country.1]", "name=Britain", "first_names=A, B, C, D"});
   CountryCfg(q_);
   WriteCountryCfg({"[country.1]", "name=Britain", "first_names=E, F"});
   CountryCfg(q_);
@@ -122,10 +121,19 @@ TEST_F(NationsTest, MissingFileAndBadNumbers) {
 // ignored (they must not land in the previous nation).
 TEST_F(NationsTest, CountryNumbersOutsideTheTableAreIgnored) {
   WriteCountryCfg({
-      "[alliance.1]", "country.3=3", "country.25=25", "country.-1=-1",
-      "[country.3]", "name=United States", "first_names=Jack, Bill, Tom",
-      "[country.30]", "name=Nowhere", "first_names=X, Y, Z", "last_names=X, Y, Z",
-      "[country.99]", "name=Elsewhere",
+      "[alliance.1]",
+      "country.3=3",
+      "country.25=25",
+      "country.-1=-1",
+      "[country.3]",
+      "name=United States",
+      "first_names=Jack, Bill, Tom",
+      "[country.30]",
+      "name=Nowhere",
+      "first_names=X, Y, Z",
+      "last_names=X, Y, Z",
+      "[country.99]",
+      "name=Elsewhere",
   });
   CountryCfg(q_);
   EXPECT_EQ(q_.nations[3].first_names[0], "Jack");
@@ -139,8 +147,8 @@ TEST_F(NationsTest, CountryNumbersOutsideTheTableAreIgnored) {
 }
 
 TEST_F(NationsTest, NationBoxLeavesOutEmptyAndUnknown) {
-  WriteCountryCfg({"[country.0]", "name=   ", "[country.1]", "name=Unknown", "[country.2]",
-                   "name=Germany", "[country.3]", "name=United States"});
+  WriteCountryCfg({"[country.0]", "name=   ", "[country.1]", "name=Unknown", "[country.2]", "name=Germany",
+                   "[country.3]", "name=United States"});
   CountryCfg(q_);
   const NationBox box = BuildNationBox(q_);
   EXPECT_EQ(box.items, (std::vector<std::string>{"Germany", "United States"}));
@@ -152,12 +160,9 @@ TEST_F(NationsTest, NationBoxLeavesOutEmptyAndUnknown) {
 
 // The draws of GetPilotName, against a generator that runs the same draws beside it.
 TEST_F(NationsTest, PilotNameDraws) {
-  WriteCountryCfg({"[country.3]", "name=United States",
-                   "first_names=Jack, Bill, Tom, Ed, Frank",
-                   "last_names=Smith, Jones, Brown, Davis, Hill",
-                   "[country.4]", "name=Japan", "first_names=Saburo",
-                   "last_names=Sakai, Iwamoto",
-                   "[country.5]", "name=Russia", "first_names=Ivan, , Boris, Oleg",
+  WriteCountryCfg({"[country.3]", "name=United States", "first_names=Jack, Bill, Tom, Ed, Frank",
+                   "last_names=Smith, Jones, Brown, Davis, Hill", "[country.4]", "name=Japan", "first_names=Saburo",
+                   "last_names=Sakai, Iwamoto", "[country.5]", "name=Russia", "first_names=Ivan, , Boris, Oleg",
                    "last_names=Petrov, Popov"});
   CountryCfg(q_);
   const char* first[] = {"Jack", "Bill", "Tom"};

@@ -75,11 +75,9 @@ void LoadPilotLog(Qzd& q) {
   for (std::size_t i = 3; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     if (Contains(line, "deceased=1"))
-      throw platform::Failure(Trim(Copy(q.face.title, 8, 30)) +
-                              " is dead.  Please chose or create another pilot.");
+      throw platform::Failure(Trim(Copy(q.face.title, 8, 30)) + " is dead.  Please chose or create another pilot.");
     if (Contains(line, "captured=1"))
-      throw platform::Failure(Trim(Copy(q.face.title, 8, 30)) +
-                              " is captured.  Please chose or create another pilot.");
+      throw platform::Failure(Trim(Copy(q.face.title, 8, 30)) + " is captured.  Please chose or create another pilot.");
     out.push_back(line);
     if (!Contains(line, "wingman")) continue;
 

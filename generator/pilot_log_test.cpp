@@ -12,9 +12,9 @@
 #include "generator/sample_folder_fixture.h"
 #include "platform/failure.h"
 #include "platform/host_wrapper.h"
-#include "platform/textlines.h"
 #include "platform/testsupport/failure_of.h"
 #include "platform/testsupport/temp_folder.h"
+#include "platform/textlines.h"
 
 namespace qzd {
 namespace {
@@ -31,28 +31,24 @@ std::string Crlf(const std::vector<std::string>& lines) {
   return out;
 }
 
-const std::string kCampaignFile = Crlf({"time=08:00", "date=10/10/1942", "end_date=28/02/1943",
-                                        "side=North", "", "[frontline.0]",
-                                        "waypoint.0=S9* 20.00',E159* 0.00'",
-                                        "waypoint.1=S9* 20.00',E161* 0.00'", ""});
+const std::string kCampaignFile =
+    Crlf({"time=08:00", "date=10/10/1942", "end_date=28/02/1943", "side=North", "", "[frontline.0]",
+          "waypoint.0=S9* 20.00',E159* 0.00'", "waypoint.1=S9* 20.00',E161* 0.00'", ""});
 
 // A wingman section as the simulator writes it: the three counts stand after keys of
 // 15, 14 and 13 characters.
 std::vector<std::string> Wingman(int n, int a, int b, int c, int skill) {
-  return {"[wingman." + std::to_string(n) + "]",
-          "name=Wingman " + std::to_string(n),
-          "missions_flown=" + std::to_string(a),
-          "air_victories=" + std::to_string(b),
-          "ground_kills=" + std::to_string(c),
-          "status=0",
+  return {"[wingman." + std::to_string(n) + "]", "name=Wingman " + std::to_string(n),
+          "missions_flown=" + std::to_string(a), "air_victories=" + std::to_string(b),
+          "ground_kills=" + std::to_string(c),   "status=0",
           "skill=" + std::to_string(skill)};
 }
 
 class PilotLogTest : public ::testing::Test {
  protected:
   PilotLogTest() : host(platform::NewMemoryHost()), q(*host) {
-    for (const char* f : {"\\sim", "\\sim\\PilotLog", "\\sim\\aircraft", "\\sim\\aircraft\\f4f",
-                          "\\sim\\qzd_campaign", "\\sim\\qzd_campaign\\Guadalcanal"})
+    for (const char* f : {"\\sim", "\\sim\\PilotLog", "\\sim\\aircraft", "\\sim\\aircraft\\f4f", "\\sim\\qzd_campaign",
+                          "\\sim\\qzd_campaign\\Guadalcanal"})
       host->CreateFolder(f);
     host->WriteFile(kMain + "aircraft\\f4f\\f4f.dp", Crlf({"[general]", "category=1"}));
     Squadron("1");
@@ -63,9 +59,8 @@ class PilotLogTest : public ::testing::Test {
   }
   void Squadron(const std::string& skill) {
     host->WriteFile(kCampaign + "\\squadrons.qzd",
-                    Crlf({"[player squadron]", "name=VMF-223", "allegiance=3", "type_id=f4f",
-                          "update=01/01/1950", "type_id=none", "base=Henderson", "skill=" + skill,
-                          "planes=8"}));
+                    Crlf({"[player squadron]", "name=VMF-223", "allegiance=3", "type_id=f4f", "update=01/01/1950",
+                          "type_id=none", "base=Henderson", "skill=" + skill, "planes=8"}));
   }
   std::string Log() { return host->ReadFile(kLog); }
   std::string CampaignFile() { return host->ReadFile(kCampaign + "\\campaign.qzd"); }
@@ -78,14 +73,13 @@ TEST(WingmanSkill, ScoreRootOldSkillCapAndSquadronSkill) {
   struct Case {
     int a, b, c, old_skill, squadron, expected;
   } cases[] = {
-      {3, 2, 5, 1, 1, 2},     // 3 + 2 + 2 = 7, root 2
-      {20, 10, 0, 0, 0, 4},   // 30, root 5, at most 4
-      {0, 0, 1, 3, 0, 3},     // score 0: the old skill stays
-      {1, 0, 0, 0, 4, 4},     // a squadron skill of 4 lifts every wingman to 4
-      {0, 0, 0, 0, 2, 2},     // never below the squadron's skill
-      {-20, 0, 0, 1, 0, 1},   // a negative score counts as 0
-      {-9, 0, -9, 0, 0, 0},
-      {8, 0, 3, 0, 0, 3},     // 9.5 truncates to 9, root 3
+      {3, 2, 5, 1, 1, 2},                        // 3 + 2 + 2 = 7, root 2
+      {20, 10, 0, 0, 0, 4},                      // 30, root 5, at most 4
+      {0, 0, 1, 3, 0, 3},                        // score 0: the old skill stays
+      {1, 0, 0, 0, 4, 4},                        // a squadron skill of 4 lifts every wingman to 4
+      {0, 0, 0, 0, 2, 2},                        // never below the squadron's skill
+      {-20, 0, 0, 1, 0, 1},                      // a negative score counts as 0
+      {-9, 0, -9, 0, 0, 0}, {8, 0, 3, 0, 0, 3},  // 9.5 truncates to 9, root 3
   };
   for (const Case& c : cases)
     EXPECT_EQ(WingmanSkill(c.a, c.b, c.c, c.old_skill, c.squadron), c.expected)
@@ -93,8 +87,7 @@ TEST(WingmanSkill, ScoreRootOldSkillCapAndSquadronSkill) {
 }
 
 TEST_F(PilotLogTest, LoadRunsTheCampaignStepRaisesTheWingmenAndRewritesTheLog) {
-  std::vector<std::string> in = {"[pilot info]", "name=Briggs", "allegiance=3", "rank=2",
-                                 "deceased=0", "captured=0"};
+  std::vector<std::string> in = {"[pilot info]", "name=Briggs", "allegiance=3", "rank=2", "deceased=0", "captured=0"};
   std::vector<std::string> expected = in;
   // Ten sections: more than the eight of the simulator's usual log, all updated.
   for (int n = 0; n < 10; ++n) {
@@ -167,18 +160,18 @@ TEST_F(PilotLogTest, BadFieldsStopTheLoadAndLeaveTheLogAsItWas) {
     std::string squadron_skill;
     std::string message;
   } cases[] = {
-      {"no pilot mark", {"[pilot]", "name=Briggs", "allegiance=3"}, "1",
-       "Not a valid Pilot Log File."},
+      {"no pilot mark", {"[pilot]", "name=Briggs", "allegiance=3"}, "1", "Not a valid Pilot Log File."},
       {"count not a number",
-       {"[pilot info]", "name=Briggs", "allegiance=3", "[wingman.0]", "name=W",
-        "missions_flown=x", "air_victories=0", "ground_kills=0", "status=0", "skill=0"},
-       "1", "'x' is not a valid integer value"},
-      {"section cut short by the end of the file",
-       {"[pilot info]", "name=Briggs", "allegiance=3", "[wingman.0]", "name=W",
-        "missions_flown=1", "air_victories=0", "ground_kills=0"},
-       "1", "'' is not a valid integer value"},
-      {"squadron skill not a number", Wingman(0, 1, 1, 1, 1), "x",
+       {"[pilot info]", "name=Briggs", "allegiance=3", "[wingman.0]", "name=W", "missions_flown=x", "air_victories=0",
+        "ground_kills=0", "status=0", "skill=0"},
+       "1",
        "'x' is not a valid integer value"},
+      {"section cut short by the end of the file",
+       {"[pilot info]", "name=Briggs", "allegiance=3", "[wingman.0]", "name=W", "missions_flown=1", "air_victories=0",
+        "ground_kills=0"},
+       "1",
+       "'' is not a valid integer value"},
+      {"squadron skill not a number", Wingman(0, 1, 1, 1, 1), "x", "'x' is not a valid integer value"},
   };
   cases[3].log.insert(cases[3].log.begin(), {"[pilot info]", "name=Briggs", "allegiance=3"});
   for (const Case& c : cases) {

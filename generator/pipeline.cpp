@@ -153,7 +153,7 @@ void MissionButtonClick(Qzd& q) {
   q.face.title = "End of Players Generation.";
   q.face.summary = w.orders;
   q.face.title = "Mission Generated:  " + TwoDigits(q.campaign.day) + "/" + TwoDigits(q.campaign.month) + "/" +
-                  std::to_string(q.campaign.year) + ", " + q.campaign.mission_hour + " hrs.";
+                 std::to_string(q.campaign.year) + ", " + q.campaign.mission_hour + " hrs.";
 }
 
 }  // namespace qzd

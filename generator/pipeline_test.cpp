@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "generator/main_form.h"
@@ -14,8 +14,8 @@
 #include "generator/qzd.h"
 #include "platform/failure.h"
 #include "platform/host.h"
-#include "platform/textlines.h"
 #include "platform/testsupport/temp_folder.h"
+#include "platform/textlines.h"
 
 namespace qzd {
 namespace {
@@ -35,7 +35,8 @@ TEST(Briefing, ObjectiveByAllianceAndTheCactusCase) {
     const char* objective;
   };
   const char* cactus =
-      "The Cactus Airforce has two simple tasks: to discourage Japanese ships from resupplying Guadalcanal and to shoot "
+      "The Cactus Airforce has two simple tasks: to discourage Japanese ships from resupplying Guadalcanal and to "
+      "shoot "
       "down Japanese bombers intent on crippling Henderson Field.";
   const Case cases[] = {
       {1, "allegiance=2", "Henderson", "Wrestle air superiority away from the Axis."},
@@ -218,7 +219,8 @@ TEST_F(Generation, FailureInTheMiddleKeepsTheStageTextAndTheRewrittenFiles) {
   }
   EXPECT_EQ(q_.face.title, "Runway Generator");
   // Advanced twice: by the first campaign step and by the pilot-log load.
-  EXPECT_NE(Campaign("campaign.qzd").find("time=07:00\r\ndate=11/10/1942"), std::string::npos) << Campaign("campaign.qzd");
+  EXPECT_NE(Campaign("campaign.qzd").find("time=07:00\r\ndate=11/10/1942"), std::string::npos)
+      << Campaign("campaign.qzd");
   EXPECT_EQ(tmp_.Read("sim/campaigns/Mission.mis"), "previous mission\r\n");
   EXPECT_FALSE(tmp_.Exists("sim/missions/Mission.mis"));
 }
@@ -397,11 +399,10 @@ class WindowGeneration : public Generation {
   MainForm& Start() {
     const Settings& s = q_.settings;  // the fixture's settings, stored as qzd.ini
     auto mark = [](bool on) { return std::string(on ? "True" : "False"); };
-    tmp_.Write("sim/qzd.ini",
-               platform::JoinLines({s.campaign_folder, s.pilot_log_path, mark(s.action_warp), mark(s.clouds_on),
-                                    mark(s.take_offs), mark(s.landings), mark(s.front_movement),
-                                    mark(s.small_squadrons), mark(s.night), mark(s.fix_squad_skill),
-                                    mark(s.pilot_names), "Full", "Full"}));
+    tmp_.Write("sim/qzd.ini", platform::JoinLines({s.campaign_folder, s.pilot_log_path, mark(s.action_warp),
+                                                   mark(s.clouds_on), mark(s.take_offs), mark(s.landings),
+                                                   mark(s.front_movement), mark(s.small_squadrons), mark(s.night),
+                                                   mark(s.fix_squad_skill), mark(s.pilot_names), "Full", "Full"}));
     host_->SetCurrentFolder(tmp_.At("sim"));
     form_ = std::make_unique<MainForm>(app_);
     form_->seed_random = [](Random& r) { r.set_seed(20240101); };

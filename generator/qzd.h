@@ -7,10 +7,10 @@
 #include <string>
 
 #include "generator/airfields.h"
-#include "generator/pilot_log.h"
 #include "generator/campaign.h"
 #include "generator/debrief.h"
 #include "generator/nations.h"
+#include "generator/pilot_log.h"
 #include "generator/random.h"
 #include "generator/settings.h"
 #include "generator/work_state.h"
@@ -22,13 +22,13 @@ namespace qzd {
 // into its controls when the command ends (normally or by a failure), which is when
 // the user sees them.
 struct Face {
-  std::string title;    // the title panel
-  std::string status;   // the status bar's one panel
-  std::string summary;  // the label under the Generate Mission button
+  std::string title;                 // the title panel
+  std::string status;                // the status bar's one panel
+  std::string summary;               // the label under the Generate Mission button
   std::array<std::string, 5> trace;  // hidden labels Debug 1..4 and Path (never shown)
-  std::string campaign_picture;  // the picture file the campaign picture shows ("" keeps it)
-  bool density_panel = false;  // Show Density Settings checked: the density panel shown and enabled
-  bool editor_panel = false;   // the squadron editor's panel shown
+  std::string campaign_picture;      // the picture file the campaign picture shows ("" keeps it)
+  bool density_panel = false;        // Show Density Settings checked: the density panel shown and enabled
+  bool editor_panel = false;         // the squadron editor's panel shown
 };
 
 struct Qzd {
@@ -41,12 +41,12 @@ struct Qzd {
 
   // Each generator module adds its own state here (campaign clock and front, the
   // generation work state, nation table, airfield list, debrief losses, ...).
-  WorkState work;  // the generation work state: rows, counters, text pieces, script blocks
+  WorkState work;          // the generation work state: rows, counters, text pieces, script blocks
   AirfieldList airfields;  // the airfield list (airfields.h)
-  PilotLog pilot;  // what the last pilot log loaded left (pilot_log.h)
+  PilotLog pilot;          // what the last pilot log loaded left (pilot_log.h)
   CampaignState campaign;  // campaign clock and front, the player's record head
-  NationTable nations;  // from country.cfg (CountryCfg), filled at every start-up
-  DebriefLosses debrief;  // losses of the last flight (ReadDebrief), rebuilt every generation
+  NationTable nations;     // from country.cfg (CountryCfg), filled at every start-up
+  DebriefLosses debrief;   // losses of the last flight (ReadDebrief), rebuilt every generation
 };
 
 }  // namespace qzd

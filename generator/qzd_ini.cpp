@@ -12,18 +12,9 @@ const char* Mark(bool on) { return on ? "True" : "False"; }
 }  // namespace
 
 std::vector<std::string> SettingsLines(const Settings& s) {
-  return {s.campaign_folder,
-          s.pilot_log_path,
-          Mark(s.action_warp),
-          Mark(s.clouds_on),
-          Mark(s.take_offs),
-          Mark(s.landings),
-          Mark(s.front_movement),
-          Mark(s.small_squadrons),
-          Mark(s.night),
-          Mark(s.fix_squad_skill),
-          Mark(s.pilot_names),
-          s.squadron_density_text,
+  return {s.campaign_folder,    s.pilot_log_path,        Mark(s.action_warp),    Mark(s.clouds_on),
+          Mark(s.take_offs),    Mark(s.landings),        Mark(s.front_movement), Mark(s.small_squadrons),
+          Mark(s.night),        Mark(s.fix_squad_skill), Mark(s.pilot_names),    s.squadron_density_text,
           s.object_density_text};
 }
 

@@ -29,8 +29,7 @@ TEST_F(SampleSimFiles, Nations) {
   EXPECT_EQ(SetCountry(q_, 4), "Japan");
   EXPECT_EQ(q_.nations.Alliance(4), -1);
   EXPECT_EQ(BuildNationBox(q_).items,
-            (std::vector<std::string>{"Britain", "Germany", "United States", "Japan", "Italy",
-                                      "Australia"}));
+            (std::vector<std::string>{"Britain", "Germany", "United States", "Japan", "Italy", "Australia"}));
   q_.random.set_seed(1942);
   for (int c : {1, 2, 3, 4, 6, 10}) {
     const std::string name = GetPilotName(q_, c, "Squadron", 0);
@@ -63,15 +62,15 @@ TEST_F(SampleSimFiles, Aircraft) {
     EXPECT_EQ(d.crew, c.crew) << c.name;
     EXPECT_EQ(CheckLongRange(q_, c.name), c.long_range) << c.name;
   }
-  EXPECT_EQ(GetPayload(q_, "g4m1", "2", "5"), "3T");   // a task force: the torpedo
-  EXPECT_EQ(GetPayload(q_, "g4m1", "2", "2"), "2B");   // an airfield: heavy bombs
+  EXPECT_EQ(GetPayload(q_, "g4m1", "2", "5"), "3T");  // a task force: the torpedo
+  EXPECT_EQ(GetPayload(q_, "g4m1", "2", "2"), "2B");  // an airfield: heavy bombs
   EXPECT_EQ(GetPayload(q_, "sbd3", "2", "222"), "1B");
-  EXPECT_EQ(GetPayload(q_, "f4f4", "1", "2"), "2D");   // no bombs outrank the drop tanks
+  EXPECT_EQ(GetPayload(q_, "f4f4", "1", "2"), "2D");  // no bombs outrank the drop tanks
 }
 
 TEST_F(SampleSimFiles, ObjectsAndShips) {
   const std::pair<const char*, const char*> allegiance[] = {
-      {"aa_gun_us", "3"}, {"hangar_jp", "4"}, {"fuel_depot", "4"}, {"yorktown", "3"},
+      {"aa_gun_us", "3"}, {"hangar_jp", "4"}, {"fuel_depot", "4"},   {"yorktown", "3"},
       {"fletcher", "3"},  {"kagero", "4"},    {"usn_transport", "3"}};
   for (const auto& [name, country] : allegiance) EXPECT_EQ(InfrastructureInfo(q_, name), country) << name;
   EXPECT_EQ(CategoryInfo(q_, "kagero"), "15");

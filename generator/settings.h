@@ -22,8 +22,8 @@ struct Settings {
   bool fix_squad_skill = false;
   bool pilot_names = true;
 
-  int squadron_density = 0;  // 1-in-N chance that an AI squadron flies (0: always)
-  int object_density = 0;    // 1-in-N chance that an installation unit is placed (0: always)
+  int squadron_density = 0;           // 1-in-N chance that an AI squadron flies (0: always)
+  int object_density = 0;             // 1-in-N chance that an installation unit is placed (0: always)
   std::string squadron_density_text;  // text of the squadron density box
   std::string object_density_text;    // text of the object density box
 

@@ -17,8 +17,8 @@ namespace {
 constexpr const char* kCrLf = "\r\n";
 
 std::string MissingDpMessage(const std::string& dp_name, const std::string& advice) {
-  return "No Matching DP File was found for " + dp_name + "." + kCrLf + kCrLf + "Troubleshooting:" + kCrLf +
-         kCrLf + "Ensure that QZD.EXE and QZD.INI are in your main CFS2 folder." + kCrLf + advice;
+  return "No Matching DP File was found for " + dp_name + "." + kCrLf + kCrLf + "Troubleshooting:" + kCrLf + kCrLf +
+         "Ensure that QZD.EXE and QZD.INI are in your main CFS2 folder." + kCrLf + advice;
 }
 
 // Reads ships.qzd line by line; past the end every line reads as empty.
@@ -142,8 +142,7 @@ void UpdateShips(Qzd& q) {
     const std::string date_line = in.Next();
     const std::string allegiance_line = in.Next();
     const std::string skill_line = in.Next();
-    for (const std::string* line : {&name_line, &date_line, &allegiance_line, &skill_line})
-      AppendLine(output, *line);
+    for (const std::string* line : {&name_line, &date_line, &allegiance_line, &skill_line}) AppendLine(output, *line);
     row.name = Copy(name_line, 6, static_cast<int>(name_line.size()));
     row.start_date = Copy(date_line, 9, static_cast<int>(date_line.size()));
     const int day = StrToInt(Copy(row.start_date, 1, 2));
@@ -190,11 +189,11 @@ void UpdateShips(Qzd& q) {
 
     // Path-end test: back in port at (or past) the last point of the route.
     int last_index = 0;
-    if (!LastPathIndex(platform::ReadLines(q.host, q.settings.CampaignFile("taskforces.qzd")), row_index,
-                       last_index))
+    if (!LastPathIndex(platform::ReadLines(q.host, q.settings.CampaignFile("taskforces.qzd")), row_index, last_index))
       throw platform::Failure("The task force " + row.name + " (" + Trim(header) +
                               " of ships.qzd) has no route in the taskforces.qzd file: no line holds "
-                              "\"[unit_type." + IntToStr(row_index) + "]\".  ships.qzd has not been changed.");
+                              "\"[unit_type." +
+                              IntToStr(row_index) + "]\".  ships.qzd has not been changed.");
     if (route >= last_index) route = 0;
     PlayersCarrierRule(row, player_base, route);
 

@@ -50,8 +50,7 @@ TEST_F(ShipsTest, ShipInfoReadsTheLastValueOfEachKey) {
   row.category = 99;
   row.unit_family = "9";
   // From the ships folder; keys anywhere in a line, a later line wins, a missing key keeps.
-  Write("ships\\odd\\odd.dp",
-                  Crlf({"cruise_speed=12", "cruise_speed=08", "category=33"}));
+  Write("ships\\odd\\odd.dp", Crlf({"cruise_speed=12", "cruise_speed=08", "category=33"}));
   row.slots[2].dp_name = "odd";
   ShipInfo(q, 0, 2);
   EXPECT_EQ(row.speed, "8");
@@ -98,16 +97,15 @@ TEST(LastPathIndexTest, FindsTheBlockOfTheRow) {
 // the ship lines. Lines outside the records are dropped, except a header that stands where
 // a record's empty 16th line should be: it starts the next record.
 TEST_F(ShipsTest, RewriteKeepsTheLayout) {
-  const std::vector<std::string> japanese = {"name=kagero DD Kagero",   "name=kagero   DD Kuroshio",
-                                             "name=kagero DD Oyashio",  "name=kagero DD Hayashio",
-                                             "name=kagero Sunk",        "name=kagero Sunk",
-                                             "name=kagero Sunk",        "name=kagero Sunk"};
+  const std::vector<std::string> japanese = {
+      "name=kagero DD Kagero", "name=kagero   DD Kuroshio", "name=kagero DD Oyashio", "name=kagero DD Hayashio",
+      "name=kagero Sunk",      "name=kagero Sunk",          "name=kagero Sunk",       "name=kagero Sunk"};
   std::string record1 = ShipRecord(1, "Supply Column", "01/12/1942", 4, 1, 0, 8,
                                    Fleet("truck", {"T1", "T2", "T3", "T4", "T5", "T6", "T7", "T8"}));
   record1.resize(record1.size() - 2);  // no empty 16th line
   Ships("; a comment before the first record\r\n" +
-        Crlf({"[squadron.0]", "name=Tokyo Express  ", "startdt=01/10/1942", "allegiance=4", "skill=3",
-              "waypoint= 17", "ships=7"}) +
+        Crlf({"[squadron.0]", "name=Tokyo Express  ", "startdt=01/10/1942", "allegiance=4", "skill=3", "waypoint= 17",
+              "ships=7"}) +
         Crlf(japanese) + "\r\nstray line after the record\r\n" + record1 +
         ShipRecord(2, "Cactus Boats", "01/12/1942", 3, 2, 0, 0, Fleet("lcm", {"Boat 1", "", "", "", "", "", "", ""})));
   Taskforces(TaskforceBlock(0, "kagero", 5, 20) + TaskforceBlock(1, "truck", 3, 4) + TaskforceBlock(2, "lcm", 5, 4));
@@ -122,9 +120,9 @@ TEST_F(ShipsTest, RewriteKeepsTheLayout) {
                   "name=kagero DD Hayashio", "name=kagero Sunk", "name=kagero Sunk", "name=kagero Sunk",
                   "name=kagero Sunk", "",
                   // Starts next month: stays in port.
-                  "[squadron.1]", "name=Supply Column", "startdt=01/12/1942", "allegiance=4", "skill=1",
-                  "waypoint=0", "ships=8", "name=truck T1", "name=truck T2", "name=truck T3", "name=truck T4",
-                  "name=truck T5", "name=truck T6", "name=truck T7", "name=truck T8", "",
+                  "[squadron.1]", "name=Supply Column", "startdt=01/12/1942", "allegiance=4", "skill=1", "waypoint=0",
+                  "ships=8", "name=truck T1", "name=truck T2", "name=truck T3", "name=truck T4", "name=truck T5",
+                  "name=truck T6", "name=truck T7", "name=truck T8", "",
                   // Seven empty labels are seven losses: 0 + 1 - 7 stays at 0.
                   "[squadron.2]", "name=Cactus Boats", "startdt=01/12/1942", "allegiance=3", "skill=2", "waypoint=0",
                   "ships=0", "name=lcm Boat 1", "name=lcm Sunk", "name=lcm Sunk", "name=lcm Sunk", "name=lcm Sunk",
@@ -196,8 +194,13 @@ TEST_F(ShipsTest, LossesAndReplacements) {
        // the entry of the new name, which comes later in the list.
        6,
        0},
-      {"the count never goes below 0", Fleet("kagero", {"", "", "", "D", "E", "F", "G", "H"}), {}, 1,
-       {"Sunk", "Sunk", "Sunk", "D", "E", "F", "G", "H"}, 3, 0},
+      {"the count never goes below 0",
+       Fleet("kagero", {"", "", "", "D", "E", "F", "G", "H"}),
+       {},
+       1,
+       {"Sunk", "Sunk", "Sunk", "D", "E", "F", "G", "H"},
+       3,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -246,9 +249,9 @@ TEST_F(ShipsTest, RouteAdvanceAndPathEnd) {
     bool carries_player;
     int route;
     const char* start_date;
-    int points;          // path points of the task force's block (last index = points - 1)
-    bool departs;        // whether the departure draw (when there is one) gives 0
-    int step;            // the advance draw, 0 to 2 (3 to 5 points)
+    int points;    // path points of the task force's block (last index = points - 1)
+    bool departs;  // whether the departure draw (when there is one) gives 0
+    int step;      // the advance draw, 0 to 2 (3 to 5 points)
     int expected;
   } cases[] = {
       {"in port, date come, departs", false, 0, "01/10/1942", 10, true, 1, 4},
@@ -322,19 +325,19 @@ TEST_F(ShipsTest, FailuresLeaveShipsQzdAsItWas) {
                          {"name=kagero A", "name=yamato Sunk", "name=kagero C", "name=kagero D", "name=kagero E",
                           "name=kagero F", "name=kagero G", "name=kagero H"}),
        TaskforceBlock(0, "kagero", 5, 9) + TaskforceBlock(1, "kagero", 5, 9), missing_dp},
-      {"no description file", ShipRecord(0, "Battleships", "01/10/1942", 4, 3, 0, 8,
-                                         {"name=kagero A", "name=yamato Yamato", "name=kagero C", "name=kagero D",
-                                          "name=kagero E", "name=kagero F", "name=kagero G", "name=kagero H"}),
+      {"no description file",
+       ShipRecord(0, "Battleships", "01/10/1942", 4, 3, 0, 8,
+                  {"name=kagero A", "name=yamato Yamato", "name=kagero C", "name=kagero D", "name=kagero E",
+                   "name=kagero F", "name=kagero G", "name=kagero H"}),
        TaskforceBlock(0, "kagero", 5, 9), missing_dp},
       {"an empty description name is never looked for",
-       ShipRecord(0, "Battleships", "01/10/1942", 4, 3, 0, 8,
-                  {"name=kagero A", "name=", "", "", "", "", "", ""}),
+       ShipRecord(0, "Battleships", "01/10/1942", 4, 3, 0, 8, {"name=kagero A", "name=", "", "", "", "", "", ""}),
        TaskforceBlock(0, "kagero", 5, 9),
        "No Matching DP File was found for .\r\n\r\nTroubleshooting:\r\n\r\nEnsure that QZD.EXE and QZD.INI are in "
        "your main CFS2 folder.\r\nSelect the requested ship or substitute from your SHIPS folder."},
-      {"a record without its block in taskforces.qzd", good + ShipRecord(1, "Tokyo Express II", "01/10/1942", 4, 3,
-                                                                         0, 8, Fleet("kagero", {"A", "B", "C", "D", "E",
-                                                                                                "F", "G", "H"})),
+      {"a record without its block in taskforces.qzd",
+       good + ShipRecord(1, "Tokyo Express II", "01/10/1942", 4, 3, 0, 8,
+                         Fleet("kagero", {"A", "B", "C", "D", "E", "F", "G", "H"})),
        TaskforceBlock(0, "kagero", 5, 9),
        "The task force Tokyo Express II ([squadron.1] of ships.qzd) has no route in the taskforces.qzd file: no line "
        "holds \"[unit_type.1]\".  ships.qzd has not been changed."},
@@ -363,8 +366,8 @@ TEST_F(ShipsTest, MissingFiles) {
   EXPECT_EQ(FailureOf([&] { UpdateShips(q); }),
             "The ships.qzd file is missing.  At least one taskforce of ships or vehicles must be present in a QZD "
             "campaign.");
-  const std::string ships = ShipRecord(0, "Group", "01/10/1942", 4, 3, 0, 8,
-                                       Fleet("kagero", {"A", "B", "C", "D", "E", "F", "G", "H"}));
+  const std::string ships =
+      ShipRecord(0, "Group", "01/10/1942", 4, 3, 0, 8, Fleet("kagero", {"A", "B", "C", "D", "E", "F", "G", "H"}));
   Ships(ships);
   EXPECT_EQ(FailureOf([&] { UpdateShips(q); }), "File not found");
   EXPECT_EQ(ShipsFile(), ships);

@@ -12,24 +12,37 @@ namespace {
 
 std::vector<std::string> Record(const std::string& number, const std::string& name,
                                 const std::string& pilot0 = "John Smith") {
-  return {"[squadron." + number + "]", "name=" + name, "startdt=01/08/1942", "allegiance=3",
-          "type_id=f4f", "update=15/03/1943", "type_id=none", "base=Henderson", "skill=2",
-          "planes=5", "2 1 000 000 000 " + pilot0, "3 0 000 000 000 Bill Jones",
-          "1 2 000 000 000 Carl Wise", "0 0 000 000 000 Al Brown", "4 1 000 000 000 Ed Gray",
-          "2 1 000 000 000 Tom Hill", "2 1 000 000 000 Sam Ray", "2 1 000 000 000 Joe Dunn", ""};
+  return {"[squadron." + number + "]",
+          "name=" + name,
+          "startdt=01/08/1942",
+          "allegiance=3",
+          "type_id=f4f",
+          "update=15/03/1943",
+          "type_id=none",
+          "base=Henderson",
+          "skill=2",
+          "planes=5",
+          "2 1 000 000 000 " + pilot0,
+          "3 0 000 000 000 Bill Jones",
+          "1 2 000 000 000 Carl Wise",
+          "0 0 000 000 000 Al Brown",
+          "4 1 000 000 000 Ed Gray",
+          "2 1 000 000 000 Tom Hill",
+          "2 1 000 000 000 Sam Ray",
+          "2 1 000 000 000 Joe Dunn",
+          ""};
 }
 
 std::vector<std::string> File(std::initializer_list<std::vector<std::string>> records) {
-  std::vector<std::string> out = {"[player squadron]", "name=VF-1", "allegiance=3", "type_id=f4f",
-                                  "update=15/03/1943", "type_id=none", "base=Henderson", "skill=2",
-                                  "planes=6", ""};
+  std::vector<std::string> out = {
+      "[player squadron]", "name=VF-1",      "allegiance=3", "type_id=f4f", "update=15/03/1943",
+      "type_id=none",      "base=Henderson", "skill=2",      "planes=6",    ""};
   for (const auto& r : records) out.insert(out.end(), r.begin(), r.end());
   return out;
 }
 
 // Lines that differ between two files of equal length, as "index:new text".
-std::vector<std::string> Changes(const std::vector<std::string>& before,
-                                 const std::vector<std::string>& after) {
+std::vector<std::string> Changes(const std::vector<std::string>& before, const std::vector<std::string>& after) {
   std::vector<std::string> out;
   EXPECT_EQ(before.size(), after.size());
   for (std::size_t i = 0; i < before.size() && i < after.size(); ++i)
@@ -38,8 +51,8 @@ std::vector<std::string> Changes(const std::vector<std::string>& before,
 }
 
 TEST(MoveSquadronBase, MovesOnlyTheRecordWhoseNameLineIsExactlyTheName) {
-  const auto before = File({Record("0", "VF-1"), Record("1", "VF-11"), Record("2", "VF-3", "VF-1_2"),
-                            Record("3", " VF-1")});
+  const auto before =
+      File({Record("0", "VF-1"), Record("1", "VF-11"), Record("2", "VF-3", "VF-1_2"), Record("3", " VF-1")});
   struct Case {
     std::string name;
     std::vector<std::string> changes;
@@ -67,9 +80,9 @@ TEST(MoveSquadronBase, FindsRecordsAsTheUpdateReadsThem) {
   // previous roster; a comment line mentioning the name is no record.
   auto a = Record("0", "VF-5");
   a.pop_back();
-  std::vector<std::string> lines = {"[player squadron]", "name=P", "allegiance=3", "type_id=f4f",
-                                    "update=15/03/1943", "type_id=none", "base=Henderson",
-                                    "skill=2", "planes=6"};
+  std::vector<std::string> lines = {"[player squadron]", "name=P",       "allegiance=3",   "type_id=f4f",
+                                    "update=15/03/1943", "type_id=none", "base=Henderson", "skill=2",
+                                    "planes=6"};
   lines.insert(lines.end(), a.begin(), a.end());
   lines.push_back("name=VF-6 ; old comment");
   lines.push_back("name=VF-6");
@@ -77,8 +90,7 @@ TEST(MoveSquadronBase, FindsRecordsAsTheUpdateReadsThem) {
   lines.insert(lines.end(), b.begin(), b.end());
   const auto moved = MoveSquadronBase(lines, "VF-6", "Buin");
   EXPECT_EQ(Changes(lines, moved), std::vector<std::string>{"36:base=Buin"});
-  EXPECT_EQ(Changes(lines, MoveSquadronBase(lines, "VF-5", "Buin")),
-            std::vector<std::string>{"16:base=Buin"});
+  EXPECT_EQ(Changes(lines, MoveSquadronBase(lines, "VF-5", "Buin")), std::vector<std::string>{"16:base=Buin"});
 }
 
 TEST(MoveSquadronBase, ARecordCutShortBeforeItsBaseLineIsLeftAlone) {

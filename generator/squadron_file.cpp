@@ -58,9 +58,7 @@ int SquadronRecord::CountryNumber() const { return StrToInt(Copy(lines[kAllegian
 std::string SquadronRecord::Aircraft() const { return LowerCase(Rest(lines[kAircraft], 9)); }
 RecordDate SquadronRecord::UpdateDate() const { return ReadUpdateDate(lines[kUpdate]); }
 bool SquadronRecord::HasNoLaterAircraft() const { return Contains(lines[kLaterAircraft], "none"); }
-std::string SquadronRecord::LaterAircraft() const {
-  return LowerCase(Trim(Copy(lines[kLaterAircraft], 9, 50)));
-}
+std::string SquadronRecord::LaterAircraft() const { return LowerCase(Trim(Copy(lines[kLaterAircraft], 9, 50))); }
 std::string SquadronRecord::Base() const { return Rest(lines[kBase], 6); }
 int SquadronRecord::Skill() const { return StrToInt(Copy(lines[kSkill], 7, 1)); }
 int SquadronRecord::Planes() const { return StrToInt(Copy(lines[kPlanes], 8, 2)); }

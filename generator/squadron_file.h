@@ -45,39 +45,37 @@ struct PlayerRecord {
   enum Line { kHeader, kName, kAllegiance, kAircraft, kUpdate, kLaterAircraft, kBase, kSkill, kPlanes };
   std::array<std::string, 9> lines;
 
-  std::string Name() const;                    // characters 6 to 35, trimmed
+  std::string Name() const;  // characters 6 to 35, trimmed
   const std::string& AllegianceLine() const { return lines[kAllegiance]; }
-  int CountryNumber() const;                   // characters 12 and 13
-  std::string Aircraft() const;                // characters 9 to 58, lower case
-  RecordDate UpdateDate() const;               // "update=DD/MM/YYYY"
-  bool HasNoLaterAircraft() const;             // the later-aircraft line holds "none"
-  std::string LaterAircraft() const;           // characters 9 to 58, lower case
-  std::string Base() const;                    // characters 6 to the end
-  std::string SkillText() const;               // characters 7 to the end
-  int Planes() const;                          // characters 8 to 10, blanks removed
+  int CountryNumber() const;          // characters 12 and 13
+  std::string Aircraft() const;       // characters 9 to 58, lower case
+  RecordDate UpdateDate() const;      // "update=DD/MM/YYYY"
+  bool HasNoLaterAircraft() const;    // the later-aircraft line holds "none"
+  std::string LaterAircraft() const;  // characters 9 to 58, lower case
+  std::string Base() const;           // characters 6 to the end
+  std::string SkillText() const;      // characters 7 to the end
+  int Planes() const;                 // characters 8 to 10, blanks removed
 };
 
 // One "[squadron." record: header, name, start date, allegiance, aircraft, update
 // date, later aircraft, base, skill, planes, then the eight roster lines.
 struct SquadronRecord {
-  enum Line {
-    kHeader, kName, kStartDate, kAllegiance, kAircraft, kUpdate, kLaterAircraft, kBase, kSkill, kPlanes
-  };
+  enum Line { kHeader, kName, kStartDate, kAllegiance, kAircraft, kUpdate, kLaterAircraft, kBase, kSkill, kPlanes };
   std::size_t first_line = 0;  // index of the header line in the file as read
   std::array<std::string, 10> lines;
   std::array<std::string, kPilotSlots> roster;
 
-  std::string Name() const;                    // characters 6 to the end, as they stand
-  std::string StartDate() const;               // characters 9 to the end
+  std::string Name() const;       // characters 6 to the end, as they stand
+  std::string StartDate() const;  // characters 9 to the end
   const std::string& AllegianceLine() const { return lines[kAllegiance]; }
-  int CountryNumber() const;                   // characters 12 and 13
-  std::string Aircraft() const;                // characters 9 to the end, lower case
+  int CountryNumber() const;     // characters 12 and 13
+  std::string Aircraft() const;  // characters 9 to the end, lower case
   RecordDate UpdateDate() const;
   bool HasNoLaterAircraft() const;
-  std::string LaterAircraft() const;           // characters 9 to 58, trimmed, lower case
-  std::string Base() const;                    // characters 6 to the end
-  int Skill() const;                           // character 7
-  int Planes() const;                          // characters 8 and 9
+  std::string LaterAircraft() const;  // characters 9 to 58, trimmed, lower case
+  std::string Base() const;           // characters 6 to the end
+  int Skill() const;                  // character 7
+  int Planes() const;                 // characters 8 and 9
 };
 
 struct SquadronFile {

@@ -9,16 +9,29 @@ namespace qzd {
 namespace {
 
 std::vector<std::string> Record(const std::string& number, const std::string& name) {
-  return {"[squadron." + number + "]", "name=" + name, "startdt=01/08/1942", "allegiance=3",
-          "type_id=f4f", "update=15/03/1943", "type_id=f6f", "base=Henderson", "skill=2",
-          "planes=5", "2 1 000 000 000 John Smith", "3 0 000 000 000 Bill Jones",
-          "1 2 000 000 000 ", "0 0 000 000 000 Al Brown", "4 1 000 000 000 Ed Gray",
-          "2 1 000 000 000 Tom Hill", "2 1 000 000 000 Sam Ray", "2 1 000 000 000 Joe Dunn"};
+  return {"[squadron." + number + "]",
+          "name=" + name,
+          "startdt=01/08/1942",
+          "allegiance=3",
+          "type_id=f4f",
+          "update=15/03/1943",
+          "type_id=f6f",
+          "base=Henderson",
+          "skill=2",
+          "planes=5",
+          "2 1 000 000 000 John Smith",
+          "3 0 000 000 000 Bill Jones",
+          "1 2 000 000 000 ",
+          "0 0 000 000 000 Al Brown",
+          "4 1 000 000 000 Ed Gray",
+          "2 1 000 000 000 Tom Hill",
+          "2 1 000 000 000 Sam Ray",
+          "2 1 000 000 000 Joe Dunn"};
 }
 
 std::vector<std::string> Player() {
-  return {"[player squadron]", "name=VMF-223", "allegiance=3", "type_id=f4f", "update=15/03/1943",
-          "type_id=none", "base=Henderson", "skill=2", "planes=6"};
+  return {"[player squadron]", "name=VMF-223",   "allegiance=3", "type_id=f4f", "update=15/03/1943",
+          "type_id=none",      "base=Henderson", "skill=2",      "planes=6"};
 }
 
 std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts) {
@@ -103,8 +116,8 @@ TEST(SplitSquadronFile, WritesTheCanonicalFileBackByteForByte) {
 }
 
 TEST(SplitSquadronFile, DropsLinesBetweenRecords) {
-  const auto lines = Concat({Player(), {"", "; a comment", ""}, Record("0", "VF-3"),
-                             {"", "", "junk"}, Record("1", "VF-5")});
+  const auto lines =
+      Concat({Player(), {"", "; a comment", ""}, Record("0", "VF-3"), {"", "", "junk"}, Record("1", "VF-5")});
   const SquadronFile f = SplitSquadronFile(lines);
   ASSERT_EQ(f.squadrons.size(), 2u);
   EXPECT_EQ(f.squadrons[1].Name(), "VF-5");
@@ -121,8 +134,8 @@ TEST(SplitSquadronFile, AHeaderRightAfterARecordOrThePlayerStartsTheNextRecord) 
   EXPECT_EQ(f.squadrons[1].Name(), "VF-5");
   EXPECT_EQ(f.squadrons[2].Name(), "VF-6");
   EXPECT_EQ(f.squadrons[1].first_line, 27u);
-  EXPECT_EQ(SquadronFileLines(f), Concat({Player(), {""}, Record("0", "VF-3"), {""}, Record("1", "VF-5"),
-                                          {""}, Record("2", "VF-6"), {""}}));
+  EXPECT_EQ(SquadronFileLines(f),
+            Concat({Player(), {""}, Record("0", "VF-3"), {""}, Record("1", "VF-5"), {""}, Record("2", "VF-6"), {""}}));
 }
 
 TEST(SplitSquadronFile, ARecordCutShortReadsItsMissingLinesAsEmpty) {

@@ -24,9 +24,7 @@ std::string CampaignDate(const Qzd& q) {
   return TwoDigits(q.campaign.day) + "/" + TwoDigits(q.campaign.month) + "/" + IntToStr(q.campaign.year);
 }
 
-bool LaterAircraftDue(const Qzd& q, const RecordDate& d) {
-  return DateTest(q, d.day, d.month, d.year);
-}
+bool LaterAircraftDue(const Qzd& q, const RecordDate& d) { return DateTest(q, d.day, d.month, d.year); }
 
 // The player's record: lines 1 to 9. Fills q.work.player and returns the record with
 // its planes line rewritten.
@@ -45,8 +43,7 @@ PlayerRecord UpdatePlayer(Qzd& q, PlayerRecord record) {
                             "side of the campaign being played.");
   }
   p.alliance = q.nations.Alliance(record.CountryNumber());
-  if (p.alliance == 0)
-    throw platform::Failure("The nation begin played by the player is not in the Country.cfg file.");
+  if (p.alliance == 0) throw platform::Failure("The nation begin played by the player is not in the Country.cfg file.");
   q.campaign.player_alliance = p.alliance;
   q.work.header = MissionHeader(p.allegiance_line, CampaignDate(q));
 
@@ -113,8 +110,8 @@ void UpdateSquadron(Qzd& q, SquadronRecord& record) {
 
   if (!PlaneInfo(q, q.work.current_row)) {
     throw platform::Failure("No aircraft folder found for " + row.aircraft + "." + kCrLf +
-                            "Please supply the path to a plane" + kCrLf + "you wish to substitute and then" +
-                            kCrLf + "regenerate the mission again.");
+                            "Please supply the path to a plane" + kCrLf + "you wish to substitute and then" + kCrLf +
+                            "regenerate the mission again.");
   }
 
   row.base = record.Base();

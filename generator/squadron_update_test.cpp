@@ -11,8 +11,8 @@
 #include "generator/squadron_file.h"
 #include "generator/text.h"
 #include "platform/failure.h"
-#include "platform/textlines.h"
 #include "platform/testsupport/temp_folder.h"
+#include "platform/textlines.h"
 
 namespace qzd {
 namespace {
@@ -25,13 +25,12 @@ const char kJapan[] = "allegiance=7";
 
 Lines Player(const std::string& planes = "planes=6", const std::string& later = "type_id=none",
              const std::string& update = "15/03/1943") {
-  return {"[player squadron]", "name=VMF-223", kUs, "type_id=f4f", "update=" + update, later,
-          "base=Henderson", "skill=2", planes};
+  return {"[player squadron]", "name=VMF-223", kUs,   "type_id=f4f", "update=" + update, later,
+          "base=Henderson",    "skill=2",      planes};
 }
 
-const Lines kNamedRoster = {"2 1 000 000 000 John Smith", "3 0 000 000 000 Bill Jones",
-                            "1 2 000 000 000 Carl Wise",  "0 0 000 000 000 Al Brown",
-                            "4 1 000 000 000 Ed Gray",    "2 1 000 000 000 Tom Hill",
+const Lines kNamedRoster = {"2 1 000 000 000 John Smith", "3 0 000 000 000 Bill Jones", "1 2 000 000 000 Carl Wise",
+                            "0 0 000 000 000 Al Brown",   "4 1 000 000 000 Ed Gray",    "2 1 000 000 000 Tom Hill",
                             "2 1 000 000 000 Sam Ray",    "2 1 000 000 000 Joe Dunn"};
 
 struct Squadron {
@@ -45,9 +44,16 @@ struct Squadron {
   Lines roster = kNamedRoster;
 
   Lines Record(int number) const {
-    Lines r = {"[squadron." + IntToStr(number) + "]", "name=" + name, "startdt=01/08/1942", allegiance,
-               "type_id=" + aircraft, "update=" + update, "type_id=" + later, "base=Henderson",
-               "skill=" + skill, "planes=" + planes};
+    Lines r = {"[squadron." + IntToStr(number) + "]",
+               "name=" + name,
+               "startdt=01/08/1942",
+               allegiance,
+               "type_id=" + aircraft,
+               "update=" + update,
+               "type_id=" + later,
+               "base=Henderson",
+               "skill=" + skill,
+               "planes=" + planes};
     r.insert(r.end(), roster.begin(), roster.end());
     return r;
   }
@@ -156,16 +162,30 @@ TEST_F(SquadronUpdateTest, PlanesAndFlightSizes) {
       {"night, fighter", "5", kNamedRoster, {}, false, true, "f4f", 6, 1, 0},
       {"night, bomber", "5", kNamedRoster, {}, false, true, "sbd", 6, 5, 0},
       {"night, fighter, one plane", "0", kNamedRoster, {}, false, true, "f4f", 1, 0, 0},
-      {"capped before the losses", "8", kNamedRoster, {"John Smith", "Carl Wise", "Joe Dunn"}, false,
-       false, "f4f", 5, 4, 3},
-      {"eight losses", "5", kNamedRoster,
+      {"capped before the losses",
+       "8",
+       kNamedRoster,
+       {"John Smith", "Carl Wise", "Joe Dunn"},
+       false,
+       false,
+       "f4f",
+       5,
+       4,
+       3},
+      {"eight losses",
+       "5",
+       kNamedRoster,
        {"John Smith", "Bill Jones", "Carl Wise", "Al Brown", "Ed Gray", "Tom Hill", "Sam Ray", "Joe Dunn"},
-       false, false, "f4f", 0, 0, 8},
+       false,
+       false,
+       "f4f",
+       0,
+       0,
+       8},
       {"after eight losses", "0", kNamedRoster, {}, false, false, "f4f", 1, 0, 0},
       {"then", "1", kNamedRoster, {}, false, false, "f4f", 2, 1, 0},
       {"roster without names", "5", Roster({"", "", " ", "", "", "", "", ""}), {}, false, false, "f4f", 0, 0, 8},
-      {"unit named after the squadron (Pilot Names off)", "5", kNamedRoster, {"VF-3 2"}, false, false, "f4f",
-       5, 4, 1},
+      {"unit named after the squadron (Pilot Names off)", "5", kNamedRoster, {"VF-3 2"}, false, false, "f4f", 5, 4, 1},
       {"name inside a longer name", "5", kNamedRoster, {"Lt. John Smithers"}, false, false, "f4f", 5, 4, 1},
       {"other squadrons' units", "5", kNamedRoster, {"VF-31 2", "VF-5 1"}, false, false, "f4f", 6, 5, 0},
       {"negative count", "-9", kNamedRoster, {}, false, false, "f4f", 0, 0, 0},
@@ -199,11 +219,8 @@ TEST_F(SquadronUpdateTest, PlayerPlanes) {
   };
   const Case cases[] = {
       {"planes=1", 3, false, 2},  // 1 - 3 + 1 = -1, raised to 2
-      {"planes=5", 1, false, 5},
-      {"planes=8", 0, false, 8},
-      {"planes=8", 0, true, 4},
-      {"planes=3", 0, true, 4},
-      {"planes= 7", 0, false, 8},
+      {"planes=5", 1, false, 5}, {"planes=8", 0, false, 8},  {"planes=8", 0, true, 4},
+      {"planes=3", 0, true, 4},  {"planes= 7", 0, false, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.planes);
@@ -392,7 +409,7 @@ TEST_F(SquadronUpdateTest, RowsPlayerValuesAndMissionHeader) {
   b.allegiance = kJapan;
   b.aircraft = "a6m2";
   Write(Squadrons({a, b}, {"[player squadron]", "name=>+    VMF-223", kUs, "type_id=F4F", "update=15/03/1943",
-                      "type_id=none", "base=Henderson", "skill=3", "planes=6"}));
+                           "type_id=none", "base=Henderson", "skill=3", "planes=6"}));
   SquadronUpdate(q_);
 
   const PlayerValues& p = q_.work.player;

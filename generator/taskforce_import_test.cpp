@@ -35,11 +35,9 @@ std::vector<std::string> UnitType(int n, int family, const std::string& name) {
 
 // A waypoint path section of a mission with the given "lat',lon'" points.
 std::vector<std::string> Path(int n, const std::vector<std::string>& points, int first = 0) {
-  std::vector<std::string> lines = {"[waypoint_path." + std::to_string(n) + "]",
-                                    "id=" + std::to_string(5000 + n)};
+  std::vector<std::string> lines = {"[waypoint_path." + std::to_string(n) + "]", "id=" + std::to_string(5000 + n)};
   for (std::size_t i = 0; i < points.size(); ++i)
-    lines.push_back("waypoint." + std::to_string(first + i) + "=67108864,1," + points[i] +
-                    ",+0,,,,15,,0,0,1");
+    lines.push_back("waypoint." + std::to_string(first + i) + "=67108864,1," + points[i] + ",+0,,,,15,,0,0,1");
   lines.push_back("");
   return lines;
 }
@@ -53,8 +51,8 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
 class TaskforceImportTest : public ::testing::Test {
  protected:
   TaskforceImportTest() : host(platform::NewMemoryHost()), q(*host) {
-    for (const char* f : {"\\sim", "\\sim\\missions", "\\sim\\ships", "\\sim\\ships\\kagero",
-                          "\\sim\\objects_dp", "\\sim\\qzd_campaign", "\\sim\\qzd_campaign\\Guadalcanal"})
+    for (const char* f : {"\\sim", "\\sim\\missions", "\\sim\\ships", "\\sim\\ships\\kagero", "\\sim\\objects_dp",
+                          "\\sim\\qzd_campaign", "\\sim\\qzd_campaign\\Guadalcanal"})
       host->CreateFolder(f);
     host->WriteFile(kMain + "ships\\kagero\\kagero.dp",
                     Crlf({"[general]", "category=12", "allegiance=15", "unit_family=5"}));
@@ -82,60 +80,72 @@ TEST_F(TaskforceImportTest, ShipsCarriersAndVehiclesBecomeRecordsWithTheirPaths)
                 UnitType(7, 5, "kagero"),
                 Path(0, {"S9* 25.00',E160* 3.00'"}),
                 // Path 3: renumbered from 0 whatever numbers the mission gave.
-                Path(3, {"S6* 30.00',E156* 0.00'", "S7* 10.50',E157* 20.25'",
-                         "N1* 5.00',E158* 10.00'"},
-                     4),
+                Path(3, {"S6* 30.00',E156* 0.00'", "S7* 10.50',E157* 20.25'", "N1* 5.00',E158* 10.00'"}, 4),
                 Path(7, {"S8* 0.00',E158* 0.00'", "S9* 0.00',E159* 30.00'"}),
-                {"[formation.0]", "waypoint_path_id=5007", ""}})); 
+                {"[formation.0]", "waypoint_path_id=5007", ""}}));
   ImportTaskForces(q, "C:\\anywhere\\Setup.mis");
-  EXPECT_EQ(Taskforces(),
-            Crlf({"[unit_type.0]", "name=shokaku", "unit_family=7", "category=", "allegiance=",
-                  "waypoint=2", "[waypoint_path.0]", "waypoint.0=S6* 30.00',E156* 0.00'",
-                  "waypoint.1=S7* 10.50',E157* 20.25'", "waypoint.2=N1* 5.00',E158* 10.00'", "",
-                  "[unit_type.1]", "name=kagero", "unit_family=5", "category=12",
-                  "allegiance=15", "waypoint=1", "[waypoint_path.1]",
-                  "waypoint.0=S8* 0.00',E158* 0.00'", "waypoint.1=S9* 0.00',E159* 30.00'", ""}));
+  EXPECT_EQ(Taskforces(), Crlf({"[unit_type.0]",
+                                "name=shokaku",
+                                "unit_family=7",
+                                "category=",
+                                "allegiance=",
+                                "waypoint=2",
+                                "[waypoint_path.0]",
+                                "waypoint.0=S6* 30.00',E156* 0.00'",
+                                "waypoint.1=S7* 10.50',E157* 20.25'",
+                                "waypoint.2=N1* 5.00',E158* 10.00'",
+                                "",
+                                "[unit_type.1]",
+                                "name=kagero",
+                                "unit_family=5",
+                                "category=12",
+                                "allegiance=15",
+                                "waypoint=1",
+                                "[waypoint_path.1]",
+                                "waypoint.0=S8* 0.00',E158* 0.00'",
+                                "waypoint.1=S9* 0.00',E159* 30.00'",
+                                ""}));
   EXPECT_EQ(q.face.title, "Task Force file successfully created.");
 }
 
 TEST_F(TaskforceImportTest, PathsAreMatchedByTheirWholeNumber) {
   // Type 1 takes only path 1, not path 12 before it.
-  Mission("Setup.mis", Join({UnitType(1, 5, "kagero"), UnitType(12, 3, "supply_truck"),
-                             Path(12, {"S9* 1.00',E160* 1.00'", "S9* 2.00',E160* 2.00'"}),
-                             Path(1, {"S8* 1.00',E159* 1.00'"})}));
+  Mission("Setup.mis",
+          Join({UnitType(1, 5, "kagero"), UnitType(12, 3, "supply_truck"),
+                Path(12, {"S9* 1.00',E160* 1.00'", "S9* 2.00',E160* 2.00'"}), Path(1, {"S8* 1.00',E159* 1.00'"})}));
   ImportTaskForces(q, "Setup.mis");
   EXPECT_EQ(Taskforces(),
-            Crlf({"[unit_type.0]", "name=kagero", "unit_family=5", "category=12", "allegiance=15",
-                  "waypoint=0", "[waypoint_path.0]", "waypoint.0=S8* 1.00',E159* 1.00'", "",
-                  "[unit_type.1]", "name=supply_truck", "unit_family=3", "category=31",
-                  "allegiance=03", "waypoint=1", "[waypoint_path.1]",
+            Crlf({"[unit_type.0]", "name=kagero", "unit_family=5", "category=12", "allegiance=15", "waypoint=0",
+                  "[waypoint_path.0]", "waypoint.0=S8* 1.00',E159* 1.00'", "", "[unit_type.1]", "name=supply_truck",
+                  "unit_family=3", "category=31", "allegiance=03", "waypoint=1", "[waypoint_path.1]",
                   "waypoint.0=S9* 1.00',E160* 1.00'", "waypoint.1=S9* 2.00',E160* 2.00'", ""}));
 }
 
 TEST_F(TaskforceImportTest, TypesWithoutPointsOrWithoutAPathKeepTheirPathHeader) {
-  Mission("Setup.mis",
-          Join({UnitType(1, 5, "kagero"), UnitType(2, 5, "kagero"), UnitType(3, 5, "kagero  "),
-                Path(1, {"S8* 1.00',E159* 1.00'"}), Path(2, {}),
-                // A point line without "+" becomes an empty line, which ends the path.
-                {"[waypoint_path.9]", "id=5009", "waypoint.0=S1* 0.00',E1* 0.00'", ""}}));
+  Mission("Setup.mis", Join({UnitType(1, 5, "kagero"),
+                             UnitType(2, 5, "kagero"),
+                             UnitType(3, 5, "kagero  "),
+                             Path(1, {"S8* 1.00',E159* 1.00'"}),
+                             Path(2, {}),
+                             // A point line without "+" becomes an empty line, which ends the path.
+                             {"[waypoint_path.9]", "id=5009", "waypoint.0=S1* 0.00',E1* 0.00'", ""}}));
   ImportTaskForces(q, "Setup.mis");
-  EXPECT_EQ(Taskforces(),
-            Crlf({"[unit_type.0]", "name=kagero", "unit_family=5", "category=12", "allegiance=15",
-                  "waypoint=0", "[waypoint_path.0]", "waypoint.0=S8* 1.00',E159* 1.00'", "",
-                  // a path section without points
-                  "[unit_type.1]", "name=kagero", "unit_family=5", "category=12", "allegiance=15",
-                  "waypoint=-1", "[waypoint_path.1]", "",
-                  // no path section at all; the name line is copied with its blanks
-                  "[unit_type.2]", "name=kagero  ", "unit_family=5", "category=", "allegiance=",
-                  "waypoint=-1", "[waypoint_path.2]", ""}));
+  EXPECT_EQ(Taskforces(), Crlf({"[unit_type.0]", "name=kagero", "unit_family=5", "category=12", "allegiance=15",
+                                "waypoint=0", "[waypoint_path.0]", "waypoint.0=S8* 1.00',E159* 1.00'", "",
+                                // a path section without points
+                                "[unit_type.1]", "name=kagero", "unit_family=5", "category=12", "allegiance=15",
+                                "waypoint=-1", "[waypoint_path.1]", "",
+                                // no path section at all; the name line is copied with its blanks
+                                "[unit_type.2]", "name=kagero  ", "unit_family=5",
+                                "category=", "allegiance=", "waypoint=-1", "[waypoint_path.2]", ""}));
 
-  Mission("Cut.mis", Join({UnitType(1, 5, "kagero"),
-                           {"[waypoint_path.1]", "id=5001", "waypoint.0=S1* 0.00',E1* 0.00'",
-                            "waypoint.1=S2* 0.00',E2* 0.00',+0"}}));
+  Mission(
+      "Cut.mis",
+      Join({UnitType(1, 5, "kagero"),
+            {"[waypoint_path.1]", "id=5001", "waypoint.0=S1* 0.00',E1* 0.00'", "waypoint.1=S2* 0.00',E2* 0.00',+0"}}));
   ImportTaskForces(q, "Cut.mis");
-  EXPECT_EQ(Taskforces(), Crlf({"[unit_type.0]", "name=kagero", "unit_family=5", "category=12",
-                                "allegiance=15", "waypoint=1", "[waypoint_path.0]", "",
-                                "waypoint.1=S2* 0.00',E2* 0.00'", ""}));
+  EXPECT_EQ(Taskforces(), Crlf({"[unit_type.0]", "name=kagero", "unit_family=5", "category=12", "allegiance=15",
+                                "waypoint=1", "[waypoint_path.0]", "", "waypoint.1=S2* 0.00',E2* 0.00'", ""}));
 }
 
 TEST_F(TaskforceImportTest, AnyNumberOfTypesIsTakenAndNoneGivesAnEmptyFile) {

@@ -20,7 +20,8 @@ class TaskforceGeneration : public ::testing::Test {
   TaskforceGeneration() : host_(platform::NewDiskHost()), q_(*host_) {
     UsePipelineSim(q_, tmp_, 1942);
     CountryCfg(q_);
-    tmp_.Write("sim/ships/cv_yorktown/cv_yorktown.dp", "[general]\r\ncategory=14\r\nunit_family=7\r\ncruise_speed=32\r\n");
+    tmp_.Write("sim/ships/cv_yorktown/cv_yorktown.dp",
+               "[general]\r\ncategory=14\r\nunit_family=7\r\ncruise_speed=32\r\n");
     tmp_.Write("sim/ships/fletcher/fletcher.dp", "[general]\r\ncategory=15\r\nunit_family=5\r\ncruise_speed=36\r\n");
     // The fixture's Japanese group waits in port; a US carrier group is at sea.
     tmp_.Write("sim/qzd_campaign/Test/ships.qzd",
@@ -67,11 +68,13 @@ TEST_F(TaskforceGeneration, ShipsInTheMissionAndTheCarrierInTheAirfieldList) {
   // The ships come right after the mission header and weather, before the air text; their
   // types follow the player's type.
   const std::string mis = tmp_.Read("sim/campaigns/Mission.mis");
-  const std::size_t unit0 = mis.find("[unit.0]\r\nid=1000\r\ntype_id=6041\r\nname=%name_string.0%\r\nheading=180\r\n"
-                                     "allegiance=3\r\n");
+  const std::size_t unit0 = mis.find(
+      "[unit.0]\r\nid=1000\r\ntype_id=6041\r\nname=%name_string.0%\r\nheading=180\r\n"
+      "allegiance=3\r\n");
   const std::size_t type0 = mis.find("[unit_type.0]");
-  const std::size_t type1 = mis.find("[unit_type.1]\r\ntype_id=6041\r\nunit_family=7\r\nname=cv_yorktown\r\n\r\n"
-                                     "[unit_type.2]\r\ntype_id=6042\r\nunit_family=5\r\nname=fletcher\r\n");
+  const std::size_t type1 = mis.find(
+      "[unit_type.1]\r\ntype_id=6041\r\nunit_family=7\r\nname=cv_yorktown\r\n\r\n"
+      "[unit_type.2]\r\ntype_id=6042\r\nunit_family=5\r\nname=fletcher\r\n");
   ASSERT_NE(unit0, std::string::npos) << mis;
   ASSERT_NE(type1, std::string::npos) << mis;
   EXPECT_LT(unit0, type0);
@@ -117,8 +120,9 @@ TEST_F(TaskforceGeneration, WithdrawalOpensTheSummary) {
                      "have been transfered to a squadron on shore.  VMF-121:  "),
             std::string::npos)
       << mis;
-  EXPECT_NE(Campaign("squadrons.qzd").find("[player squadron]\r\nname=VMF-121\r\nallegiance=3\r\ntype_id=f4f4\r\n"
-                                           "update=01/01/1943\r\ntype_id=none\r\nbase=Henderson\r\n"),
+  EXPECT_NE(Campaign("squadrons.qzd")
+                .find("[player squadron]\r\nname=VMF-121\r\nallegiance=3\r\ntype_id=f4f4\r\n"
+                      "update=01/01/1943\r\ntype_id=none\r\nbase=Henderson\r\n"),
             std::string::npos);
 }
 

@@ -94,9 +94,8 @@ class ShipsFixture : public ::testing::Test {
     host->WriteFile(kMain + name, text);
   }
   void Dp(const std::string& name, int family, int category, int speed) {
-    Write(name, Crlf({"[general]", "category=" + std::to_string(category),
-                                        "unit_family=" + std::to_string(family),
-                                        "cruise_speed=" + std::to_string(speed), "[damage]"}));
+    Write(name, Crlf({"[general]", "category=" + std::to_string(category), "unit_family=" + std::to_string(family),
+                      "cruise_speed=" + std::to_string(speed), "[damage]"}));
   }
   void Ships(const std::string& text) { host->WriteFile(kCampaign + "\\ships.qzd", text); }
   void Taskforces(const std::string& text) { host->WriteFile(kCampaign + "\\taskforces.qzd", text); }

@@ -95,15 +95,14 @@ std::vector<Placed> WriteUnits(Qzd& q, int r, int& ship_type) {
     w.unit_names.Set(unit, slot.name);
 
     const std::string n = IntToStr(unit);
-    w.script.triggers += ScriptBlock("trigger id " + n,
-                                     {"name " + Quoted("Trigger" + n), "unit " + IntToStr(1000 + unit),
-                                      "unit_health le 1"});
+    w.script.triggers += ScriptBlock(
+        "trigger id " + n, {"name " + Quoted("Trigger" + n), "unit " + IntToStr(1000 + unit), "unit_health le 1"});
     w.script.events += ScriptBlock("event id " + IntToStr(unit + 200),
                                    {"name " + Quoted("Event" + n), "input id " + n,
                                     "action { id " + IntToStr(unit + 100) + "}", "desc " + Quoted("")});
     const std::string loss = row.slots[0].unit_family == "3" ? " was knocked out." : " was sunk.";
-    w.script.actions += ScriptBlock("action id " + IntToStr(unit + 100),
-                                    {"type debrief_text", "string " + Quoted(slot.name + loss)});
+    w.script.actions +=
+        ScriptBlock("action id " + IntToStr(unit + 100), {"type debrief_text", "string " + Quoted(slot.name + loss)});
     placed.push_back({s, unit});
   }
   return placed;
@@ -126,8 +125,8 @@ void WriteFormation(Qzd& q, int r, int f, const std::vector<Placed>& placed, boo
     // (the lead ship's for the first slot).
     if (row.unit_family < "5" || Contains(row.name, "Train")) offset = {offset[0] / 10, offset[1] / 10};
     const std::string id = IntToStr(1000 + placed[m].unit);
-    AppendLine(t, "unit_id_position." + IntToStr(static_cast<int>(m)) + "=" + id + ",0," + IntToStr(offset[0]) +
-                      "," + IntToStr(offset[1]) + ",0.0");
+    AppendLine(t, "unit_id_position." + IntToStr(static_cast<int>(m)) + "=" + id + ",0," + IntToStr(offset[0]) + "," +
+                      IntToStr(offset[1]) + ",0.0");
     ShipInfo(q, r, placed[m].slot);
     Slot& slot = row.slots[static_cast<std::size_t>(placed[m].slot)];
     if (slot.unit_family == "7") slot.carrier_unit_id = id;
@@ -148,8 +147,8 @@ void WritePath(Qzd& q, int r, int f, const std::vector<std::string>& taskforces)
     AppendLine(t, "id=" + IntToStr(5000 + f));
 
     row.alliance = RowAlliance(q, row);
-    const int expected_side = row.alliance == q.campaign.player_alliance ? q.campaign.front_sign
-                                                                         : -q.campaign.front_sign;
+    const int expected_side =
+        row.alliance == q.campaign.player_alliance ? q.campaign.front_sign : -q.campaign.front_sign;
     const int start = std::max(row.route_position, 2);
     // The family of the last ship afloat decides whether this is a ground task force.
     const bool ground = row.unit_family == "3";
@@ -187,8 +186,8 @@ void WritePath(Qzd& q, int r, int f, const std::vector<std::string>& taskforces)
       if (turned_back && d > 0) here = point1;
       row.route[static_cast<std::size_t>(d)] = here;
       if (d < kMissionPathPoints)
-        AppendLine(t, "waypoint." + IntToStr(d) + "=67108864,1," + here.lat + "," + here.lon + ",+0,,,," + speed +
-                          ",,0,0,1");
+        AppendLine(
+            t, "waypoint." + IntToStr(d) + "=67108864,1," + here.lat + "," + here.lon + ",+0,,,," + speed + ",,0,0,1");
     }
     row.speed = speed;
     AppendLine(t, platform::LineAt(taskforces, j));  // the block's end line, as read
@@ -204,8 +203,7 @@ void TaskforceOutput(Qzd& q) {
   int ship_type = 0;
   std::string player_base = q.campaign.player_base;
   bool withdrawn = false;
-  const std::vector<std::string> taskforces =
-      platform::ReadLines(q.host, q.settings.CampaignFile("taskforces.qzd"));
+  const std::vector<std::string> taskforces = platform::ReadLines(q.host, q.settings.CampaignFile("taskforces.qzd"));
 
   for (int r = 0; r <= w.last_taskforce_row; ++r) {
     Row& row = w.At(r);
@@ -245,8 +243,7 @@ void CarrierInfo(Qzd& q) {
   for (int r = 0; r <= w.last_taskforce_row; ++r) {
     const Row& row = w.At(r);
     for (const Slot& slot : row.slots) {
-      if (row.plan.active != 1 || slot.carrier_unit_id.empty() || row.route[0].lon.empty() ||
-          slot.unit_family != "7")
+      if (row.plan.active != 1 || slot.carrier_unit_id.empty() || row.route[0].lon.empty() || slot.unit_family != "7")
         continue;
       const int alliance = RowAlliance(q, row);
       RunwayRecord& entry = AppendAirfield(q.airfields, slot.name);

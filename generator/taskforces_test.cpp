@@ -68,13 +68,24 @@ class TaskforcesTest : public ShipsFixture {
 // by line.
 TEST_F(TaskforcesTest, MissionFragmentOfACarrierGroup) {
   AddTaskforce("Task Force 17", 3, 3,
-               {{"cv_yorktown", "Hornet", 2}, {"fletcher", "Anderson", 3}, {"fletcher", "Sunk", 0},
-                {"fletcher", "Hughes", 2}, {"fletcher", "Morris", 1}, {"fletcher", "Mustin", 2},
-                {"fletcher", "Russell", 4}, {"fletcher", "Sunk", 0}});
+               {{"cv_yorktown", "Hornet", 2},
+                {"fletcher", "Anderson", 3},
+                {"fletcher", "Sunk", 0},
+                {"fletcher", "Hughes", 2},
+                {"fletcher", "Morris", 1},
+                {"fletcher", "Mustin", 2},
+                {"fletcher", "Russell", 4},
+                {"fletcher", "Sunk", 0}});
   AddTaskforce("Tokyo Express", 4, 0, Same("kagero", {"A", "B", "C", "D", "E", "F", "G", "H"}));
   AddTaskforce("Reinforcement Group", 4, 7,
-               {{"kagero", "Kagero", 3}, {"kagero", "Oyashio", 3}, {"kagero2", "Hayashio", 2}, {"kagero", "Sunk", 0},
-                {"kagero", "Sunk", 0}, {"kagero", "Sunk", 0}, {"kagero", "Sunk", 0}, {"kagero", "Sunk", 0}});
+               {{"kagero", "Kagero", 3},
+                {"kagero", "Oyashio", 3},
+                {"kagero2", "Hayashio", 2},
+                {"kagero", "Sunk", 0},
+                {"kagero", "Sunk", 0},
+                {"kagero", "Sunk", 0},
+                {"kagero", "Sunk", 0},
+                {"kagero", "Sunk", 0}});
   Taskforces(TaskforceBlock(0, "cv_yorktown", 7, 12) + TaskforceBlock(1, "kagero", 5, 9) +
              TaskforceBlock(2, "kagero", 5, 10));
   q.campaign.player_base = "Hornet";
@@ -91,35 +102,44 @@ TEST_F(TaskforcesTest, MissionFragmentOfACarrierGroup) {
   };
   EXPECT_EQ(q.work.taskforce_text,
             unit(0, 6041, "allegiance=3", 2) + unit(1, 6042, "allegiance=3", 3) + unit(2, 6042, "allegiance=3", 2) +
-                unit(3, 6042, "allegiance=3", 1) + unit(4, 6042, "allegiance=3", 2) +
-                unit(5, 6042, "allegiance=3", 4) +
-                Crlf({"[formation.0]", "id=6000", "type=ground", "waypoint_path_id=5000", "directive=0", "hidden=0",
-                      "unit_id_position.0=1000,0,0,0,0.0", "unit_id_position.1=1001,0,0,3000,0.0",
-                      "unit_id_position.2=1002,0,-3000,0,0.0", "unit_id_position.3=1003,0,3000,0,0.0",
-                      "unit_id_position.4=1004,0,0,-6000,0.0", "unit_id_position.5=1005,0,-3000,-3000,0.0", "",
-                      "[waypoint_path.0]", "id=5000",
+                unit(3, 6042, "allegiance=3", 1) + unit(4, 6042, "allegiance=3", 2) + unit(5, 6042, "allegiance=3", 4) +
+                Crlf({"[formation.0]",
+                      "id=6000",
+                      "type=ground",
+                      "waypoint_path_id=5000",
+                      "directive=0",
+                      "hidden=0",
+                      "unit_id_position.0=1000,0,0,0,0.0",
+                      "unit_id_position.1=1001,0,0,3000,0.0",
+                      "unit_id_position.2=1002,0,-3000,0,0.0",
+                      "unit_id_position.3=1003,0,3000,0,0.0",
+                      "unit_id_position.4=1004,0,0,-6000,0.0",
+                      "unit_id_position.5=1005,0,-3000,-3000,0.0",
+                      "",
+                      "[waypoint_path.0]",
+                      "id=5000",
                       "waypoint.0=67108864,1,S8* 22.00,E158* 41.00,+0,,,,30,,0,0,1",
                       "waypoint.1=67108864,1,S8* 26.00,E158* 38.00,+0,,,,30,,0,0,1",
                       "waypoint.2=67108864,1,S8* 30.00,E158* 35.00,+0,,,,30,,0,0,1",
                       "waypoint.3=67108864,1,S8* 34.00,E158* 32.00,+0,,,,30,,0,0,1",
                       "waypoint.4=67108864,1,S8* 38.00,E158* 29.00,+0,,,,30,,0,0,1",
-                      "waypoint.5=67108864,1,S8* 42.00,E158* 26.00,+0,,,,30,,0,0,1", ""}) +
-                unit(6, 6043, "allegiance=4", 3) + unit(7, 6043, "allegiance=4", 3) +
-                unit(8, 6044, "allegiance=4", 2) +
+                      "waypoint.5=67108864,1,S8* 42.00,E158* 26.00,+0,,,,30,,0,0,1",
+                      ""}) +
+                unit(6, 6043, "allegiance=4", 3) + unit(7, 6043, "allegiance=4", 3) + unit(8, 6044, "allegiance=4", 2) +
                 Crlf({"[formation.1]", "id=6001", "type=ground", "waypoint_path_id=5001", "directive=0", "hidden=1",
                       "unit_id_position.0=1006,0,0,0,0.0", "unit_id_position.1=1007,0,0,3000,0.0",
                       "unit_id_position.2=1008,0,-3000,0,0.0", "", "[waypoint_path.1]", "id=5001",
                       "waypoint.0=67108864,1,S8* 38.00,E158* 29.00,+0,,,,15,,0,0,1",
                       "waypoint.1=67108864,1,S8* 42.00,E158* 26.00,+0,,,,15,,0,0,1",
                       "waypoint.2=67108864,1,S8* 46.00,E158* 23.00,+0,,,,15,,0,0,1", ""}));
-  EXPECT_EQ(q.work.unit_type_text,
-            Crlf({"[unit_type.1]", "type_id=6041", "unit_family=7", "name=cv_yorktown", "", "[unit_type.2]",
-                  "type_id=6042", "unit_family=5", "name=fletcher", "", "[unit_type.3]", "type_id=6043",
-                  "unit_family=5", "name=kagero", "", "[unit_type.4]", "type_id=6044", "unit_family=5",
-                  "name=kagero2", ""}));
+  EXPECT_EQ(q.work.unit_type_text, Crlf({"[unit_type.1]", "type_id=6041", "unit_family=7", "name=cv_yorktown", "",
+                                         "[unit_type.2]", "type_id=6042", "unit_family=5", "name=fletcher",    "",
+                                         "[unit_type.3]", "type_id=6043", "unit_family=5", "name=kagero",      "",
+                                         "[unit_type.4]", "type_id=6044", "unit_family=5", "name=kagero2",     ""}));
 
   std::string triggers = "# TRIGGERS\r\n\r\n", events = "# EVENTS\r\n\r\n", actions = "# ACTIONS\r\n\r\n";
-  const char* names[] = {"Hornet", "Anderson", "Hughes", "Morris", "Mustin", "Russell", "Kagero", "Oyashio", "Hayashio"};
+  const char* names[] = {"Hornet",  "Anderson", "Hughes",  "Morris",  "Mustin",
+                         "Russell", "Kagero",   "Oyashio", "Hayashio"};
   for (int n = 0; n < 9; ++n) {
     const std::string s = std::to_string(n);
     triggers += Crlf({"trigger id " + s, "{", "name \"Trigger" + s + "\"", "unit " + std::to_string(1000 + n),
@@ -176,7 +196,8 @@ TEST_F(TaskforcesTest, MissionFragmentOfACarrierGroup) {
 
 TEST_F(TaskforcesTest, FormationOffsets) {
   using Offsets = std::vector<std::array<int, 2>>;
-  const Offsets standard = {{0, 0}, {0, 3000}, {-3000, 0}, {3000, 0}, {0, -6000}, {-3000, -3000}, {3000, -3000}, {0, 6000}};
+  const Offsets standard = {{0, 0},     {0, 3000},      {-3000, 0},    {3000, 0},
+                            {0, -6000}, {-3000, -3000}, {3000, -3000}, {0, 6000}};
   auto line = [](int step) {
     Offsets o;
     for (int m = 0; m < 8; ++m) o.push_back({0, step * m});
@@ -228,8 +249,8 @@ TEST_F(TaskforcesTest, SunkShipsLeaveNoGaps) {
   AddTaskforce("Destroyer Group", 4, 3, Same("kagero", {"A", "Sunk", "C", "D", "Sunk", "F", "G", "H"}));
   Taskforces(TaskforceBlock(0, "kagero", 5, 10));
   TaskforceOutput(q);
-  const std::vector<std::array<int, 3>> expected = {{1000, 0, 0},     {1001, 0, 3000},  {1002, -3000, 0},
-                                                    {1003, 3000, 0},  {1004, 0, -6000}, {1005, -3000, -3000}};
+  const std::vector<std::array<int, 3>> expected = {{1000, 0, 0},    {1001, 0, 3000},  {1002, -3000, 0},
+                                                    {1003, 3000, 0}, {1004, 0, -6000}, {1005, -3000, -3000}};
   EXPECT_EQ(SlotLines(), expected);
   EXPECT_EQ(q.work.unit_counter, 5);
   EXPECT_EQ(q.work.unit_names.Get(1), "C");
@@ -262,7 +283,7 @@ TEST_F(TaskforcesTest, RoutePointsAndMissionPath) {
       {1, 10, {2, 3, 4, 5, 6, 7}, 7},
       {7, 10, {7, 8, 9}, 2},
       {9, 10, {9}, 0},
-      {12, 10, {}, -1},  // the path ends before the start point: a path section without points
+      {12, 10, {}, -1},                 // the path ends before the start point: a path section without points
       {2, 40, {2, 3, 4, 5, 6, 7}, 28},  // a path longer than the route table
   };
   for (const Case& c : cases) {
@@ -335,10 +356,8 @@ TEST_F(TaskforcesTest, SpeedOfTheMissionPath) {
     std::vector<std::string> dps;
     const char* speed;
   } cases[] = {
-      {{"kagero", "kagero"}, "15"},
-      {{"cv_yorktown", "fletcher"}, "30"},
-      {{"truck", "truck"}, "10"},
-      {{"fletcher", "cv_yorktown"}, "15"},  // the lead ship decides
+      {{"kagero", "kagero"}, "15"},        {{"cv_yorktown", "fletcher"}, "30"},
+      {{"truck", "truck"}, "10"},          {{"fletcher", "cv_yorktown"}, "15"},  // the lead ship decides
       {{"cv_yorktown", "SubChaser"}, "8"},  // the second ship's DP name holds "sub"
       {{"SubChaser", "kagero"}, "15"},
   };
@@ -371,12 +390,24 @@ TEST_F(TaskforcesTest, Withdrawal) {
     const char* hidden;
   } cases[] = {
       {"four sunk", {"Enterprise", "Sunk", "Sunk", "Sunk", "Sunk", "F", "G", "H"}, 3, "", "Enterprise", "hidden=0"},
-      {"five sunk", {"Enterprise", "Sunk", "Sunk", "Sunk", "Sunk", "Sunk", "G", "H"}, 3,
-       text_start + "Enterprise" + text_end, "Transfer", "hidden=1"},
-      {"the lead ship is one of the five", {"Sunk", "Sunk", "Sunk", "Sunk", "Sunk", "Enterprise", "G", "H"}, 3,
-       text_start + "Sunk" + text_end, "Transfer", "hidden=1"},
-      {"in port too", {"Enterprise", "Sunk", "Sunk", "Sunk", "Sunk", "Sunk", "G", "H"}, 0,
-       text_start + "Enterprise" + text_end, "Transfer", nullptr},
+      {"five sunk",
+       {"Enterprise", "Sunk", "Sunk", "Sunk", "Sunk", "Sunk", "G", "H"},
+       3,
+       text_start + "Enterprise" + text_end,
+       "Transfer",
+       "hidden=1"},
+      {"the lead ship is one of the five",
+       {"Sunk", "Sunk", "Sunk", "Sunk", "Sunk", "Enterprise", "G", "H"},
+       3,
+       text_start + "Sunk" + text_end,
+       "Transfer",
+       "hidden=1"},
+      {"in port too",
+       {"Enterprise", "Sunk", "Sunk", "Sunk", "Sunk", "Sunk", "G", "H"},
+       0,
+       text_start + "Enterprise" + text_end,
+       "Transfer",
+       nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -425,8 +456,14 @@ TEST_F(TaskforcesTest, NationWithoutAlliance) {
 TEST_F(TaskforcesTest, CarriersIntoTheAirfieldList) {
   q.work.script.Reset();
   AddTaskforce("Carrier Group", 3, 3,
-               {{"cv_yorktown", "Wasp"}, {"cv_yorktown", "Sunk"}, {"cv_yorktown", "Saratoga"}, {"fletcher", "A"},
-                {"fletcher", "B"}, {"fletcher", "C"}, {"fletcher", "D"}, {"fletcher", "E"}});
+               {{"cv_yorktown", "Wasp"},
+                {"cv_yorktown", "Sunk"},
+                {"cv_yorktown", "Saratoga"},
+                {"fletcher", "A"},
+                {"fletcher", "B"},
+                {"fletcher", "C"},
+                {"fletcher", "D"},
+                {"fletcher", "E"}});
   AddTaskforce("Carrier Group in port", 3, 0, Same("cv_yorktown", {"A", "B", "C", "D", "E", "F", "G", "H"}));
   Taskforces(TaskforceBlock(0, "cv_yorktown", 7, 10) + TaskforceBlock(1, "cv_yorktown", 7, 10));
   AppendAirfield(q.airfields, "Henderson");

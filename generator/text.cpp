@@ -29,9 +29,12 @@ int StrToInt(const std::string& s) {
   for (; i < s.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
     int digit;
-    if (std::isdigit(c)) digit = c - '0';
-    else if (base == 16 && std::isxdigit(c)) digit = std::tolower(c) - 'a' + 10;
-    else return fail();
+    if (std::isdigit(c))
+      digit = c - '0';
+    else if (base == 16 && std::isxdigit(c))
+      digit = std::tolower(c) - 'a' + 10;
+    else
+      return fail();
     value = value * base + digit;
     if (value > static_cast<long long>(INT_MAX) + 1) return fail();
   }
@@ -41,16 +44,13 @@ int StrToInt(const std::string& s) {
 }
 
 double StrToFloat(const std::string& s) {
-  auto fail = [&]() -> double {
-    throw platform::Failure("'" + s + "' is not a valid floating point value");
-  };
+  auto fail = [&]() -> double { throw platform::Failure("'" + s + "' is not a valid floating point value"); };
   const std::string t = Trim(s);
   if (t.empty()) return fail();
   // Only digits, one ".", a sign and an exponent are allowed; strtod alone would
   // also take "inf", "nan" and hex forms.
   for (char c : t) {
-    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-' ||
-          c == 'e' || c == 'E'))
+    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E'))
       return fail();
   }
   errno = 0;

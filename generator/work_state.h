@@ -51,7 +51,7 @@ struct SquadronPlan {
   std::string directive;    // directive text of waypoint 3
   std::string escort;       // "1": needs or gets no further escort, "0": free
   int mission_state = 0;
-  int home_airfield = -1;   // index into the airfield list; -1 none, -2 based on a ship
+  int home_airfield = -1;  // index into the airfield list; -1 none, -2 based on a ship
 };
 
 // One row of the shared task-force and squadron table.
@@ -65,18 +65,18 @@ struct Row {
   std::string aircraft;         // aircraft folder name, lower case (squadrons)
   std::string base;             // base airfield name (empty for a task force)
   int skill = 0;
-  int planes = 0;               // aircraft of a squadron (0 to 8)
-  int losses = 0;               // losses taken in this generation
-  int route_position = 0;       // task forces: index on the route, 0 = in port
-  int ships_afloat = 0;         // task forces
+  int planes = 0;          // aircraft of a squadron (0 to 8)
+  int losses = 0;          // losses taken in this generation
+  int route_position = 0;  // task forces: index on the route, 0 = in port
+  int ships_afloat = 0;    // task forces
 
   // Aircraft or ship data from the description files.
-  std::string speed;            // cruise speed text
+  std::string speed;  // cruise speed text
   int cruise_altitude = 0;
   int category = 0;
   std::string unit_family;
   int crew = 0;
-  std::string missing_aircraft;  // set by the aircraft reading when no folder is found
+  std::string missing_aircraft;   // set by the aircraft reading when no folder is found
   bool aircraft_missing = false;  // no description file (also for an empty aircraft name)
 
   std::array<Slot, 8> slots;
@@ -194,9 +194,9 @@ struct WorkState {
   MissionScript script;
 
   // Briefing texts.
-  std::string orders;          // the player's orders; shown under the button at the end
-  std::string ai_briefing;     // sentences of the planned AI rows
-  std::string carrier_loss;    // usually empty
+  std::string orders;        // the player's orders; shown under the button at the end
+  std::string ai_briefing;   // sentences of the planned AI rows
+  std::string carrier_loss;  // usually empty
   std::string objective;
   std::string air_activity;
   std::string player_airfield;  // the name of the player's airfield (airfield string)

@@ -18,16 +18,22 @@ namespace {
 
 [[noreturn]] void FailFromErrno(int err) {
   switch (err) {
-    case ENOENT: throw Failure("File not found", 2);
-    case ENOTDIR: throw Failure("Path not found", 3);
+    case ENOENT:
+      throw Failure("File not found", 2);
+    case ENOTDIR:
+      throw Failure("Path not found", 3);
     case EACCES:
     case EPERM:
     case EISDIR:
-    case EROFS: throw Failure("File access denied", 5);
+    case EROFS:
+      throw Failure("File access denied", 5);
     case ENOSPC:
-    case EDQUOT: throw Failure("Disk full", 101);
-    case EEXIST: throw Failure("File exists", 80);
-    default: throw Failure("I/O error " + std::to_string(err), err);
+    case EDQUOT:
+      throw Failure("Disk full", 101);
+    case EEXIST:
+      throw Failure("File exists", 80);
+    default:
+      throw Failure("I/O error " + std::to_string(err), err);
   }
 }
 
@@ -77,8 +83,7 @@ class DiskHost : public HostBase {
       if (::access(path.c_str(), W_OK) != 0) throw Failure("File access denied", 5);
       mode = st.st_mode & 07777;
     }
-    std::string scratch = folder + "/.~" + path.substr(folder.size() == 1 ? 1 : folder.size() + 1) +
-                          ".XXXXXX";
+    std::string scratch = folder + "/.~" + path.substr(folder.size() == 1 ? 1 : folder.size() + 1) + ".XXXXXX";
     const int fd = ::mkstemp(scratch.data());
     if (fd < 0) FailFromErrno(errno);
     std::size_t done = 0;

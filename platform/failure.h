@@ -9,8 +9,7 @@ namespace platform {
 
 class Failure : public std::runtime_error {
  public:
-  explicit Failure(const std::string& message, int code = 0)
-      : std::runtime_error(message), code_(code) {}
+  explicit Failure(const std::string& message, int code = 0) : std::runtime_error(message), code_(code) {}
   // A numeric error code where the layer that failed has one (the text window's
   // error box shows it); 0 when there is none.
   int code() const { return code_; }

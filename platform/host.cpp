@@ -116,8 +116,10 @@ std::string HostBase::Resolve(const std::string& name) const {
           }
         }
       }
-      if (found.empty()) exists = false;
-      else next = Child(path, found);
+      if (found.empty())
+        exists = false;
+      else
+        next = Child(path, found);
     }
     path = next;
   }
@@ -126,9 +128,7 @@ std::string HostBase::Resolve(const std::string& name) const {
 
 bool HostBase::FileExists(const std::string& name) const { return KindOf(Resolve(name)) == Kind::kFile; }
 
-bool HostBase::FolderExists(const std::string& name) const {
-  return KindOf(Resolve(name)) == Kind::kFolder;
-}
+bool HostBase::FolderExists(const std::string& name) const { return KindOf(Resolve(name)) == Kind::kFolder; }
 
 std::vector<std::string> HostBase::FindFiles(const std::string& pattern) const {
   const auto p = pattern.find_last_of("\\/");

@@ -124,8 +124,7 @@ TEST_P(HostTest, RewriteReplacesWholeAndLeavesNoScratchFile) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Hosts, HostTest,
-                         ::testing::Values(HostCase{"disk", true}, HostCase{"memory", false}),
+INSTANTIATE_TEST_SUITE_P(Hosts, HostTest, ::testing::Values(HostCase{"disk", true}, HostCase{"memory", false}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(TextLines, LineEndsAndReadingPastTheEnd) {

@@ -22,20 +22,12 @@ class HostWrapper : public Host {
   std::string Resolve(const std::string& name) const override { return target_->Resolve(name); }
   bool FileExists(const std::string& name) const override { return target_->FileExists(name); }
   bool FolderExists(const std::string& name) const override { return target_->FolderExists(name); }
-  std::vector<std::string> FindFiles(const std::string& pattern) const override {
-    return target_->FindFiles(pattern);
-  }
-  std::vector<std::string> ListFolders(const std::string& name) const override {
-    return target_->ListFolders(name);
-  }
+  std::vector<std::string> FindFiles(const std::string& pattern) const override { return target_->FindFiles(pattern); }
+  std::vector<std::string> ListFolders(const std::string& name) const override { return target_->ListFolders(name); }
   std::string ReadFile(const std::string& name) const override { return target_->ReadFile(name); }
-  void WriteFile(const std::string& name, const std::string& bytes) override {
-    target_->WriteFile(name, bytes);
-  }
+  void WriteFile(const std::string& name, const std::string& bytes) override { target_->WriteFile(name, bytes); }
   void DeleteFile(const std::string& name) override { target_->DeleteFile(name); }
-  void RenameFile(const std::string& from, const std::string& to) override {
-    target_->RenameFile(from, to);
-  }
+  void RenameFile(const std::string& from, const std::string& to) override { target_->RenameFile(from, to); }
   void CreateFolder(const std::string& name) override { target_->CreateFolder(name); }
 
  private:

@@ -46,8 +46,7 @@ int Decode(const std::string& bytes, Picture& out) {
   jpeg_read_header(&cinfo, TRUE);
   cinfo.out_color_space = JCS_RGB;
   jpeg_start_decompress(&cinfo);
-  if (cinfo.output_components != 3 ||
-      static_cast<unsigned long>(cinfo.output_width) * cinfo.output_height > kMaxPixels)
+  if (cinfo.output_components != 3 || static_cast<unsigned long>(cinfo.output_width) * cinfo.output_height > kMaxPixels)
     ERREXIT(&cinfo, JERR_IMAGE_TOO_BIG);
   out.width = static_cast<int>(cinfo.output_width);
   out.height = static_cast<int>(cinfo.output_height);

@@ -89,7 +89,8 @@ std::vector<std::pair<std::string, std::string>> Damaged(const std::string& byte
       {"all negative", EveryLine(lines, [](const std::string& l) { return Numbers(l, "-7"); })},
       {"all non-number", EveryLine(lines, [](const std::string& l) { return Numbers(l, "x"); })},
       {"all long", EveryLine(lines, Long)},
-      {"all with NUL and high bytes", EveryLine(lines, [](const std::string& l) { return l + std::string("\0\xff\xe9", 3); })},
+      {"all with NUL and high bytes",
+       EveryLine(lines, [](const std::string& l) { return l + std::string("\0\xff\xe9", 3); })},
   };
   auto with = [&](std::size_t i, const Lines& replacement) {
     Lines copy = lines;
@@ -98,13 +99,18 @@ std::vector<std::pair<std::string, std::string>> Damaged(const std::string& byte
     return platform::JoinLines(copy);
   };
   const std::vector<std::pair<std::string, std::function<std::optional<std::string>(std::size_t)>>> kinds = {
-      {"cut after", [&](std::size_t i) -> std::optional<std::string> {
+      {"cut after",
+       [&](std::size_t i) -> std::optional<std::string> {
          return platform::JoinLines(Lines(lines.begin(), lines.begin() + static_cast<long>(i) + 1));
        }},
       {"removed", [&](std::size_t i) -> std::optional<std::string> { return with(i, {}); }},
-      {"doubled", [&](std::size_t i) -> std::optional<std::string> { return with(i, {lines[i], lines[i]}); }},
+      {"doubled",
+       [&](std::size_t i) -> std::optional<std::string> {
+         return with(i, {lines[i], lines[i]});
+       }},
       {"long", [&](std::size_t i) -> std::optional<std::string> { return with(i, {Long(lines[i])}); }},
-      {"huge", [&](std::size_t i) -> std::optional<std::string> { return with(i, {Numbers(lines[i], "99999999999")}); }},
+      {"huge",
+       [&](std::size_t i) -> std::optional<std::string> { return with(i, {Numbers(lines[i], "99999999999")}); }},
       {"negative", [&](std::size_t i) -> std::optional<std::string> { return with(i, {Numbers(lines[i], "-7")}); }},
       {"non-number", [&](std::size_t i) -> std::optional<std::string> { return with(i, {Numbers(lines[i], "x")}); }},
   };
@@ -125,16 +131,24 @@ std::vector<Case> Cases() {
   const std::string capcfg = " 1 \r\n";
   const std::string time = "time=09:00\r\n";
   std::vector<Case> cases;
-  for (const auto& [name, text] : Damaged(basic, 12)) cases.push_back({"basic mission " + name, text, capcfg, time, "1"});
+  for (const auto& [name, text] : Damaged(basic, 12))
+    cases.push_back({"basic mission " + name, text, capcfg, time, "1"});
   for (const auto& [name, text] : Damaged(qzd, 1)) cases.push_back({"QZD mission " + name, text, capcfg, time, "1"});
   cases.push_back({"missing mission", std::nullopt, capcfg, time, "1"});
 
   // The settings files, with an empty answer so that capcfg is read as it stands.
   const std::vector<std::pair<std::string, std::string>> settings = {
-      {"empty", ""},           {"huge", "99999999999\r\n"}, {"negative", "-7\r\n"},
-      {"non-number", "x\r\n"}, {"long", std::string(300, '9') + "\r\n"}, {"comma", "1,2\r\n"},
-      {"quote", "\"\r\n"},     {"quoted", "\"time=09:00\"\r\n"}, {"byte 26", "\x1a"},
-      {"no line end", "time=13:00"}, {"long time", "time=" + std::string(300, '1') + "\r\n"},
+      {"empty", ""},
+      {"huge", "99999999999\r\n"},
+      {"negative", "-7\r\n"},
+      {"non-number", "x\r\n"},
+      {"long", std::string(300, '9') + "\r\n"},
+      {"comma", "1,2\r\n"},
+      {"quote", "\"\r\n"},
+      {"quoted", "\"time=09:00\"\r\n"},
+      {"byte 26", "\x1a"},
+      {"no line end", "time=13:00"},
+      {"long time", "time=" + std::string(300, '1') + "\r\n"},
   };
   for (const auto& [name, text] : settings) {
     cases.push_back({"capcfg " + name, basic, text, time, ""});
@@ -148,15 +162,16 @@ std::vector<Case> Cases() {
     const std::string kind = folders ? "folder" : "file";
     cases.push_back({"left " + kind + " Missionx", basic, capcfg, time, "1", {"Missionx"}, folders});
     cases.push_back({"left " + kind + " Missionxx", basic, capcfg, time, "1", {"Missionxx"}, folders});
-    cases.push_back({"left " + kind + "s Missionx, Missionxx", basic, capcfg, time, "1", {"Missionx", "Missionxx"}, folders});
+    cases.push_back(
+        {"left " + kind + "s Missionx, Missionxx", basic, capcfg, time, "1", {"Missionx", "Missionxx"}, folders});
   }
   cases.push_back({"folder capcfg", basic, std::nullopt, time, "1", {"capcfg"}, true});
   cases.push_back({"folder TIME", basic, capcfg, std::nullopt, "1", {"TIME"}, true});
 
   // Replies typed at every prompt (CAP count, plan, payloads).
-  const std::vector<std::string> replies = {"",    "99999999999", "-7",     "x",         std::string(300, '7'),
-                                            "1,2", "\"1,2\"",     "\"",     "\"\"",      "1e38",
-                                            "&HFFFFFFFF", "0",    "999",    "\t\t\t",    "1d99999",
+  const std::vector<std::string> replies = {"",           "99999999999", "-7",  "x",      std::string(300, '7'),
+                                            "1,2",        "\"1,2\"",     "\"",  "\"\"",   "1e38",
+                                            "&HFFFFFFFF", "0",           "999", "\t\t\t", "1d99999",
                                             "\xff\xe9"};
   for (const auto& reply : replies) {
     cases.push_back({"reply '" + reply.substr(0, 20) + "'", basic, capcfg, time, reply});
@@ -190,8 +205,10 @@ TEST(KorvaneHostileInput, EveryDamagedRunEndsThroughTheErrorBoxOrTheEndPrompt) {
     if (c.capcfg) host->WriteFile("capcfg", *c.capcfg);
     if (c.time) host->WriteFile("TIME", *c.time);
     for (const std::string& name : c.leftovers) {
-      if (c.leftoverFolders) host->CreateFolder(name);
-      else host->WriteFile(name, *c.mission);
+      if (c.leftoverFolders)
+        host->CreateFolder(name);
+      else
+        host->WriteFile(name, *c.mission);
     }
 
     // Enter at the banner, then the reply at every prompt, then a key at the end.

@@ -120,8 +120,8 @@ TEST_F(KorvaneRun, PlanScreenRows) {
   EXPECT_EQ(screen, expected);
   V banner = ScreenWith("KORVANE version 8.0");
   ASSERT_FALSE(banner.empty());
-  EXPECT_EQ(V(banner.begin(), banner.begin() + 6),
-            (V{"-------------------", "KORVANE version 8.0", "-------------------", "", "Hit (ENTER) to continue.", "?"}));
+  EXPECT_EQ(V(banner.begin(), banner.begin() + 6), (V{"-------------------", "KORVANE version 8.0",
+                                                      "-------------------", "", "Hit (ENTER) to continue.", "?"}));
 }
 
 TEST_F(KorvaneRun, PatrolsKeptPerBase) {
@@ -213,7 +213,7 @@ TEST_F(KorvaneRun, TimeAlternation) {
       {"  time=13:00,x\r\n", "time=09:00", "time=09:00", "time=09:00\r\n", 0},
       // Neither time: the mission keeps its times, TIME starts the alternation again.
       {"noon\r\n", "time=10:00", "time=00:0", "time=09:00\r\n", 0},
-      {"", "time=10:00", "time=00:0", "time=09:00\r\n", 1},  // empty TIME: read past its end
+      {"", "time=10:00", "time=00:0", "time=09:00\r\n", 1},       // empty TIME: read past its end
       {nullptr, "time=10:00", "time=00:0", "time=09:00\r\n", 2},  // 53 at the open, 52 at the read
   };
   for (const auto& c : cases) {
@@ -333,7 +333,8 @@ TEST_F(KorvaneRun, OnlyFullPathsTakePartInEscorts) {
 }
 
 TEST_F(KorvaneRun, AWaypointWithoutPlusKeepsItsAltitude) {
-  std::string m = Replace(Basic(), "waypoint.2=1,1,S8* 40.00',E158* 40.00',+9000,", "waypoint.2=1,1,S8* 40.00',E158* 40.00',9000,");
+  std::string m =
+      Replace(Basic(), "waypoint.2=1,1,S8* 40.00',E158* 40.00',+9000,", "waypoint.2=1,1,S8* 40.00',E158* 40.00',9000,");
   Mission(m);
   host_->WriteFile("TIME", "time=09:00\r\n");
   Run(Keys("1"));
@@ -348,8 +349,11 @@ TEST_F(KorvaneRun, AStrikeOverItsOwnBaseBecomesAPatrol) {
   m = Replace(m, "waypoint.6=4096,1,S9* 25.70',E160* 3.30',+500,,,,220,,2102,0,1\r\n",
               "waypoint.6=4096,1,S9* 25.70',E160* 3.30',+500,,,,220,,2102,0,1\r\n"
               "waypoint.3=512,1,S9* 25.70',E160* 3.30',+500,,,,220,,0,0,1\r\n");
-  m = Replace(m, "[unit.6]\r\nid=9084\r\ntype_id=3803\r\nname=%name_string.6%\r\nallegiance=01\r\nskill=2\r\naggression=3\r\npayload=1",
-              "[unit.6]\r\nid=9084\r\ntype_id=3803\r\nname=%name_string.6%\r\nallegiance=01\r\nskill=2\r\naggression=3\r\npayload=5");
+  m = Replace(m,
+              "[unit.6]\r\nid=9084\r\ntype_id=3803\r\nname=%name_string.6%\r\nallegiance=01\r\nskill=2\r\naggression="
+              "3\r\npayload=1",
+              "[unit.6]\r\nid=9084\r\ntype_id=3803\r\nname=%name_string.6%\r\nallegiance=01\r\nskill=2\r\naggression="
+              "3\r\npayload=5");
   Mission(m);
   host_->WriteFile("TIME", "time=09:00\r\n");
   Run(Keys("1"));
@@ -377,7 +381,7 @@ TEST_F(KorvaneRun, MissingMissionFile) {
   // Going on at every box runs to the end without harm.
   SetUp();
   host_->WriteFile("TIME", "time=09:00\r\n");
-  EXPECT_EQ(Run(Keys("1") , std::deque<bool>(100, true)), textfile::Outcome::kEndPrompt);
+  EXPECT_EQ(Run(Keys("1"), std::deque<bool>(100, true)), textfile::Outcome::kEndPrompt);
   EXPECT_GT(window_->Boxes().size(), 3u);
 }
 

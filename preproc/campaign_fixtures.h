@@ -13,14 +13,9 @@ using Lines = std::vector<std::string>;
 inline void Append(Lines& to, const Lines& more) { to.insert(to.end(), more.begin(), more.end()); }
 
 // A ship record whose first `sunk` ship lines are lost.
-inline Lines ShipRecord(int number, const std::string& name, int nation, int waypoint,
-                        int sunk = 0) {
-  Lines lines = {"[squadron." + std::to_string(number) + "]",
-                 "name=" + name,
-                 "startdt=01/08/1942",
-                 "allegiance=" + std::to_string(nation),
-                 "skill=2",
-                 "waypoint=" + std::to_string(waypoint),
+inline Lines ShipRecord(int number, const std::string& name, int nation, int waypoint, int sunk = 0) {
+  Lines lines = {"[squadron." + std::to_string(number) + "]", "name=" + name, "startdt=01/08/1942",
+                 "allegiance=" + std::to_string(nation),      "skill=2",      "waypoint=" + std::to_string(waypoint),
                  "ships=" + std::to_string(8 - sunk)};
   for (int slot = 0; slot < 8; ++slot)
     lines.push_back(slot < sunk ? "name=dd_fletcher Sunk"
@@ -39,21 +34,27 @@ inline Lines TaskforceSection(int number, const std::string& dp, int points = 3)
                  "waypoint=" + std::to_string(points - 1),
                  "[waypoint_path." + std::to_string(number) + "]"};
   for (int i = 0; i < points; ++i)
-    lines.push_back("waypoint." + std::to_string(i) + "=S9* " + std::to_string(10 + i) +
-                    ".00',E160* 0" + std::to_string(i) + ".50'");
+    lines.push_back("waypoint." + std::to_string(i) + "=S9* " + std::to_string(10 + i) + ".00',E160* 0" +
+                    std::to_string(i) + ".50'");
   lines.push_back("");
   return lines;
 }
 
-inline Lines PlayerRecord(const std::string& name, int nation, const std::string& base,
-                          const std::string& planes) {
-  return {"[player squadron]", "name=" + name, "allegiance=" + std::to_string(nation),
-          "type_id=f4f_wildcat", "update=01/01/1943", "type_id=none", "base=" + base,
-          "skill=2", "planes=" + planes, ""};
+inline Lines PlayerRecord(const std::string& name, int nation, const std::string& base, const std::string& planes) {
+  return {"[player squadron]",
+          "name=" + name,
+          "allegiance=" + std::to_string(nation),
+          "type_id=f4f_wildcat",
+          "update=01/01/1943",
+          "type_id=none",
+          "base=" + base,
+          "skill=2",
+          "planes=" + planes,
+          ""};
 }
 
-inline Lines SquadronRecord(int number, const std::string& name, int nation,
-                            const std::string& base, const std::string& planes) {
+inline Lines SquadronRecord(int number, const std::string& name, int nation, const std::string& base,
+                            const std::string& planes) {
   Lines lines = {"[squadron." + std::to_string(number) + "]",
                  "name=" + name,
                  "startdt=01/08/1942",
@@ -64,16 +65,15 @@ inline Lines SquadronRecord(int number, const std::string& name, int nation,
                  "base=" + base,
                  "skill=2",
                  "planes=" + planes};
-  for (int slot = 0; slot < 8; ++slot)
-    lines.push_back("2 1 000 000 000 Pilot " + name + " " + std::to_string(slot));
+  for (int slot = 0; slot < 8; ++slot) lines.push_back("2 1 000 000 000 Pilot " + name + " " + std::to_string(slot));
   lines.push_back("");
   return lines;
 }
 
 // An installation type with one unit per status character ("1" intact, "0" destroyed).
 inline Lines InfrastructureRecord(int type, int first_unit, int nation, const std::string& states) {
-  Lines lines = {"[unit_type." + std::to_string(type) + "]", "name=fuel_tank",
-                 "allegiance=" + std::to_string(nation), std::to_string(states.size()), ""};
+  Lines lines = {"[unit_type." + std::to_string(type) + "]", "name=fuel_tank", "allegiance=" + std::to_string(nation),
+                 std::to_string(states.size()), ""};
   for (std::size_t i = 0; i < states.size(); ++i) {
     lines.push_back("[unit." + std::to_string(first_unit + static_cast<int>(i)) + "]");
     lines.push_back(std::string(1, states[i]));
@@ -87,8 +87,7 @@ inline Lines InfrastructureRecord(int type, int first_unit, int nation, const st
 }
 
 inline Lines RunwayRecord(int number, const std::string& name) {
-  return {"[runway." + std::to_string(number) + "]", "name=" + name, "startdt=01/08/1942",
-          "surfc=dirt", ""};
+  return {"[runway." + std::to_string(number) + "]", "name=" + name, "startdt=01/08/1942", "surfc=dirt", ""};
 }
 
 }  // namespace zorv::fixtures

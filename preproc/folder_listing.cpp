@@ -52,14 +52,15 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::string EntryLine(const std::string& short_name, const std::string& size_or_dir,
-                      const std::string& long_name) {
+std::string EntryLine(const std::string& short_name, const std::string& size_or_dir, const std::string& long_name) {
   const std::size_t dot = short_name.find('.');
   const std::string base = short_name.substr(0, dot);
   const std::string extension = dot == std::string::npos ? "" : short_name.substr(dot + 1);
   std::string size = size_or_dir;
-  if (size != "<DIR>") size = std::string(size.size() < 13 ? 13 - size.size() : 0, ' ') + size;
-  else size = Padded(size, 13);
+  if (size != "<DIR>")
+    size = std::string(size.size() < 13 ? 13 - size.size() : 0, ' ') + size;
+  else
+    size = Padded(size, 13);
   return Padded(base, 8) + " " + Padded(extension, 3) + " " + size + " " + long_name;
 }
 
@@ -75,8 +76,8 @@ std::string ShortName(const std::string& long_name, const std::set<std::string>&
       last_dot == std::string::npos ? "" : UsableCharacters(name.substr(last_dot + 1)).substr(0, 3);
   for (int number = 1;; ++number) {
     const std::string tail = "~" + std::to_string(number);
-    const std::string candidate = base.substr(0, std::min<std::size_t>(6, 8 - tail.size())) + tail +
-                                  (extension.empty() ? "" : "." + extension);
+    const std::string candidate =
+        base.substr(0, std::min<std::size_t>(6, 8 - tail.size())) + tail + (extension.empty() ? "" : "." + extension);
     if (taken.count(candidate) == 0) return candidate;
   }
 }
@@ -129,8 +130,7 @@ std::optional<ListedEntry> ReadListingLine(const std::string& line) {
 void RunCommandLine(platform::Host& host, const std::string& command_line) {
   const std::size_t arrow = command_line.find('>');
   const std::string command = Capitals(Trimmed(command_line.substr(0, arrow)));
-  const std::string target =
-      arrow == std::string::npos ? "" : Trimmed(command_line.substr(arrow + 1));
+  const std::string target = arrow == std::string::npos ? "" : Trimmed(command_line.substr(arrow + 1));
   if (command != "DIR" || target.empty() || target.find('>') != std::string::npos)
     throw platform::Failure("Illegal function call", 5);
   // The redirection is the interpreter's business: when the file cannot be written the

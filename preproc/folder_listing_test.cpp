@@ -14,19 +14,19 @@ TEST(ShortName, MadeTheWindowsWay) {
     const char* long_name;
     const char* short_name;
   } cases[] = {
-      {"squadz.qzd", "SQUADZ.QZD"},          // a valid 8.3 name is kept, in capitals
+      {"squadz.qzd", "SQUADZ.QZD"},  // a valid 8.3 name is kept, in capitals
       {"director", "DIRECTOR"},
       {"Ships.QZD", "SHIPS.QZD"},
-      {"squadrons.qzd", "SQUADR~1.QZD"},     // the aliases the campaign files had
+      {"squadrons.qzd", "SQUADR~1.QZD"},  // the aliases the campaign files had
       {"taskforces.qzd", "TASKFO~1.QZD"},
       {"infrastructures.qzd", "INFRAS~1.QZD"},
       {"Locations.qzd", "LOCATI~1.QZD"},
       {"Historic", "HISTORIC"},
       {"Historic Missions", "HISTOR~1"},
-      {"cimage.jpeg", "CIMAGE~1.JPE"},       // extension cut to three
-      {"my mission.mis", "MYMISS~1.MIS"},    // blanks dropped
-      {"a+b.qzd", "A_B~1.QZD"},              // unusable characters become "_"
-      {"old.squadz.qzd", "OLDSQU~1.QZD"},    // dots before the last one dropped
+      {"cimage.jpeg", "CIMAGE~1.JPE"},     // extension cut to three
+      {"my mission.mis", "MYMISS~1.MIS"},  // blanks dropped
+      {"a+b.qzd", "A_B~1.QZD"},            // unusable characters become "_"
+      {"old.squadz.qzd", "OLDSQU~1.QZD"},  // dots before the last one dropped
       {".hidden", "HIDDEN~1"},
   };
   for (const auto& c : cases) EXPECT_EQ(ShortName(c.long_name), c.short_name) << c.long_name;
@@ -58,8 +58,8 @@ TEST(FolderListing, DirRedirectedWritesOneLinePerEntry) {
     ASSERT_TRUE(entry) << line;
     names.insert(entry->short_name + (entry->folder ? "/" : ""));
   }
-  EXPECT_EQ(names, (std::set<std::string>{"DIRECTOR", "HISTOR~1/", "SQUADR~1.QZD", "SQUADR~2.QZD",
-                                          "SQUADZ.BAK", "SQUADZ.QZD"}));
+  EXPECT_EQ(names, (std::set<std::string>{"DIRECTOR", "HISTOR~1/", "SQUADR~1.QZD", "SQUADR~2.QZD", "SQUADZ.BAK",
+                                          "SQUADZ.QZD"}));
   EXPECT_TRUE(ListingShowsAlternateFile(lines));
   for (const auto& line : lines) {
     if (line.find("squadrons.qzd") != std::string::npos) {
@@ -92,17 +92,16 @@ TEST(FolderListing, TheExchangeNeedsSquadzQzdItself) {
     bool shows;
   } cases[] = {
       {{"SQUADZ   QZD            12 squadz.qzd"}, true},
-      {{"SQUADZ   BAK            12 squadz.bak"}, false},   // begins with SQUADZ, other file
+      {{"SQUADZ   BAK            12 squadz.bak"}, false},  // begins with SQUADZ, other file
       {{"SQUADZ~1 QZD            12 squadz-old.qzd"}, false},
-      {{"SQUADZ   QZD <DIR>         squadz.qzd"}, false},   // a folder of that name
-      {{"squadz   qzd            12 squadz.qzd"}, false},   // capitals compared exactly
-      {{"  SQUADZ QZD            12 squadz.qzd"}, false},   // not at the start of the line
+      {{"SQUADZ   QZD <DIR>         squadz.qzd"}, false},  // a folder of that name
+      {{"squadz   qzd            12 squadz.qzd"}, false},  // capitals compared exactly
+      {{"  SQUADZ QZD            12 squadz.qzd"}, false},  // not at the start of the line
       {{"SHIPS    QZD            12 ships.qzd", "SQUADZ   QZD            12 squadz.qzd"}, true},
       {{}, false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ListingShowsAlternateFile(c.listing), c.shows)
-        << (c.listing.empty() ? "" : c.listing.back());
+    EXPECT_EQ(ListingShowsAlternateFile(c.listing), c.shows) << (c.listing.empty() ? "" : c.listing.back());
 }
 
 }  // namespace

@@ -12,8 +12,7 @@ constexpr std::string_view kAllegiance = "allegiance=";
 
 }  // namespace
 
-NationTable InstallationRating(const Lines& infrastructures, float& allegiance,
-                               const FaultReport& fault) {
+NationTable InstallationRating(const Lines& infrastructures, float& allegiance, const FaultReport& fault) {
   NationTable units{};
   NationTable status{};
   bool inside_unit = false;
@@ -57,9 +56,8 @@ bool OptionMarkOn(const std::string& option_marks, std::size_t position) {
   return position >= 1 && position <= option_marks.size() && option_marks[position - 1] == '+';
 }
 
-Lines PlaneCapping(const Lines& squadrons, const NationTable& ratio,
-                   const std::vector<std::string>& airfields, const std::string& option_marks,
-                   float& allegiance, const FaultReport& fault) {
+Lines PlaneCapping(const Lines& squadrons, const NationTable& ratio, const std::vector<std::string>& airfields,
+                   const std::string& option_marks, float& allegiance, const FaultReport& fault) {
   Lines result;
   result.reserve(squadrons.size());
   bool based_at_airfield = false;

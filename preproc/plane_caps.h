@@ -19,8 +19,7 @@ namespace zorv {
 // Per nation: the share of its installation units whose status line is "1" (the status
 // sum over the unit count), or 1 when it has none. A unit or status line of a nation
 // outside 0 to 24 is reported as fault 9 and not counted.
-NationTable InstallationRating(const Lines& infrastructures, float& allegiance,
-                               const FaultReport& fault);
+NationTable InstallationRating(const Lines& infrastructures, float& allegiance, const FaultReport& fault);
 
 // The airfield names of runways.qzd: the rest of every line beginning "name=", as it stands.
 std::vector<std::string> ReadRunwayNames(const Lines& runways);
@@ -34,8 +33,7 @@ bool OptionMarkOn(const std::string& option_marks, std::size_t position);
 // Caps every "planes=" line of a squadron whose "base=" names one of `airfields` exactly.
 // A based squadron whose allegiance lies outside 0 to 24 is reported as fault 9 and
 // capped at 8.
-Lines PlaneCapping(const Lines& squadrons, const NationTable& ratio,
-                   const std::vector<std::string>& airfields, const std::string& option_marks,
-                   float& allegiance, const FaultReport& fault);
+Lines PlaneCapping(const Lines& squadrons, const NationTable& ratio, const std::vector<std::string>& airfields,
+                   const std::string& option_marks, float& allegiance, const FaultReport& fault);
 
 }  // namespace zorv

@@ -1,7 +1,7 @@
 #include "preproc/route_advance.h"
 
-#include "textfile/number.h"
 #include "preproc/plane_caps.h"
+#include "textfile/number.h"
 
 namespace zorv {
 namespace {
@@ -27,9 +27,8 @@ NationTable MaxWaypointScan(const Lines& ships, float& allegiance, const FaultRe
   return highest;
 }
 
-Lines WaypointAdvance(const Lines& ships, const NationTable& highest,
-                      const std::string& option_marks, float& allegiance,
-                      const FaultReport& fault) {
+Lines WaypointAdvance(const Lines& ships, const NationTable& highest, const std::string& option_marks,
+                      float& allegiance, const FaultReport& fault) {
   const bool advance = OptionMarkOn(option_marks, 4);
   const bool also_in_port = !option_marks.empty() && option_marks.back() == '+';
   Lines result;

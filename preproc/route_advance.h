@@ -20,8 +20,7 @@ NationTable MaxWaypointScan(const Lines& ships, float& allegiance, const FaultRe
 
 // The "waypoint=" lines moved to their nation's highest position, as the option marks
 // ask (a line under a nation outside the table is reported as fault 9 and stays).
-Lines WaypointAdvance(const Lines& ships, const NationTable& highest,
-                      const std::string& option_marks, float& allegiance,
-                      const FaultReport& fault);
+Lines WaypointAdvance(const Lines& ships, const NationTable& highest, const std::string& option_marks,
+                      float& allegiance, const FaultReport& fault);
 
 }  // namespace zorv

@@ -12,11 +12,9 @@ Lines InstructionRows(bool swap_enabled) {
   rows.push_back("2. Run QZD and generate a mission.");
   rows.push_back("3. Run KORVANE.");
   rows.push_back("4. Fly the mission.");
-  if (swap_enabled)
-    rows.push_back("5. Run QZD and generate another mission, but do not fly the mission.");
+  if (swap_enabled) rows.push_back("5. Run QZD and generate another mission, but do not fly the mission.");
   rows.push_back("");
-  if (swap_enabled)
-    rows.push_back("Step 5 causes QZD to correctly apply losses to the active 'squadrons' file.");
+  if (swap_enabled) rows.push_back("Step 5 causes QZD to correctly apply losses to the active 'squadrons' file.");
   rows.push_back("");
   if (swap_enabled)
     rows.push_back("Repeat steps 1 through 5 to generate and fly another mission.");

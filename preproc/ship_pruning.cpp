@@ -62,8 +62,7 @@ Lines RenumberShipRecords(const Lines& ships) {
   return result;
 }
 
-Lines DropTaskforceSections(const Lines& taskforces, const std::vector<int>& removed,
-                            const FaultReport& fault) {
+Lines DropTaskforceSections(const Lines& taskforces, const std::vector<int>& removed, const FaultReport& fault) {
   Lines result;
   int section = -1;
   for (const std::string& line : taskforces) {

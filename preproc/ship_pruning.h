@@ -42,8 +42,7 @@ Lines RenumberShipRecords(const Lines& ships);
 // the line before the next header). Every other line stays; a line outside the 31
 // sections of the table (before the first header, or of a 32nd section) is reported as
 // fault 9 and kept.
-Lines DropTaskforceSections(const Lines& taskforces, const std::vector<int>& removed,
-                            const FaultReport& fault);
+Lines DropTaskforceSections(const Lines& taskforces, const std::vector<int>& removed, const FaultReport& fault);
 
 // Every "[unit_type." header becomes "[unit_type." + N + "]" (N from 0) and every
 // "[waypoint_path." line under it "[waypoint_path." + N + "]".

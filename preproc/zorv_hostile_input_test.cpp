@@ -29,9 +29,8 @@ namespace {
 using fixtures::Lines;
 
 const std::string kListing = "director";
-const std::vector<std::string> kInputs = {"squadrons.qzd", "squadz.qzd",          "ships.qzd",
-                                          "taskforces.qzd", "infrastructures.qzd", "runways.qzd",
-                                          kListing};
+const std::vector<std::string> kInputs = {"squadrons.qzd",       "squadz.qzd",  "ships.qzd", "taskforces.qzd",
+                                          "infrastructures.qzd", "runways.qzd", kListing};
 
 // What a case does to one file: its new lines, or nothing for a missing file.
 using Damage = std::function<std::optional<Lines>(const Lines&)>;
@@ -57,13 +56,13 @@ struct Case {
   std::string name;
   std::string file;  // the file damaged ("" for none)
   Damage damage;
-  std::vector<std::string> extra_files;    // further entries of the folder
+  std::vector<std::string> extra_files;  // further entries of the folder
   std::vector<std::string> extra_folders;
 };
 
 // The campaign: the sample's files, and installations of two nations from the fixtures.
-// `exchanged` (the arrangement the single-line cases run on) swaps the contents of squadrons.qzd and squadz.qzd, so the outgoing file
-// carries the option marks and the plane caps and the route advance are on.
+// `exchanged` (the arrangement the single-line cases run on) swaps the contents of squadrons.qzd and squadz.qzd, so the
+// outgoing file carries the option marks and the plane caps and the route advance are on.
 std::vector<std::pair<std::string, Lines>> CampaignFiles(bool exchanged) {
   const std::string folder = std::string(SUITE_SOURCE_DIR) + "/sample/qzd_campaign/Guadalcanal/";
   const auto disk = platform::NewDiskHost();
@@ -91,8 +90,8 @@ std::string ReplaceNumbers(const std::string& line, const std::string& by) {
 
 // The cases; `line_by_line` adds the cases of single lines (every line of a short file,
 // every second line of a long one).
-std::vector<Case> Cases(const std::vector<std::pair<std::string, Lines>>& campaign,
-                        const Lines& listing, bool line_by_line) {
+std::vector<Case> Cases(const std::vector<std::pair<std::string, Lines>>& campaign, const Lines& listing,
+                        bool line_by_line) {
   std::vector<Case> cases;
   cases.push_back({"untouched", "", nullptr, {}, {}});
   auto lines_of = [&](const std::string& file) {
@@ -100,25 +99,26 @@ std::vector<Case> Cases(const std::vector<std::pair<std::string, Lines>>& campai
       if (name == file) return lines;
     return listing;
   };
-  const std::vector<std::pair<std::string, std::function<std::string(const std::string&)>>>
-      line_damages = {
-          {"huge", [](const std::string& l) { return ReplaceNumbers(l, "99999999999"); }},
-          {"overflowing", [](const std::string& l) { return ReplaceNumbers(l, "9E99"); }},
-          {"negative", [](const std::string& l) { return ReplaceNumbers(l, "-$&"); }},
-          {"no number", [](const std::string& l) { return ReplaceNumbers(l, "x#"); }},
-          {"very long", [](const std::string& l) { return l + std::string(300, 'W'); }},
-      };
+  const std::vector<std::pair<std::string, std::function<std::string(const std::string&)>>> line_damages = {
+      {"huge", [](const std::string& l) { return ReplaceNumbers(l, "99999999999"); }},
+      {"overflowing", [](const std::string& l) { return ReplaceNumbers(l, "9E99"); }},
+      {"negative", [](const std::string& l) { return ReplaceNumbers(l, "-$&"); }},
+      {"no number", [](const std::string& l) { return ReplaceNumbers(l, "x#"); }},
+      {"very long", [](const std::string& l) { return l + std::string(300, 'W'); }},
+  };
   for (const std::string& file : kInputs) {
     const Lines original = lines_of(file);
     cases.push_back({"missing", file, [](const Lines&) { return std::nullopt; }, {}, {}});
     cases.push_back({"empty", file, [](const Lines&) { return Lines{}; }, {}, {}});
-    cases.push_back({"repeated 40 times", file,
+    cases.push_back({"repeated 40 times",
+                     file,
                      [](const Lines& l) {
                        Lines all;
                        for (int i = 0; i < 40; ++i) fixtures::Append(all, l);
                        return all;
                      },
-                     {}, {}});
+                     {},
+                     {}});
     // Odd bytes: line ends of one kind only, an end-of-file byte or NUL bytes inside.
     auto joined = [](const std::string& end) {
       return [end](const Lines& l) {
@@ -130,55 +130,67 @@ std::vector<Case> Cases(const std::vector<std::pair<std::string, Lines>>& campai
     cases.push_back({"CR line ends", file, joined("\r"), {}, {}});
     cases.push_back({"LF CR line ends", file, joined("\n\r"), {}, {}});
     cases.push_back({"NUL bytes", file, joined(std::string("\0\r\n", 3)), {}, {}});
-    cases.push_back({"end-of-file byte inside", file,
+    cases.push_back({"end-of-file byte inside",
+                     file,
                      [](const Lines& l) {
                        Lines damaged = l;
                        if (!damaged.empty()) damaged[damaged.size() / 2].insert(2, 1, '\x1a');
                        return damaged;
                      },
-                     {}, {}});
+                     {},
+                     {}});
     for (const auto& [what, change] : line_damages)
-      cases.push_back({"every line " + what, file,
+      cases.push_back({"every line " + what,
+                       file,
                        [change](const Lines& l) {
                          Lines damaged;
                          for (const std::string& line : l) damaged.push_back(change(line));
                          return damaged;
                        },
-                       {}, {}});
+                       {},
+                       {}});
     const std::size_t step = original.size() > 40 ? 2 : 1;
     for (std::size_t at = 0; line_by_line && at < original.size(); at += step) {
       const std::string where = "line " + std::to_string(at + 1);
-      cases.push_back({"cut after " + where, file,
+      cases.push_back({"cut after " + where,
+                       file,
                        [at](const Lines& l) { return Lines(l.begin(), l.begin() + std::min(at, l.size())); },
-                       {}, {}});
-      cases.push_back({"without " + where, file,
+                       {},
+                       {}});
+      cases.push_back({"without " + where,
+                       file,
                        [at](const Lines& l) {
                          Lines less = l;
                          if (at < less.size()) less.erase(less.begin() + static_cast<long>(at));
                          return less;
                        },
-                       {}, {}});
+                       {},
+                       {}});
       for (const auto& [what, change] : line_damages) {
         if (change(original[at]) == original[at]) continue;
-        cases.push_back({where + " " + what, file,
+        cases.push_back({where + " " + what,
+                         file,
                          [at, change](const Lines& l) {
                            Lines damaged = l;
                            if (at < damaged.size()) damaged[at] = change(damaged[at]);
                            return damaged;
                          },
-                         {}, {}});
+                         {},
+                         {}});
       }
     }
   }
   // Entries whose names make the listing awkward.
   const std::string long_name = std::string(300, 'q') + ".qzd";
-  cases.push_back({"awkward names", "", nullptr,
-                   {long_name, "....", " .x", "squadz.qzd.bak", "squadz~1.qzd", "a.b.c.d",
-                    "\xC3\xA4\xC3\xB6.qzd", "=+,;[].qzd", "squadzqzd", "SQUADZ"},
+  cases.push_back({"awkward names",
+                   "",
+                   nullptr,
+                   {long_name, "....", " .x", "squadz.qzd.bak", "squadz~1.qzd", "a.b.c.d", "\xC3\xA4\xC3\xB6.qzd",
+                    "=+,;[].qzd", "squadzqzd", "SQUADZ"},
                    {std::string(300, 'f'), "..x", "squadz.qzd.d"}});
   cases.push_back({"a folder in place of the listing", "", nullptr, {}, {kListing}});
-  cases.push_back({"a folder in place of squadz.qzd", "squadz.qzd",
-                   [](const Lines&) { return std::nullopt; }, {}, {"squadz.qzd"}});
+  cases.push_back(
+      {"a folder in place of squadz.qzd", "squadz.qzd", [](const Lines&) { return std::nullopt; }, {}, {"squadz.qzd"}});
   std::vector<std::string> crowd;
   for (int i = 0; i < 40; ++i) crowd.push_back("squadzfile " + std::to_string(i) + ".qzd");
   cases.push_back({"many numbered short names", "", nullptr, crowd, {}});

@@ -100,8 +100,7 @@ void PlaneCapsAndRoutes(Runtime& rt, ZorvState& state) {
   rt.At(300);
   const auto infrastructures = ReadWhole(rt, "infrastructures.qzd");
   rt.At(310);
-  const NationTable ratio = InstallationRating(infrastructures.value_or(Lines{}),
-                                               state.allegiance, FaultsAt(rt, 310));
+  const NationTable ratio = InstallationRating(infrastructures.value_or(Lines{}), state.allegiance, FaultsAt(rt, 310));
   rt.At(320);
   const auto runways = ReadWhole(rt, "runways.qzd");
   rt.At(330);
@@ -110,8 +109,8 @@ void PlaneCapsAndRoutes(Runtime& rt, ZorvState& state) {
   rt.At(340);
   if (const auto squadrons = ReadWhole(rt, "squadrons.qzd")) {
     rt.At(350);
-    const Lines capped = PlaneCapping(*squadrons, ratio, airfields, state.option_marks,
-                                      state.allegiance, FaultsAt(rt, 350));
+    const Lines capped =
+        PlaneCapping(*squadrons, ratio, airfields, state.option_marks, state.allegiance, FaultsAt(rt, 350));
     rt.At(360);
     ReplaceWhole(rt, "squadrons.qzd", capped);
   }
@@ -121,8 +120,7 @@ void PlaneCapsAndRoutes(Runtime& rt, ZorvState& state) {
     rt.At(410);
     const NationTable highest = MaxWaypointScan(*ships, state.allegiance, FaultsAt(rt, 410));
     rt.At(420);
-    const Lines advanced = WaypointAdvance(*ships, highest, state.option_marks,
-                                           state.allegiance, FaultsAt(rt, 420));
+    const Lines advanced = WaypointAdvance(*ships, highest, state.option_marks, state.allegiance, FaultsAt(rt, 420));
     rt.At(430);
     ReplaceWhole(rt, "ships.qzd", advanced);
   }
@@ -137,8 +135,7 @@ void ZorvMain(Runtime& rt) {
   rt.At(20).ClearScreen();
   rt.At(30).RunCommand("dir > director");
   rt.At(40);
-  if (const auto listing = ReadWhole(rt, "director"))
-    state.swap_enabled = ListingShowsAlternateFile(*listing);
+  if (const auto listing = ReadWhole(rt, "director")) state.swap_enabled = ListingShowsAlternateFile(*listing);
   ShowInstructions(rt, state);
   if (state.swap_enabled) SquadronFileSwap(rt, state);
   SunkSquadronPruning(rt);

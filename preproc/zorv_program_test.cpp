@@ -10,8 +10,8 @@
 #include <set>
 
 #include "platform/host_wrapper.h"
-#include "platform/textlines.h"
 #include "platform/testsupport/temp_folder.h"
+#include "platform/textlines.h"
 #include "preproc/campaign_fixtures.h"
 #include "textfile/scripted_window.h"
 
@@ -50,9 +50,7 @@ class Campaign {
  public:
   Campaign() : host_(platform::NewDiskHost()) { host_.SetCurrentFolder(folder_.path()); }
 
-  void Put(const std::string& name, const Lines& lines) const {
-    folder_.Write(name, platform::JoinLines(lines));
-  }
+  void Put(const std::string& name, const Lines& lines) const { folder_.Write(name, platform::JoinLines(lines)); }
   Lines Get(const std::string& name) const { return platform::SplitLines(folder_.Read(name)); }
   std::string Bytes(const std::string& name) const { return folder_.Read(name); }
   bool Has(const std::string& name) const { return folder_.Exists(name); }
@@ -100,16 +98,14 @@ const Lines kRunways = Join({RunwayRecord(0, "Henderson Field"), RunwayRecord(1,
 void PutBattlefield(const Campaign& c) {
   c.Put("runways.qzd", kRunways);
   c.Put("infrastructures.qzd", InfrastructureRecord(0, 0, 2, "1110"));
-  c.Put("ships.qzd", Join({ShipRecord(0, "TF-61", 2, 3), ShipRecord(1, "TF-62", 2, 5),
-                           ShipRecord(2, "TF-64", 2, 0)}));
-  c.Put("taskforces.qzd", Join({TaskforceSection(0, "cv_saratoga", 9),
-                                TaskforceSection(1, "ca_astoria", 9),
+  c.Put("ships.qzd", Join({ShipRecord(0, "TF-61", 2, 3), ShipRecord(1, "TF-62", 2, 5), ShipRecord(2, "TF-64", 2, 0)}));
+  c.Put("taskforces.qzd", Join({TaskforceSection(0, "cv_saratoga", 9), TaskforceSection(1, "ca_astoria", 9),
                                 TaskforceSection(2, "dd_fletcher", 9)}));
 }
 
-const Lines kActiveSquadrons = Join({PlayerRecord("VMF-223", 2, "Henderson Field", "4"),
-                                     SquadronRecord(0, "VMF-121", 2, "Henderson Field", "8"),
-                                     SquadronRecord(1, "VF-5", 2, "Saratoga", "8")});
+const Lines kActiveSquadrons =
+    Join({PlayerRecord("VMF-223", 2, "Henderson Field", "4"), SquadronRecord(0, "VMF-121", 2, "Henderson Field", "8"),
+          SquadronRecord(1, "VF-5", 2, "Saratoga", "8")});
 
 TEST(ZorvRun, WithoutSquadzTheScreenHasNoExchangeAndNothingMoves) {
   Campaign c;
@@ -122,20 +118,19 @@ TEST(ZorvRun, WithoutSquadzTheScreenHasNoExchangeAndNothingMoves) {
 
   EXPECT_EQ(c.Run(), textfile::Outcome::kEndPrompt);
 
-  const std::vector<std::string> screen = {
-      "",
-      "Remember the mission generation sequence:",
-      "",
-      "1. Run this application first.",
-      "2. Run QZD and generate a mission.",
-      "3. Run KORVANE.",
-      "4. Fly the mission.",
-      "",
-      "",
-      "Repeat steps 1 through 4 to generate and fly another mission.",
-      "",
-      "Hit [ENTER} to continue.",
-      "?"};
+  const std::vector<std::string> screen = {"",
+                                           "Remember the mission generation sequence:",
+                                           "",
+                                           "1. Run this application first.",
+                                           "2. Run QZD and generate a mission.",
+                                           "3. Run KORVANE.",
+                                           "4. Fly the mission.",
+                                           "",
+                                           "",
+                                           "Repeat steps 1 through 4 to generate and fly another mission.",
+                                           "",
+                                           "Hit [ENTER} to continue.",
+                                           "?"};
   EXPECT_EQ(Screen(c.window(), 0), screen);
   EXPECT_EQ(c.window().LastScreen().back(), "Press any key to continue");
   EXPECT_TRUE(c.window().Boxes().empty());
@@ -148,8 +143,8 @@ TEST(ZorvRun, WithoutSquadzTheScreenHasNoExchangeAndNothingMoves) {
   const Lines director = c.Get("director");
   EXPECT_EQ(std::count_if(director.begin(), director.end(),
                           [](const std::string& line) {
-                            return line.rfind("SQUADR~1 QZD ", 0) == 0 &&
-                                   line.size() > 14 && line.substr(line.size() - 14) == " squadrons.qzd";
+                            return line.rfind("SQUADR~1 QZD ", 0) == 0 && line.size() > 14 &&
+                                   line.substr(line.size() - 14) == " squadrons.qzd";
                           }),
             1);
 }
@@ -160,15 +155,15 @@ TEST(ZorvRun, ExchangeWithEachCombinationOfOptionMarks) {
     const char* based_planes;                 // VMF-121 at Henderson Field, 8 before
     std::vector<std::string> waypoints;       // the three task forces, 3, 5 and 0 before
   } cases[] = {
-      {{"VMF-212"}, "8", {"3", "5", "0"}},                 // no marks: "-----"
+      {{"VMF-212"}, "8", {"3", "5", "0"}},  // no marks: "-----"
       {{">++++VMF-212"}, "5", {"5", "5", "5"}},
-      {{">-++-VMF-212"}, "5", {"5", "5", "0"}},            // ships in port stay
-      {{">--+-VMF-212"}, "8", {"5", "5", "0"}},            // no cap by installations
-      {{">-+-+VMF-212"}, "5", {"3", "5", "0"}},            // no route advance
-      {{">-+"}, "5", {"3", "5", "0"}},                     // three characters: no mark 4
-      {{">-++"}, "5", {"5", "5", "5"}},                    // four: the last one is mark 4
+      {{">-++-VMF-212"}, "5", {"5", "5", "0"}},                         // ships in port stay
+      {{">--+-VMF-212"}, "8", {"5", "5", "0"}},                         // no cap by installations
+      {{">-+-+VMF-212"}, "5", {"3", "5", "0"}},                         // no route advance
+      {{">-+"}, "5", {"3", "5", "0"}},                                  // three characters: no mark 4
+      {{">-++"}, "5", {"5", "5", "5"}},                                 // four: the last one is mark 4
       {{">++++VMF-212", "VMF-1", ">----VMF-2"}, "8", {"3", "5", "0"}},  // the last one wins
-      {{">++++VMF-212", "VMF-1", "VMF-2"}, "5", {"5", "5", "5"}},        // only marked names count
+      {{">++++VMF-212", "VMF-1", "VMF-2"}, "5", {"5", "5", "5"}},       // only marked names count
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.outgoing_names.back());
@@ -190,16 +185,15 @@ TEST(ZorvRun, ExchangeWithEachCombinationOfOptionMarks) {
     EXPECT_EQ(c.Get("squadz.qzd"), outgoing);  // the outgoing file is the alternate one now
     EXPECT_FALSE(c.Has("squady.qzd"));
     EXPECT_EQ(Values(c.Get("ships.qzd"), "waypoint="), test.waypoints);
-    EXPECT_EQ(Screen(c.window(), 0).front(),
-              "SQUADZ file detected, 'squadrons' file swapping enabled.");
+    EXPECT_EQ(Screen(c.window(), 0).front(), "SQUADZ file detected, 'squadrons' file swapping enabled.");
   }
 }
 
 TEST(ZorvRun, ExchangeScreenAndTwoRunsGiveTheFilesBack) {
   Campaign c;
   PutBattlefield(c);
-  const Lines other = Join({PlayerRecord("VMF-212", 2, "Munda", "5"),
-                            SquadronRecord(0, "VMF-224", 2, "Henderson Field", "3")});
+  const Lines other =
+      Join({PlayerRecord("VMF-212", 2, "Munda", "5"), SquadronRecord(0, "VMF-224", 2, "Henderson Field", "3")});
   c.Put("squadrons.qzd", kActiveSquadrons);
   c.Put("SquadZ.QZD", other);  // names resolve without regard to case
 
@@ -236,22 +230,21 @@ TEST(ZorvRun, FullySunkShipSquadronIsRemovedFromBothFilesAndTheRestRenumbered) {
   PutBattlefield(c);
   c.Put("squadrons.qzd", kActiveSquadrons);
   Lines ships = Join({ShipRecord(1, "TF-61", 2, 3), ShipRecord(2, "TF-62", 2, 5, 8),
-                      ShipRecord(3, "TF-64", 2, 0, 7),  // one ship afloat: stays
+                      ShipRecord(3, "TF-64", 2, 0, 7),    // one ship afloat: stays
                       ShipRecord(4, "TF Sunk", 2, 4, 8),  // nine lines end in "Sunk": stays
                       ShipRecord(7, "TF-66", 2, 6, 1)});
   ships[16] = "[squadron.2] text after the bracket";
   c.Put("ships.qzd", ships);
-  const Lines taskforces = Join({TaskforceSection(1, "cv_saratoga"), TaskforceSection(2, "ca_astoria"),
-                                 TaskforceSection(3, "dd_fletcher"), TaskforceSection(5, "dd_benham"),
-                                 TaskforceSection(6, "ap_transport")});
+  const Lines taskforces =
+      Join({TaskforceSection(1, "cv_saratoga"), TaskforceSection(2, "ca_astoria"), TaskforceSection(3, "dd_fletcher"),
+            TaskforceSection(5, "dd_benham"), TaskforceSection(6, "ap_transport")});
   c.Put("taskforces.qzd", taskforces);
 
   c.Run();
 
   EXPECT_TRUE(c.window().Boxes().empty());
-  EXPECT_EQ(c.Get("ships.qzd"),
-            Join({ShipRecord(0, "TF-61", 2, 3), ShipRecord(1, "TF-64", 2, 0, 7),
-                  ShipRecord(2, "TF Sunk", 2, 4, 8), ShipRecord(3, "TF-66", 2, 6, 1)}));
+  EXPECT_EQ(c.Get("ships.qzd"), Join({ShipRecord(0, "TF-61", 2, 3), ShipRecord(1, "TF-64", 2, 0, 7),
+                                      ShipRecord(2, "TF Sunk", 2, 4, 8), ShipRecord(3, "TF-66", 2, 6, 1)}));
   Lines expected = Join({TaskforceSection(0, "cv_saratoga"), TaskforceSection(1, "dd_fletcher"),
                          TaskforceSection(2, "dd_benham"), TaskforceSection(3, "ap_transport")});
   EXPECT_EQ(c.Get("taskforces.qzd"), expected);
@@ -270,8 +263,8 @@ TEST(ZorvRun, ShipRecordsAreCutAtTheirHeaders) {
   Lines third = ShipRecord(2, "TF-64", 2, 0);
   third.pop_back();  // no empty line at its end
   c.Put("ships.qzd", Join({first, ShipRecord(1, "TF-62", 2, 5, 8), third, ShipRecord(3, "TF-66", 2, 6)}));
-  c.Put("taskforces.qzd", Join({TaskforceSection(0, "a"), TaskforceSection(1, "b"),
-                                TaskforceSection(2, "c"), TaskforceSection(3, "d")}));
+  c.Put("taskforces.qzd",
+        Join({TaskforceSection(0, "a"), TaskforceSection(1, "b"), TaskforceSection(2, "c"), TaskforceSection(3, "d")}));
   c.Run();
 
   Lines renumbered_third = ShipRecord(1, "TF-64", 2, 0);
@@ -289,8 +282,7 @@ TEST(ZorvRun, TaskforcesFollowOnlyShipRecordsReallyRemoved) {
     PutBattlefield(c);
     c.Put("squadrons.qzd", kActiveSquadrons);
     c.Put("ships.qzd", Join({ShipRecord(0, "TF-61", 2, 3, 8), ShipRecord(1, "TF-62", 2, 5)}));
-    c.Put("taskforces.qzd", Join({TaskforceSection(0, "a"), TaskforceSection(1, "b"),
-                                  TaskforceSection(2, "surplus")}));
+    c.Put("taskforces.qzd", Join({TaskforceSection(0, "a"), TaskforceSection(1, "b"), TaskforceSection(2, "surplus")}));
     c.Run();
     EXPECT_EQ(c.Get("taskforces.qzd"), Join({TaskforceSection(0, "b"), TaskforceSection(1, "surplus")}));
   }
@@ -320,8 +312,9 @@ TEST(ZorvRun, MissingCampaignFilesAreLeftAlone) {
     std::vector<std::string> boxes;
   } cases[] = {
       {"squadrons.qzd", {"Unhandled Error #53|Line:340\nFile not found\nContinue?"}},
-      {"ships.qzd", {"Unhandled Error #53|Line:200\nFile not found\nContinue?",
-                     "Unhandled Error #53|Line:400\nFile not found\nContinue?"}},
+      {"ships.qzd",
+       {"Unhandled Error #53|Line:200\nFile not found\nContinue?",
+        "Unhandled Error #53|Line:400\nFile not found\nContinue?"}},
       {"taskforces.qzd", {"Unhandled Error #53|Line:240\nFile not found\nContinue?"}},
       {"infrastructures.qzd", {"Unhandled Error #53|Line:300\nFile not found\nContinue?"}},
       {"runways.qzd", {"Unhandled Error #53|Line:320\nFile not found\nContinue?"}},
@@ -359,24 +352,22 @@ TEST(ZorvRun, NoListingNoExchange) {
   c.Put("squadz.qzd", Join({PlayerRecord("VMF-212", 2, "Munda", "5")}));
   c.host().CreateFolder("director");
   EXPECT_EQ(c.Run(1), textfile::Outcome::kEndPrompt);
-  EXPECT_EQ(c.window().Boxes(),
-            (std::vector<std::string>{"Unhandled Error #53|Line:40\nFile not found\nContinue?"}));
+  EXPECT_EQ(c.window().Boxes(), (std::vector<std::string>{"Unhandled Error #53|Line:40\nFile not found\nContinue?"}));
   EXPECT_EQ(Screen(c.window(), 0).at(1), "Remember the mission generation sequence:");
   EXPECT_EQ(c.Get("squadrons.qzd"), kActiveSquadrons);
 }
 
 // The exchange replaces squadrons.qzd only once both new files are complete.
 TEST(ZorvRun, ExchangeThatCannotCompleteLeavesBothFiles) {
-  for (const char* refused : {"read squadz.qzd", "read squadrons.qzd", "write squadrons.qzd",
-                              "write squady.qzd"}) {
+  for (const char* refused : {"read squadz.qzd", "read squadrons.qzd", "write squadrons.qzd", "write squady.qzd"}) {
     SCOPED_TRACE(refused);
     Campaign c;
     PutBattlefield(c);
     Lines outgoing = kActiveSquadrons;
     outgoing[1] = "name=>++++VMF-223";  // marks count only once the exchange is done
     c.Put("squadrons.qzd", outgoing);
-    const Lines alternate = Join({PlayerRecord("VMF-212", 2, "Henderson Field", "8"),
-                                  SquadronRecord(0, "VMF-224", 2, "Henderson Field", "8")});
+    const Lines alternate = Join(
+        {PlayerRecord("VMF-212", 2, "Henderson Field", "8"), SquadronRecord(0, "VMF-224", 2, "Henderson Field", "8")});
     c.Put("squadz.qzd", alternate);
     const std::string what = refused;
     const std::string name = what.substr(what.find(' ') + 1);
@@ -411,15 +402,14 @@ TEST(ZorvRun, FilesAreRewrittenWhole) {
   EXPECT_EQ(last["squady.qzd"], c.Bytes("squadz.qzd"));
   std::set<std::string> written;
   for (const auto& [name, bytes] : c.host().writes) written.insert(name);
-  EXPECT_EQ(written, (std::set<std::string>{"director", "squady.qzd", "squadrons.qzd", "ships.qzd",
-                                            "taskforces.qzd"}));
+  EXPECT_EQ(written, (std::set<std::string>{"director", "squady.qzd", "squadrons.qzd", "ships.qzd", "taskforces.qzd"}));
 }
 
 // Caps by the share of intact installations of each nation, with option mark 3 on and off.
 TEST(ZorvRun, PlaneCapsByInstallationRatio) {
-  const std::map<int, std::string> installations = {
-      {0, "1111111110"},  // nation 0 gets its ratio (0.9) like the others
-      {1, "1111"}, {2, "1110"}, {3, "10"}, {4, "1000"}, {5, "0"}, {24, "110"}};
+  const std::map<int, std::string> installations = {{0, "1111111110"},  // nation 0 gets its ratio (0.9) like the others
+                                                    {1, "1111"},       {2, "1110"}, {3, "10"},
+                                                    {4, "1000"},       {5, "0"},    {24, "110"}};
   const struct {
     int nation;
     const char* base;
@@ -451,8 +441,8 @@ TEST(ZorvRun, PlaneCapsByInstallationRatio) {
   for (int i = 3; i <= 25; ++i) Append(runways, RunwayRecord(i, "Field " + std::to_string(i)));
   Lines squadrons = PlayerRecord("VMF-223", 2, "Saratoga", "6");
   for (std::size_t i = 0; i < std::size(table); ++i)
-    Append(squadrons, SquadronRecord(static_cast<int>(i), "SQ" + std::to_string(i), table[i].nation,
-                                     table[i].base, table[i].planes));
+    Append(squadrons, SquadronRecord(static_cast<int>(i), "SQ" + std::to_string(i), table[i].nation, table[i].base,
+                                     table[i].planes));
 
   for (const char* marks : {">-+--", ">-----"}) {
     SCOPED_TRACE(marks);
@@ -465,8 +455,7 @@ TEST(ZorvRun, PlaneCapsByInstallationRatio) {
     c.Run();
     EXPECT_TRUE(c.window().Boxes().empty());
     std::vector<std::string> expected = {"6"};  // the player's record, on a carrier
-    for (const auto& row : table)
-      expected.push_back(std::string(marks) == ">-+--" ? row.with_mark : row.without_mark);
+    for (const auto& row : table) expected.push_back(std::string(marks) == ">-+--" ? row.with_mark : row.without_mark);
     EXPECT_EQ(Values(c.Get("squadrons.qzd"), "planes="), expected);
   }
 }
@@ -479,16 +468,14 @@ TEST(ZorvRun, RouteAdvanceByNationAndMark) {
     const char* routes;           // mark 4 on, ships in port stay
     const char* routes_and_port;  // mark 4 and the last mark on
   } table[] = {
-      {1, 3, "5", "5"}, {1, 5, "5", "5"}, {1, 0, "0", "5"},
-      {3, 2, "2", "2"},   // nation 3 does not share 13's progress
-      {13, 7, "7", "7"},
-      {24, 4, "6", "6"}, {24, 6, "6", "6"},
-      {2, 0, "0", "0"},   // no record of nation 2 at sea
+      {1, 3, "5", "5"},  {1, 5, "5", "5"},
+      {1, 0, "0", "5"},  {3, 2, "2", "2"},  // nation 3 does not share 13's progress
+      {13, 7, "7", "7"}, {24, 4, "6", "6"},
+      {24, 6, "6", "6"}, {2, 0, "0", "0"},  // no record of nation 2 at sea
   };
   Lines ships, taskforces;
   for (std::size_t i = 0; i < std::size(table); ++i) {
-    Append(ships, ShipRecord(static_cast<int>(i), "TF-" + std::to_string(i), table[i].nation,
-                             table[i].position));
+    Append(ships, ShipRecord(static_cast<int>(i), "TF-" + std::to_string(i), table[i].nation, table[i].position));
     Append(taskforces, TaskforceSection(static_cast<int>(i), "dd_fletcher"));
   }
   const struct {
@@ -527,17 +514,16 @@ TEST(ZorvRun, TableBoundsShowErrorNine) {
   c.Put("taskforces.qzd", taskforces);
   Lines infrastructures = InfrastructureRecord(0, 0, 30, "1");
   c.Put("infrastructures.qzd", infrastructures);
-  c.Put("squadrons.qzd", Join({PlayerRecord("VMF-223", 2, "Munda", "6"),
-                               SquadronRecord(0, "VMF-121", 30, "Henderson Field", "9")}));
+  c.Put("squadrons.qzd",
+        Join({PlayerRecord("VMF-223", 2, "Munda", "6"), SquadronRecord(0, "VMF-121", 30, "Henderson Field", "9")}));
   EXPECT_EQ(c.Run(100), textfile::Outcome::kEndPrompt);
 
   std::map<std::string, int> boxes;
   for (const std::string& box : c.window().Boxes()) ++boxes[box];
-  EXPECT_EQ(boxes, (std::map<std::string, int>{
-                       {"Unhandled Error #9|Line:210\nSubscript out of range\nContinue?", 16},
-                       {"Unhandled Error #9|Line:250\nSubscript out of range\nContinue?", 10},
-                       {"Unhandled Error #9|Line:310\nSubscript out of range\nContinue?", 2},
-                       {"Unhandled Error #9|Line:350\nSubscript out of range\nContinue?", 1}}));
+  EXPECT_EQ(boxes, (std::map<std::string, int>{{"Unhandled Error #9|Line:210\nSubscript out of range\nContinue?", 16},
+                                               {"Unhandled Error #9|Line:250\nSubscript out of range\nContinue?", 10},
+                                               {"Unhandled Error #9|Line:310\nSubscript out of range\nContinue?", 2},
+                                               {"Unhandled Error #9|Line:350\nSubscript out of range\nContinue?", 1}}));
   EXPECT_EQ(c.Get("ships.qzd"), ships);
   EXPECT_EQ(c.Get("taskforces.qzd"), taskforces);
   EXPECT_EQ(Values(c.Get("squadrons.qzd"), "planes="), (std::vector<std::string>{"6", "8"}));

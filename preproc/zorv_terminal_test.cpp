@@ -11,16 +11,16 @@
 #include <thread>
 
 #include "platform/host.h"
-#include "platform/textlines.h"
 #include "platform/testsupport/temp_folder.h"
 #include "platform/testsupport/tmux_session.h"
+#include "platform/textlines.h"
 #include "preproc/zorv_program.h"
 #include "textfile/scripted_window.h"
 
 namespace zorv {
 namespace {
 
-const char* const kCampaignFiles[] = {"squadrons.qzd", "squadz.qzd", "ships.qzd",
+const char* const kCampaignFiles[] = {"squadrons.qzd",  "squadz.qzd",          "ships.qzd",
                                       "taskforces.qzd", "infrastructures.qzd", "runways.qzd"};
 
 std::vector<std::string> Rows(const std::string& screen) {
@@ -47,8 +47,7 @@ std::string RunInTerminal(const testsupport::TmuxSession& tmux, const std::strin
     if (screen.find("[Y]es") == std::string::npos) break;
     ++boxes;
     tmux.Keys("y");
-    for (int i = 0; i < 50 && tmux.Screen() == screen; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (int i = 0; i < 50 && tmux.Screen() == screen; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (boxes > 20) break;
   }
   tmux.Keys("x");
@@ -74,26 +73,16 @@ TEST(ZorvTerminal, RunsOnACopyOfTheSampleCampaign) {
     SCOPED_TRACE("run " + std::to_string(run));
     int boxes = 0;
     std::string last;
-    const std::string instructions = RunInTerminal(tmux, folder.At("real/Guadalcanal/zorv"),
-                                                   folder.At("exit_code"), boxes, last);
-    EXPECT_EQ(Rows(instructions),
-              (std::vector<std::string>{
-                  "SQUADZ file detected, 'squadrons' file swapping enabled.",
-                  "",
-                  "Remember the mission generation sequence:",
-                  "",
-                  "1. Run this application first.",
-                  "2. Run QZD and generate a mission.",
-                  "3. Run KORVANE.",
-                  "4. Fly the mission.",
-                  "5. Run QZD and generate another mission, but do not fly the mission.",
-                  "",
-                  "Step 5 causes QZD to correctly apply losses to the active 'squadrons' file.",
-                  "",
-                  "Repeat steps 1 through 5 to generate and fly another mission.",
-                  "",
-                  "Hit [ENTER} to continue.",
-                  "?"}));
+    const std::string instructions =
+        RunInTerminal(tmux, folder.At("real/Guadalcanal/zorv"), folder.At("exit_code"), boxes, last);
+    EXPECT_EQ(
+        Rows(instructions),
+        (std::vector<std::string>{
+            "SQUADZ file detected, 'squadrons' file swapping enabled.", "", "Remember the mission generation sequence:",
+            "", "1. Run this application first.", "2. Run QZD and generate a mission.", "3. Run KORVANE.",
+            "4. Fly the mission.", "5. Run QZD and generate another mission, but do not fly the mission.", "",
+            "Step 5 causes QZD to correctly apply losses to the active 'squadrons' file.", "",
+            "Repeat steps 1 through 5 to generate and fly another mission.", "", "Hit [ENTER} to continue.", "?"}));
     // The end prompt on the bottom row, the rows above as they were.
     const auto end = Rows(last);
     ASSERT_EQ(end.size(), 25u);

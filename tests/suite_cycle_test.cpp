@@ -94,8 +94,7 @@ class SuiteCycle : public ::testing::Test {
     textfile::ScriptedWindow window(std::string(20, '\r'));
     textfile::Runtime rt(*host, window);
     korvane::Korvane program(rt);
-    EXPECT_EQ(textfile::RunProgram(rt, [&](textfile::Runtime&) { program.Run(); }),
-              textfile::Outcome::kEndPrompt);
+    EXPECT_EQ(textfile::RunProgram(rt, [&](textfile::Runtime&) { program.Run(); }), textfile::Outcome::kEndPrompt);
     for (const std::string& box : window.Boxes()) ADD_FAILURE() << box;
     EXPECT_EQ(window.LastScreen().back(), "Press any key to continue");
     return window.Snapshots();
@@ -110,10 +109,10 @@ TEST_F(SuiteCycle, TwoTurnsOnACopyOfTheSample) {
   const std::set<std::string> sample_files = FilesUnder(tmp.At("sim"));
 
   struct Turn {
-    std::string pilot;             // chosen in Files > Pilot ("": kept from qzd.ini)
-    std::string start_caption;     // the title panel after start-up
-    bool marked;                   // the active squadron file carries the option marks
-    std::string time;              // the time line KORVANE gives the mission
+    std::string pilot;          // chosen in Files > Pilot ("": kept from qzd.ini)
+    std::string start_caption;  // the title panel after start-up
+    bool marked;                // the active squadron file carries the option marks
+    std::string time;           // the time line KORVANE gives the mission
   };
   const Turn turns[] = {
       {"Briggs.log", "No Pilot Chosen", true, "time=09:00"},
@@ -139,8 +138,8 @@ TEST_F(SuiteCycle, TwoTurnsOnACopyOfTheSample) {
     ASSERT_FALSE(before.empty());
     const std::size_t date_at = generated.find("\r\ndate=");
     ASSERT_NE(date_at, std::string::npos);
-    EXPECT_EQ(caption, "Mission Generated:  " + generated.substr(date_at + 7, 10) + ", " +
-                           before[0].second.substr(5) + " hrs.");
+    EXPECT_EQ(caption,
+              "Mission Generated:  " + generated.substr(date_at + 7, 10) + ", " + before[0].second.substr(5) + " hrs.");
 
     const auto screens = RunKorvane();
     EXPECT_EQ(ShowsRow(screens, "Multiple 'squadrons' files detected - CAP code adjusted accordingly"), turn.marked);

@@ -75,9 +75,12 @@ std::size_t ScanNumber(std::string_view text, Number& value) {
           continue;
         }
         int digit = -1;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        if (c >= '0' && c <= '9')
+          digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f')
+          digit = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F')
+          digit = c - 'A' + 10;
         if (digit < 0 || digit >= base) break;
         acc = acc * base + digit;
         any = true;

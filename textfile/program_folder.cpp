@@ -13,8 +13,7 @@ std::string ProgramFolderOf(const std::string& programPath) {
   return programPath.substr(0, sep);
 }
 
-std::string InvokedProgramPath(const platform::Host& host, const std::string& argv0,
-                               const std::string& pathVariable) {
+std::string InvokedProgramPath(const platform::Host& host, const std::string& argv0, const std::string& pathVariable) {
   auto absolute = [&](const std::string& p) {
     return (!p.empty() && p[0] == '/') ? p : host.CurrentFolder() + "/" + p;
   };

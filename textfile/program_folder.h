@@ -17,8 +17,7 @@ std::string ProgramFolderOf(const std::string& programPath);
 // argv[0] as a path: kept when it holds a "/" (relative ones joined to the Host's
 // current folder), else looked up in the folders of `pathVariable` (":"-separated,
 // as the shell found it). The last link is left as it is.
-std::string InvokedProgramPath(const platform::Host& host, const std::string& argv0,
-                               const std::string& pathVariable);
+std::string InvokedProgramPath(const platform::Host& host, const std::string& argv0, const std::string& pathVariable);
 
 // WindowStart's folder rule: makes the folder of the invoked program the Host's
 // current folder (left unchanged when there is none or it cannot be entered).

@@ -65,19 +65,19 @@ TEST(ReplyEditor, Keys) {
   struct Case {
     std::string keys, typed, result;
   } cases[] = {
-      {"a,b", "ab", "ab"},                          // the comma is refused
-      {"\"a,b\"", "\"a,b\"", "a,b"},                 // quoted: commas allowed
-      {"\"a,b\"c", "\"a,b\"", "a,b"},                // nothing after the closing quote
+      {"a,b", "ab", "ab"},             // the comma is refused
+      {"\"a,b\"", "\"a,b\"", "a,b"},   // quoted: commas allowed
+      {"\"a,b\"c", "\"a,b\"", "a,b"},  // nothing after the closing quote
       {"\"a,b\" ", "\"a,b\"", "a,b"},
-      {"\"ab", "\"ab", "ab"},                        // unclosed quote
-      {"a\"b,", "a\"b", "a\"b"},                     // a quote elsewhere is ordinary
-      {" 12 ", " 12 ", " 12 "},                      // blanks kept
-      {"abc\b\bd", "ad", "ad"},                      // backspace
+      {"\"ab", "\"ab", "ab"},     // unclosed quote
+      {"a\"b,", "a\"b", "a\"b"},  // a quote elsewhere is ordinary
+      {" 12 ", " 12 ", " 12 "},   // blanks kept
+      {"abc\b\bd", "ad", "ad"},   // backspace
       {"\b", "", ""},
-      {"ab\tc", "ab      c", "ab      c"},          // tab to the next multiple of 8
+      {"ab\tc", "ab      c", "ab      c"},  // tab to the next multiple of 8
       {"12345678\t", "12345678        ", "12345678        "},
       {std::string("a\nb\x0b\x0c\x1c\x1d\x1e\x1f", 8), "ab", "ab"},  // ignored keys
-      {"\"x\"\t", "\"x\"", "x"},                     // tab blanks under the same checks
+      {"\"x\"\t", "\"x\"", "x"},                                     // tab blanks under the same checks
   };
   for (const auto& c : cases) {
     std::string typed;

@@ -39,7 +39,11 @@ template <typename T>
 class Table2 {
  public:
   Table2(Runtime& rt, long long rowLo, long long rowHi, long long colLo, long long colHi)
-      : rt_(rt), rowLo_(rowLo), rowHi_(rowHi), colLo_(colLo), colHi_(colHi),
+      : rt_(rt),
+        rowLo_(rowLo),
+        rowHi_(rowHi),
+        colLo_(colLo),
+        colHi_(colHi),
         cells_((rowHi - rowLo + 1) * (colHi - colLo + 1)) {}
   T& operator()(Number row, Number col) {
     auto r = rt_.Index(row, rowLo_, rowHi_);

@@ -43,11 +43,17 @@ TEST_F(TextFilesTest, LineEndsAndByte26) {
     V lines;
   } cases[] = {
       {"abc", {"abc"}},
-      {"\x1a" "abc\r\n", {}},
+      {"\x1a"
+       "abc\r\n",
+       {}},
       {"a\r\nb\n\rc\r\rd", {"a", "b", "c", "", "d"}},
       {"abc\r\n\x1a", {"abc"}},
-      {"abc\r\n\x1a" "def\r\n", {"abc"}},
-      {"ab\x1a" "cd\r\nef", {"ab"}},
+      {"abc\r\n\x1a"
+       "def\r\n",
+       {"abc"}},
+      {"ab\x1a"
+       "cd\r\nef",
+       {"ab"}},
       {"a\n\nb\n", {"a", "", "b"}},
       {"a\r\n\r\nb", {"a", "", "b"}},
       {"", {}},
@@ -144,8 +150,12 @@ TEST_F(TextFilesTest, ItemsEndAtByte26) {
   const Case cases[] = {
       {"abc \x1a,def\r\n", false, "abc", 0},
       {"\"q\"x\x1ay,z", false, "q", 0},
-      {"5\x1a" "7,8\r\n", true, "", 5},
-      {"\x1a" "9", true, "", 0},
+      {"5\x1a"
+       "7,8\r\n",
+       true, "", 5},
+      {"\x1a"
+       "9",
+       true, "", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);

@@ -54,8 +54,6 @@ Number Position(std::string_view text, std::string_view part, Number from) {
   return p == std::string_view::npos ? 0 : static_cast<Number>(p + 1);
 }
 
-bool BeginsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
+bool BeginsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 }  // namespace textfile

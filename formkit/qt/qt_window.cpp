@@ -137,7 +137,8 @@ void Window::Build(formkit::Container& container, QWidget* parent) {
       case formkit::Kind::kEdit: {
         auto* edit = static_cast<formkit::Edit*>(control);
         auto* line = new QLineEdit(parent);
-        QObject::connect(line, &QLineEdit::textEdited, line, [edit](const QString& t) { edit->UserType(t.toStdString()); });
+        QObject::connect(line, &QLineEdit::textEdited, line,
+                         [edit](const QString& t) { edit->UserType(t.toStdString()); });
         line->installEventFilter(new ClickFilter(line, [edit] { edit->Click(); }));
         widget = line;
         break;

@@ -85,8 +85,8 @@ TEST(QzdWindow, OpensOffscreenAndRunsMenuCommandsThroughQt) {
   EXPECT_EQ(status->text(), QString::fromStdString(" Current Campaign Directory = " + host->CurrentFolder()));
   host->DeleteFile(temp.At("sim/qzd.ini"));
   QWidget* picture = window.WidgetFor(form.CampImage);
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), picture->mapToGlobal(QPointF(10, 10)),
-                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), picture->mapToGlobal(QPointF(10, 10)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(picture, &press);
   EXPECT_EQ(platform::ReadLines(*host, temp.At("sim/qzd.ini"))[0], host->CurrentFolder());
 

@@ -53,8 +53,8 @@ std::string TmuxSession::Output(const std::string& arguments) const {
 }
 
 bool TmuxSession::Start(const std::string& shell_command, const std::string& folder) const {
-  return Run(std::string("-f /dev/null new-session -d -s ") + kSession + " -x 80 -y 25 -c " + Quote(folder) +
-             " " + Quote(shell_command)) == 0;
+  return Run(std::string("-f /dev/null new-session -d -s ") + kSession + " -x 80 -y 25 -c " + Quote(folder) + " " +
+             Quote(shell_command)) == 0;
 }
 
 void TmuxSession::Keys(const std::string& keys) const { Run(std::string("send-keys -t ") + kSession + " " + keys); }

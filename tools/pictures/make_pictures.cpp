@@ -19,7 +19,10 @@ static QPainterPath Island(double cx, double cy, double rx, double ry, int seed)
     const double a = 2 * M_PI * i / n;
     const double wobble = 1.0 + 0.12 * std::sin(a * 5 + seed) + 0.07 * std::sin(a * 11 + seed * 2);
     const QPointF p(cx + rx * wobble * std::cos(a), cy + ry * wobble * std::sin(a));
-    if (i == 0) path.moveTo(p); else path.lineTo(p);
+    if (i == 0)
+      path.moveTo(p);
+    else
+      path.lineTo(p);
   }
   return path;
 }
