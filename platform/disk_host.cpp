@@ -37,12 +37,6 @@ namespace {
   }
 }
 
-std::string ParentOf(const std::string& path) {
-  const auto p = path.find_last_of('/');
-  if (p == std::string::npos || p == 0) return "/";
-  return path.substr(0, p);
-}
-
 class DiskHost : public HostBase {
  public:
   DiskHost() {

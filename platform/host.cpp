@@ -36,12 +36,6 @@ std::string Child(const std::string& folder, const std::string& name) {
   return folder == "/" ? "/" + name : folder + "/" + name;
 }
 
-std::string Parent(const std::string& path) {
-  const auto p = path.find_last_of('/');
-  if (p == std::string::npos || p == 0) return "/";
-  return path.substr(0, p);
-}
-
 bool WildMatch(const char* pat, const char* s) {
   // Iterative "*" and "?" matching with backtracking to the last star.
   const char* star = nullptr;
@@ -89,6 +83,12 @@ std::string FolderOf(const std::string& name) {
   return p == std::string::npos ? std::string() : name.substr(0, p);
 }
 
+std::string ParentOf(const std::string& path) {
+  const auto p = path.find_last_of('/');
+  if (p == std::string::npos || p == 0) return "/";
+  return path.substr(0, p);
+}
+
 bool MatchesPattern(const std::string& pattern, const std::string& name) {
   return WildMatch(Lower(pattern).c_str(), Lower(name).c_str());
 }
@@ -99,7 +99,7 @@ std::string HostBase::Resolve(const std::string& name) const {
   for (const std::string& part : Components(name)) {
     if (part == ".") continue;
     if (part == "..") {
-      path = Parent(path);
+      path = ParentOf(path);
       continue;
     }
     std::string next = Child(path, part);

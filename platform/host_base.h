@@ -10,6 +10,9 @@
 
 namespace platform {
 
+// The folder that holds a host path ("/" for an entry of the root, and for "/").
+std::string ParentOf(const std::string& path);
+
 // Case-insensitive "*" and "?" match of a whole name.
 bool MatchesPattern(const std::string& pattern, const std::string& name);
 

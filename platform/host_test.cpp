@@ -1,3 +1,5 @@
+// Both hosts on the same cases: case-insensitive names, wildcard search, whole-file
+// reads and atomic rewrites, delete and rename; name helpers and text lines.
 #include "platform/host.h"
 
 #include <gtest/gtest.h>

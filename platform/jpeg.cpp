@@ -1,3 +1,4 @@
+// JPEG decoding through libjpeg, with libjpeg's errors turned into platform::Failure.
 #include "platform/jpeg.h"
 
 #include <csetjmp>

@@ -9,12 +9,6 @@ namespace platform {
 
 namespace {
 
-std::string ParentOf(const std::string& path) {
-  const auto p = path.find_last_of('/');
-  if (p == std::string::npos || p == 0) return "/";
-  return path.substr(0, p);
-}
-
 class MemoryHost : public HostBase {
  public:
   MemoryHost() { folders_.insert("/"); }

@@ -1,3 +1,4 @@
+// Text files as lines: splitting bytes at CR LF or LF, joining with CR LF.
 #include "platform/textlines.h"
 
 namespace platform {
@@ -23,7 +24,7 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   std::string out;
   for (const auto& l : lines) {
     out += l;
-    out += "\r\n";
+    out += kCrLf;
   }
   return out;
 }

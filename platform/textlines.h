@@ -3,11 +3,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/host.h"
 
 namespace platform {
+
+// The line end of every text file the suite writes.
+inline constexpr std::string_view kCrLf = "\r\n";
 
 // Splits bytes into lines (CR LF or LF ends a line; a last line without an end counts).
 std::vector<std::string> SplitLines(const std::string& bytes);

@@ -1,3 +1,6 @@
+// KORVANE's run as its numbered steps: banner, CAP question, TIME, the scan and rewrite
+// passes over the mission through Missionx and Missionxx, the plan screen, the payload
+// dialogue and the replacement of Mission.mis.
 #include "postproc/korvane.h"
 
 #include <cmath>
@@ -7,7 +10,6 @@
 
 namespace korvane {
 
-using textfile::BeginsWith;
 using textfile::DropLeadingBlanks;
 using textfile::Left;
 using textfile::Length;
@@ -24,9 +26,9 @@ constexpr int kOut = 2;
 constexpr int kThird = 3;
 
 struct TailRule {
-  const char* oldTail;
+  const char* old_tail;
   int keep;
-  const char* newTail;
+  const char* new_tail;
 };
 
 // Formation slot offsets: the first rule whose old tail ends the line applies.
@@ -54,14 +56,10 @@ constexpr TailRule kTailRules[] = {
     {"-1800,-4000,-70", 38, "-210"},
 };
 
-bool EndsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 std::string ApplyTailRules(const std::string& line) {
   if (Length(line) < 13) return line;
   for (const TailRule& r : kTailRules)
-    if (EndsWith(line, r.oldTail)) return Left(line, static_cast<Number>(r.keep)) + r.newTail;
+    if (line.ends_with(r.old_tail)) return Left(line, static_cast<Number>(r.keep)) + r.new_tail;
   return line;
 }
 
@@ -91,26 +89,26 @@ Korvane::Korvane(textfile::Runtime& rt)
     : rt_(rt),
       runways_(rt, 0, 55, 0, 2),
       units_(rt, 0, 55, 0, 7),
-      baseCaps_(rt, 0, 55, 0, 3),
+      base_caps_(rt, 0, 55, 0, 3),
       routes_(rt, 0, 400),
-      sevenPoints_(rt, 0, 55) {}
+      seven_points_(rt, 0, 55) {}
 
 void Korvane::ResetState() {
-  summaryMarks_.clear();
+  summary_marks_.clear();
   answer_.clear();
-  minimumCapCount_ = 0;
-  newTimeLine_.clear();
+  minimum_cap_count_ = 0;
+  new_time_line_.clear();
   runways_.Reset();
-  runwayCount_ = 0;
+  runway_count_ = 0;
   units_.Reset();
-  baseCaps_.Reset();
-  baseCount_ = 0;
-  flightCount_ = 0;
-  playerFlight_ = 0;
+  base_caps_.Reset();
+  base_count_ = 0;
+  flight_count_ = 0;
+  player_flight_ = 0;
   routes_.Reset();
-  routeCount_ = 0;
+  route_count_ = 0;
   blocks_.clear();
-  sevenPoints_.Reset();
+  seven_points_.Reset();
 }
 
 void Korvane::Run() {
@@ -154,7 +152,7 @@ void Korvane::CapQuestion() {
   while (!rt_.At(201).AtEnd(kIn)) {
     std::string line = rt_.At(202).ReadLine(kIn);
     rt_.At(203);
-    if (Mid(line, 2, 14) == "summary_string") summaryMarks_ = Mid(line, 20, 4);
+    if (Mid(line, 2, 14) == "summary_string") summary_marks_ = Mid(line, 20, 4);
   }
   rt_.At(204).CloseAll();
   rt_.At(205).ClearScreen();
@@ -164,7 +162,7 @@ void Korvane::CapQuestion() {
 
   // Mode test and question.
   rt_.At(210);
-  if (Left(summaryMarks_, 2) == ">+") {
+  if (Left(summary_marks_, 2) == ">+") {
     rt_.At(211).PrintText("Multiple 'squadrons' files detected - CAP code adjusted accordingly");
     answer_ = "1";
     rt_.At(212).AskLine("hit ENTER to continue");
@@ -193,7 +191,7 @@ void Korvane::CapQuestion() {
     rt_.At(223).CloseAll();
   }
   rt_.At(224).OpenForReading("capcfg", kIn);
-  minimumCapCount_ = rt_.At(225).ReadNumberItem(kIn);
+  minimum_cap_count_ = rt_.At(225).ReadNumberItem(kIn);
   rt_.At(226).CloseAll();
 }
 
@@ -203,83 +201,83 @@ void Korvane::MissionTime() {
   rt_.At(302).CloseAll();
   rt_.At(303);
   if (item == "time=09:00")
-    newTimeLine_ = "time=13:00";
+    new_time_line_ = "time=13:00";
   else if (item == "time=13:00")
-    newTimeLine_ = "time=09:00";
+    new_time_line_ = "time=09:00";
   else
-    newTimeLine_ = "";
+    new_time_line_ = "";
   rt_.At(304).OpenForWriting("TIME", kIn);
   // With no valid time in TIME the mission keeps its own times and TIME starts the
   // alternation again.
-  rt_.At(305).WriteLine(kIn, newTimeLine_.empty() ? "time=09:00" : newTimeLine_);
+  rt_.At(305).WriteLine(kIn, new_time_line_.empty() ? "time=09:00" : new_time_line_);
   rt_.At(306).CloseAll();
 }
 
 void Korvane::RunwayScan() {
-  bool inRunway = false;
+  bool in_runway = false;
   rt_.At(400).OpenForReading("Mission.MIS", kIn);
   while (!rt_.At(401).AtEnd(kIn)) {
     std::string line = rt_.At(402).ReadLine(kIn);
     rt_.At(403);
     if (Left(line, 8) == "[runway.") {
-      runwayCount_ += 1;
-      inRunway = true;
+      runway_count_ += 1;
+      in_runway = true;
     }
-    if (!inRunway) continue;
-    if (BeginsWith(line, "id=")) {
-      runways_(runwayCount_, 0) = Right(line, 4);
-    } else if (BeginsWith(line, "base_lat=")) {
-      runways_(runwayCount_, 1) = Mid(line, 10);
-    } else if (BeginsWith(line, "base_lon=")) {
-      runways_(runwayCount_, 2) = Mid(line, 10);
-      inRunway = false;
+    if (!in_runway) continue;
+    if (line.starts_with("id=")) {
+      runways_(runway_count_, 0) = Right(line, 4);
+    } else if (line.starts_with("base_lat=")) {
+      runways_(runway_count_, 1) = Mid(line, 10);
+    } else if (line.starts_with("base_lon=")) {
+      runways_(runway_count_, 2) = Mid(line, 10);
+      in_runway = false;
     }
   }
   rt_.At(404).CloseAll();
 }
 
 bool Korvane::PointOf(const std::string& line, std::string& lat, std::string& lon) {
-  Number latStart = Position(line, "N", 1);
-  if (latStart == 0) latStart = Position(line, "S", 1);
-  Number lonStart = Position(line, "E", 1);
-  if (lonStart == 0) lonStart = Position(line, "W", 1);
-  Number altMark = Position(line, "+", 1);
-  if (altMark == 0) return false;
-  lat = Mid(line, latStart, lonStart - 2 - latStart);
-  lon = Mid(line, lonStart, altMark - 2 - lonStart);
+  Number lat_start = Position(line, "N", 1);
+  if (lat_start == 0) lat_start = Position(line, "S", 1);
+  Number lon_start = Position(line, "E", 1);
+  if (lon_start == 0) lon_start = Position(line, "W", 1);
+  Number alt_mark = Position(line, "+", 1);
+  if (alt_mark == 0) return false;
+  lat = Mid(line, lat_start, lon_start - 2 - lat_start);
+  lon = Mid(line, lon_start, alt_mark - 2 - lon_start);
   return true;
 }
 
 void Korvane::FirstRewritePass() {
-  Number lineNumber = 0;
-  Number currentFirstLine = 0;
-  std::string lastId;
-  std::string lastNameLine;
-  bool runwayFlag = false;
+  Number line_number = 0;
+  Number current_first_line = 0;
+  std::string last_id;
+  std::string last_name_line;
+  bool runway_flag = false;
 
   rt_.At(500).OpenForReading("Mission.MIS", kIn);
   rt_.At(501).OpenForWriting("Missionx", kOut);
   while (!rt_.At(502).AtEnd(kIn)) {
     std::string line = rt_.At(503).ReadLine(kIn);
     rt_.At(504);
-    lineNumber += 1;
-    if (BeginsWith(line, "time=")) {
+    line_number += 1;
+    if (line.starts_with("time=")) {
       Number hour = NumberValue(Left(Right(line, 5), 2));
       // An empty new time line leaves the mission's times as they are.
-      if (hour < 17 && !newTimeLine_.empty()) line = newTimeLine_;
+      if (hour < 17 && !new_time_line_.empty()) line = new_time_line_;
     }
     if (Left(line, 10) == "visibility") line = "visibility.0=24140,0.00,18000.00";
-    if (line == "[unit.0]") currentFirstLine = lineNumber;
-    if (BeginsWith(line, "waypoint.6=")) currentFirstLine = lineNumber + 2;
-    if (BeginsWith(line, "id=")) lastId = Right(line, 4);
-    if (BeginsWith(line, "name=%name_string.")) lastNameLine = line;
+    if (line == "[unit.0]") current_first_line = line_number;
+    if (line.starts_with("waypoint.6=")) current_first_line = line_number + 2;
+    if (line.starts_with("id=")) last_id = Right(line, 4);
+    if (line.starts_with("name=%name_string.")) last_name_line = line;
 
     rt_.At(505);
-    if (BeginsWith(line, "[runway.")) runwayFlag = true;
-    if (runwayFlag && BeginsWith(line, "id=")) {
-      baseCount_ += 1;
-      baseCaps_(baseCount_, 1) = NumberValue(Right(line, 4));
-      runwayFlag = false;
+    if (line.starts_with("[runway.")) runway_flag = true;
+    if (runway_flag && line.starts_with("id=")) {
+      base_count_ += 1;
+      base_caps_(base_count_, 1) = NumberValue(Right(line, 4));
+      runway_flag = false;
     }
 
     rt_.At(506);
@@ -287,14 +285,14 @@ void Korvane::FirstRewritePass() {
     rt_.At(507).WriteLine(kOut, line);
 
     rt_.At(508);
-    if (line == "type=air") flightCount_ += 1;
-    if (flightCount_ == 0) continue;
-    const Number f = flightCount_;
-    std::string nameKey = Mid(lastNameLine, 7, Length(lastNameLine) - 7);
-    if (units_(f, 3).empty()) units_(f, 3) = DropLeadingBlanks(lastId);
-    if (units_(f, 6).empty()) units_(f, 6) = NumberText(currentFirstLine);
-    if (units_(f, 7).empty()) units_(f, 7) = nameKey;
-    if (line == "players_formation=1") playerFlight_ = f;
+    if (line == "type=air") flight_count_ += 1;
+    if (flight_count_ == 0) continue;
+    const Number f = flight_count_;
+    std::string name_key = Mid(last_name_line, 7, Length(last_name_line) - 7);
+    if (units_(f, 3).empty()) units_(f, 3) = DropLeadingBlanks(last_id);
+    if (units_(f, 6).empty()) units_(f, 6) = NumberText(current_first_line);
+    if (units_(f, 7).empty()) units_(f, 7) = name_key;
+    if (line == "players_formation=1") player_flight_ = f;
     if (Left(line, 9) == "directive") units_(f, 1) = line;
 
     rt_.At(509);  // name lookup in the strings lines
@@ -306,14 +304,14 @@ void Korvane::FirstRewritePass() {
     }
 
     rt_.At(510);  // base id
-    if (playerFlight_ == 0) {
+    if (player_flight_ == 0) {
       if (Left(line, 10) == "waypoint.6") units_(f, 2) = Left(Right(line, 8), 4);
-    } else if (f == playerFlight_ && Length(line) >= 38 && Left(line, 10) == "waypoint.1") {
+    } else if (f == player_flight_ && Length(line) >= 38 && Left(line, 10) == "waypoint.1") {
       units_(f, 2) = Left(Right(line, 8), 4);
     }
 
     rt_.At(511);  // base position
-    for (Number k = 1; k <= runwayCount_; k += 1) {
+    for (Number k = 1; k <= runway_count_; k += 1) {
       if (units_(f, 2) == runways_(k, 0)) {
         units_(f, 4) = runways_(k, 1);
         units_(f, 5) = runways_(k, 2);
@@ -321,7 +319,7 @@ void Korvane::FirstRewritePass() {
     }
 
     rt_.At(512);  // a flight whose target point is its own base is a patrol
-    if (BeginsWith(line, "waypoint.3=") && Length(line) >= 37) {
+    if (line.starts_with("waypoint.3=") && Length(line) >= 37) {
       std::string lat, lon;
       if (PointOf(line, lat, lon) && lat == units_(f, 4) && lon == units_(f, 5)) units_(f, 1) = "directive=32";
     }
@@ -330,19 +328,19 @@ void Korvane::FirstRewritePass() {
 }
 
 void Korvane::BasesAndNames() {
-  for (Number k = 1; k <= flightCount_; k += 1) {
+  for (Number k = 1; k <= flight_count_; k += 1) {
     rt_.At(600);
     Number id = NumberValue(units_(k, 2));
     bool known = false;
-    for (Number j = 1; j <= baseCount_; j += 1)
-      if (baseCaps_(j, 1) == id) known = true;
+    for (Number j = 1; j <= base_count_; j += 1)
+      if (base_caps_(j, 1) == id) known = true;
     if (!known) {
       rt_.At(601);
-      baseCount_ += 1;
-      baseCaps_(baseCount_, 1) = id;
+      base_count_ += 1;
+      base_caps_(base_count_, 1) = id;
     }
   }
-  for (Number k = 1; k <= flightCount_; k += 1) {
+  for (Number k = 1; k <= flight_count_; k += 1) {
     rt_.At(602);
     std::string name = units_(k, 7);
     name = Left(name, Length(name) - 2);
@@ -356,8 +354,8 @@ void Korvane::CollectStrikeRoutes() {
   Number flight = 0;
   // Path check per flight: after its first "id=" line, waypoint.0= to waypoint.6=
   // must follow in order for the flight to be able to fly an escort route.
-  bool idSeen = false;
-  int nextPoint = -1;
+  bool id_seen = false;
+  int next_point = -1;
   std::size_t block = 0;  // 1 + index of the flight's open block in blocks_, 0 for none
 
   rt_.At(700).OpenForReading("Missionx", kIn);
@@ -366,18 +364,18 @@ void Korvane::CollectStrikeRoutes() {
     rt_.At(703);
     if (line == "type=air") {
       flight += 1;
-      idSeen = false;
-      nextPoint = -1;
+      id_seen = false;
+      next_point = -1;
       block = 0;
-    } else if (flight > 0 && !idSeen && BeginsWith(line, "id=")) {
-      idSeen = true;
-      nextPoint = 0;
-    } else if (nextPoint >= 0 && nextPoint < 7) {
-      if (BeginsWith(line, "waypoint." + std::to_string(nextPoint) + "=")) {
-        nextPoint += 1;
-        if (nextPoint == 7) sevenPoints_[flight] = 1;
+    } else if (flight > 0 && !id_seen && line.starts_with("id=")) {
+      id_seen = true;
+      next_point = 0;
+    } else if (next_point >= 0 && next_point < 7) {
+      if (line.starts_with("waypoint." + std::to_string(next_point) + "=")) {
+        next_point += 1;
+        if (next_point == 7) seven_points_[flight] = 1;
       } else {
-        nextPoint = -1;
+        next_point = -1;
       }
     }
 
@@ -386,44 +384,44 @@ void Korvane::CollectStrikeRoutes() {
     if (flight == 0) continue;
     std::string directive = units_(flight, 1);
     if (directive != "directive=2048" && directive != "directive=128") continue;
-    if (!BeginsWith(line, "waypoint.") || Length(line) <= 36) continue;
+    if (!line.starts_with("waypoint.") || Length(line) <= 36) continue;
     if (Left(line, 10) == "waypoint.0") {
       rt_.At(705);
-      routeCount_ += 1;
-      routes_[routeCount_] = units_(flight, 2);
+      route_count_ += 1;
+      routes_[route_count_] = units_(flight, 2);
       if (rt_.Pending() == 0) {
-        blocks_.push_back(RouteBlock{routeCount_, units_(flight, 2), 0, 0});
+        blocks_.push_back(RouteBlock{route_count_, units_(flight, 2), 0, 0});
         block = blocks_.size();
       }
     }
     rt_.At(706);
     if (Left(line, 10) == "waypoint.1")
       line = "waypoint.1=32" + Mid(line, 13, Length(line) - 17) + units_(flight, 3) + ",1,1";
-    routeCount_ += 1;
-    routes_[routeCount_] = line;
+    route_count_ += 1;
+    routes_[route_count_] = line;
     if (block != 0 && rt_.Pending() == 0) blocks_[block - 1].lines += 1;
   }
   rt_.At(707).CloseAll();
-  flightCount_ = flight;
+  flight_count_ = flight;
 
-  for (Number i = 1; i <= routeCount_; i += 1) {
+  for (Number i = 1; i <= route_count_; i += 1) {
     rt_.At(710);
     std::string entry = routes_[i];
-    if (BeginsWith(entry, "waypoint.")) routes_[i] = Left(entry, Length(entry) - 4) + ",1,1";
+    if (entry.starts_with("waypoint.")) routes_[i] = Left(entry, Length(entry) - 4) + ",1,1";
   }
 }
 
 void Korvane::AssignEscorts() {
   // CAP count per base.
-  for (Number j = 1; j <= baseCount_; j += 1) {
-    for (Number k = 1; k <= flightCount_; k += 1) {
+  for (Number j = 1; j <= base_count_; j += 1) {
+    for (Number k = 1; k <= flight_count_; k += 1) {
       rt_.At(800);
-      if (units_(k, 1) == "directive=32" && NumberValue(units_(k, 2)) == baseCaps_(j, 1)) baseCaps_(j, 2) += 1;
+      if (units_(k, 1) == "directive=32" && NumberValue(units_(k, 2)) == base_caps_(j, 1)) base_caps_(j, 2) += 1;
     }
   }
 
   // Escort routes: altitude raised by 2000, plain flight at the target points.
-  for (Number i = 1; i <= routeCount_; i += 1) {
+  for (Number i = 1; i <= route_count_; i += 1) {
     rt_.At(810);
     std::string entry = routes_[i];
     if (Length(entry) < 5) continue;
@@ -444,19 +442,19 @@ void Korvane::AssignEscorts() {
   }
 
   // CAP keeping: the first patrols of a base in file order are released.
-  if (minimumCapCount_ == 999) {
-    for (Number j = 1; j <= baseCount_; j += 1) {
+  if (minimum_cap_count_ == 999) {
+    for (Number j = 1; j <= base_count_; j += 1) {
       rt_.At(820);
-      baseCaps_(j, 3) = std::floor(baseCaps_(j, 2) / 2 + 0.5f);
+      base_caps_(j, 3) = std::floor(base_caps_(j, 2) / 2 + 0.5f);
     }
   }
-  for (Number k = 1; k <= flightCount_; k += 1) {
-    for (Number j = 1; j <= baseCount_; j += 1) {
+  for (Number k = 1; k <= flight_count_; k += 1) {
+    for (Number j = 1; j <= base_count_; j += 1) {
       rt_.At(821);
-      Number keep = minimumCapCount_ == 999 ? baseCaps_(j, 3) : minimumCapCount_;
-      if (units_(k, 1) == "directive=32" && NumberValue(units_(k, 2)) == baseCaps_(j, 1) && keep < baseCaps_(j, 2)) {
+      Number keep = minimum_cap_count_ == 999 ? base_caps_(j, 3) : minimum_cap_count_;
+      if (units_(k, 1) == "directive=32" && NumberValue(units_(k, 2)) == base_caps_(j, 1) && keep < base_caps_(j, 2)) {
         units_(k, 0) = "available";
-        baseCaps_(j, 2) -= 1;
+        base_caps_(j, 2) -= 1;
       }
     }
   }
@@ -465,9 +463,9 @@ void Korvane::AssignEscorts() {
   // available flight of its base that has a full seven-point path.
   for (RouteBlock& block : blocks_) {
     if (block.lines < 7) continue;
-    for (Number j = 1; j <= flightCount_; j += 1) {
+    for (Number j = 1; j <= flight_count_; j += 1) {
       rt_.At(830);
-      if (block.escort == 0 && units_(j, 0) == "available" && sevenPoints_[j] == 1 && units_(j, 2) == block.baseId) {
+      if (block.escort == 0 && units_(j, 0) == "available" && seven_points_[j] == 1 && units_(j, 2) == block.base_id) {
         units_(j, 0) = "assigned";
         units_(j, 1) = "directive=16";
         block.escort = j;
@@ -486,20 +484,20 @@ void Korvane::DirectivePass() {
     if (line != "type=air") continue;
     rt_.At(905);
     flight += 1;
-    bool cutShort = false;
+    bool cut_short = false;
     do {
       rt_.At(906);
       if (rt_.AtEnd(kIn)) {  // no "id=" line after the flight: one box, then the pass stops
         rt_.Fail(textfile::kInputPastEnd);
-        cutShort = true;
+        cut_short = true;
         break;
       }
       line = rt_.ReadLine(kIn);
       rt_.At(907);
       if (Left(line, 10) == "directive=") line = units_(flight, 1);
       rt_.At(908).WriteLine(kOut, line);
-    } while (!BeginsWith(line, "id="));
-    if (cutShort) break;
+    } while (!line.starts_with("id="));
+    if (cut_short) break;
     for (const RouteBlock& block : blocks_) {
       if (block.lines < 7 || block.escort != flight) continue;
       for (Number i = 1; i <= 7; i += 1) {
@@ -515,15 +513,15 @@ void Korvane::DirectivePass() {
 
 void Korvane::PayloadPass() {
   Number flight = 0;
-  Number lineNumber = 0;
+  Number line_number = 0;
   rt_.At(1000).OpenForReading("Missionx", kIn);
   rt_.At(1001).OpenForWriting("Missionxx", kOut);
   while (!rt_.At(1002).AtEnd(kIn)) {
     std::string line = rt_.At(1003).ReadLine(kIn);
     rt_.At(1004);
-    lineNumber += 1;
-    for (Number k = 1; k <= flightCount_; k += 1)
-      if (NumberValue(units_(k, 6)) == lineNumber) flight += 1;
+    line_number += 1;
+    for (Number k = 1; k <= flight_count_; k += 1)
+      if (NumberValue(units_(k, 6)) == line_number) flight += 1;
     if (flight != 0) {
       std::string directive = units_(flight, 1);
       if (Left(line, 8) == "payload=" && (directive == "directive=32" || directive == "directive=16"))
@@ -538,12 +536,12 @@ void Korvane::PayloadPass() {
 }
 
 void Korvane::SummaryTexts() {
-  for (Number k = 1; k <= flightCount_; k += 1) {
+  for (Number k = 1; k <= flight_count_; k += 1) {
     rt_.At(1100);
     units_(k, 1) = SummaryText(units_(k, 1));
   }
   rt_.At(1101);
-  units_(playerFlight_, 1) = ": YOUR SQUADRON " + units_(playerFlight_, 1);
+  units_(player_flight_, 1) = ": YOUR SQUADRON " + units_(player_flight_, 1);
 }
 
 void Korvane::StartPointPass() {
@@ -557,7 +555,7 @@ void Korvane::StartPointPass() {
     rt_.At(1207);
     if (original == "type=air") flight += 1;
     std::string out = current;
-    if (units_(flight, 2) == units_(playerFlight_, 2) && BeginsWith(original, "waypoint.0=")) out = original;
+    if (units_(flight, 2) == units_(player_flight_, 2) && original.starts_with("waypoint.0=")) out = original;
     rt_.At(1208).WriteLine(kThird, out);
   }
   rt_.At(1209).CloseAll();
@@ -572,7 +570,7 @@ void Korvane::TargetPoints() {
     rt_.At(1303);
     if (line == "type=air") flight += 1;
     if (flight == 0) continue;
-    if (!BeginsWith(line, "waypoint.3=") || Length(line) <= 36) continue;
+    if (!line.starts_with("waypoint.3=") || Length(line) <= 36) continue;
     std::string lat, lon;
     if (!PointOf(line, lat, lon)) break;
     units_(flight, 4) = lat;
@@ -586,9 +584,9 @@ void Korvane::PlanScreen() {
   rt_.At(1401).PrintText("Some of the fighter squadrons' missions may have been changed.");
   rt_.At(1402).PrintText("The current mission plan for squadrons at your airfield follows:");
   rt_.At(1403).PrintText("");
-  for (Number k = 1; k <= flightCount_; k += 1) {
+  for (Number k = 1; k <= flight_count_; k += 1) {
     rt_.At(1404);
-    if (units_(k, 2) != units_(playerFlight_, 2)) continue;
+    if (units_(k, 2) != units_(player_flight_, 2)) continue;
     std::string texts[] = {units_(k, 7), " ", units_(k, 1), " ", units_(k, 4), " ", units_(k, 5)};
     for (int i = 0; i < 7; ++i) rt_.PrintText(texts[i], i == 6);
   }
@@ -614,16 +612,16 @@ void Korvane::PayloadDialogue() {
   };
   for (const char* text : kWarning) rt_.At(1500).PrintText(text);
   rt_.At(1501);
-  Number startLine = NumberValue(units_(playerFlight_, 6));
-  Number lineNumber = 0;
+  Number start_line = NumberValue(units_(player_flight_, 6));
+  Number line_number = 0;
   Number offered = 0;
   rt_.At(1502).OpenForReading("Missionx", kIn);
   rt_.At(1503).OpenForWriting("Missionxx", kOut);
   while (!rt_.At(1504).AtEnd(kIn)) {
     std::string line = rt_.At(1505).ReadLine(kIn);
     rt_.At(1506);
-    lineNumber += 1;
-    if (lineNumber >= startLine && Left(line, 8) == "payload=") {
+    line_number += 1;
+    if (line_number >= start_line && Left(line, 8) == "payload=") {
       offered += 1;
       if (offered == 1) {
         rt_.PrintText("player ", false);

@@ -36,7 +36,7 @@ class Korvane {
   // escort (0 for none).
   struct RouteBlock {
     Number head = 0;
-    std::string baseId;
+    std::string base_id;
     Number lines = 0;
     Number escort = 0;
   };
@@ -64,21 +64,21 @@ class Korvane {
 
   textfile::Runtime& rt_;
   // State of one run.
-  std::string summaryMarks_;
+  std::string summary_marks_;
   std::string answer_;
-  Number minimumCapCount_ = 0;
-  std::string newTimeLine_;
+  Number minimum_cap_count_ = 0;
+  std::string new_time_line_;
   textfile::Table2<std::string> runways_;  // rows 0-55: id, base_lat, base_lon
-  Number runwayCount_ = 0;
+  Number runway_count_ = 0;
   textfile::Table2<std::string> units_;  // rows 0-55, columns 0-7
-  textfile::Table2<Number> baseCaps_;    // rows 0-55: 1 base id, 2 CAP count, 3 to keep
-  Number baseCount_ = 0;
-  Number flightCount_ = 0;
-  Number playerFlight_ = 0;
+  textfile::Table2<Number> base_caps_;   // rows 0-55: 1 base id, 2 CAP count, 3 to keep
+  Number base_count_ = 0;
+  Number flight_count_ = 0;
+  Number player_flight_ = 0;
   textfile::Table<std::string> routes_;  // entries 1-400
-  Number routeCount_ = 0;
+  Number route_count_ = 0;
   std::vector<RouteBlock> blocks_;
-  textfile::Table<Number> sevenPoints_;  // 1 when the flight's path holds waypoints 0 to 6
+  textfile::Table<Number> seven_points_;  // 1 when the flight's path holds waypoints 0 to 6
 };
 
 }  // namespace korvane

@@ -1,3 +1,6 @@
+// KORVANE run whole on hand-made missions with the scripted window: the rewritten mission
+// byte for byte, the plan screen, patrols kept, escorts and their routes, TIME, capcfg,
+// the two-squadron-files mode, the payload dialogue and the error boxes of bad missions.
 #include "postproc/korvane.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The folder listing that stands in for "dir > director": 8.3 short names and listing lines.
 #include "preproc/folder_listing.h"
 
 #include <algorithm>

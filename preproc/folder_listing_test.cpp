@@ -1,3 +1,4 @@
+// Short names, listing lines and the command line stand-in of ZORV's folder listing.
 #include "preproc/folder_listing.h"
 
 #include <gtest/gtest.h>

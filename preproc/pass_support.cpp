@@ -1,3 +1,4 @@
+// Table indexes and line pieces shared by ZORV's passes.
 #include "preproc/pass_support.h"
 
 #include "textfile/number.h"
@@ -8,14 +9,6 @@ std::optional<int> TableIndex(float value, int size) {
   const long long index = textfile::RoundIndex(value);
   if (index < 0 || index >= size) return std::nullopt;
   return static_cast<int>(index);
-}
-
-bool BeginsWith(std::string_view line, std::string_view key) {
-  return line.size() >= key.size() && line.compare(0, key.size(), key) == 0;
-}
-
-bool EndsWith(std::string_view line, std::string_view tail) {
-  return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 std::string After(const std::string& line, std::size_t key_length) {

@@ -29,8 +29,6 @@ using NationTable = std::array<float, kNationCount>;
 // the nearest whole number, halves to the even one; nothing when it falls outside.
 std::optional<int> TableIndex(float value, int size);
 
-bool BeginsWith(std::string_view line, std::string_view key);
-bool EndsWith(std::string_view line, std::string_view tail);
 // The rest of a line after its first `key_length` characters ("" when it is shorter).
 std::string After(const std::string& line, std::size_t key_length);
 // A number's text without its leading blank ("3" for 3, "-1" for -1).

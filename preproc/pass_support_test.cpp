@@ -1,3 +1,4 @@
+// Table indexes of ZORV's passes and the cap by installation ratio.
 #include "preproc/pass_support.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Installation rating, airfield names and plane caps of squadrons.qzd.
 #include "preproc/plane_caps.h"
 
 #include <algorithm>
@@ -17,8 +18,8 @@ NationTable InstallationRating(const Lines& infrastructures, float& allegiance, 
   NationTable status{};
   bool inside_unit = false;
   for (const std::string& line : infrastructures) {
-    if (BeginsWith(line, kAllegiance)) allegiance = textfile::NumberValue(After(line, kAllegiance.size()));
-    if (BeginsWith(line, "[unit.")) {
+    if (line.starts_with(kAllegiance)) allegiance = textfile::NumberValue(After(line, kAllegiance.size()));
+    if (line.starts_with("[unit.")) {
       inside_unit = true;
       if (auto nation = TableIndex(allegiance, kNationCount))
         units[*nation] += 1.0f;
@@ -31,7 +32,7 @@ NationTable InstallationRating(const Lines& infrastructures, float& allegiance, 
       else
         fault(kSubscriptOutOfRange);
     }
-    if (BeginsWith(line, "position_pbh")) inside_unit = false;
+    if (line.starts_with("position_pbh")) inside_unit = false;
   }
   NationTable ratio{};
   for (int nation = 0; nation < kNationCount; ++nation)
@@ -42,7 +43,7 @@ NationTable InstallationRating(const Lines& infrastructures, float& allegiance, 
 std::vector<std::string> ReadRunwayNames(const Lines& runways) {
   std::vector<std::string> names;
   for (const std::string& line : runways)
-    if (BeginsWith(line, "name=")) names.push_back(After(line, 5));
+    if (line.starts_with("name=")) names.push_back(After(line, 5));
   return names;
 }
 
@@ -62,12 +63,12 @@ Lines PlaneCapping(const Lines& squadrons, const NationTable& ratio, const std::
   result.reserve(squadrons.size());
   bool based_at_airfield = false;
   for (const std::string& line : squadrons) {
-    if (BeginsWith(line, kAllegiance)) allegiance = textfile::NumberValue(After(line, kAllegiance.size()));
-    if (BeginsWith(line, "base=")) {
+    if (line.starts_with(kAllegiance)) allegiance = textfile::NumberValue(After(line, kAllegiance.size()));
+    if (line.starts_with("base=")) {
       const std::string base = After(line, 5);
       based_at_airfield = std::find(airfields.begin(), airfields.end(), base) != airfields.end();
     }
-    if (based_at_airfield && BeginsWith(line, "planes=")) {
+    if (based_at_airfield && line.starts_with("planes=")) {
       float planes = textfile::NumberValue(line.substr(line.size() - 1));
       float cap = 8.0f;
       if (auto nation = TableIndex(allegiance, kNationCount)) {

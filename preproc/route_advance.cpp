@@ -1,3 +1,4 @@
+// Highest route position per nation digit and the ship route advance of ships.qzd.
 #include "preproc/route_advance.h"
 
 #include "preproc/plane_caps.h"
@@ -14,8 +15,8 @@ constexpr std::string_view kWaypoint = "waypoint=";
 NationTable MaxWaypointScan(const Lines& ships, float& allegiance, const FaultReport& fault) {
   NationTable highest{};
   for (const std::string& line : ships) {
-    if (BeginsWith(line, kAllegiance)) allegiance = textfile::NumberValue(After(line, kAllegiance.size()));
-    if (BeginsWith(line, kWaypoint)) {
+    if (line.starts_with(kAllegiance)) allegiance = textfile::NumberValue(After(line, kAllegiance.size()));
+    if (line.starts_with(kWaypoint)) {
       const float position = textfile::NumberValue(After(line, kWaypoint.size()));
       if (auto nation = TableIndex(allegiance, kNationCount)) {
         if (position > highest[*nation]) highest[*nation] = position;
@@ -34,9 +35,9 @@ Lines WaypointAdvance(const Lines& ships, const NationTable& highest, const std:
   Lines result;
   result.reserve(ships.size());
   for (const std::string& line : ships) {
-    if (BeginsWith(line, kAllegiance)) allegiance = textfile::NumberValue(After(line, kAllegiance.size()));
-    const bool in_port = BeginsWith(line, "waypoint=0");
-    if (BeginsWith(line, kWaypoint) && advance && (!in_port || also_in_port)) {
+    if (line.starts_with(kAllegiance)) allegiance = textfile::NumberValue(After(line, kAllegiance.size()));
+    const bool in_port = line.starts_with("waypoint=0");
+    if (line.starts_with(kWaypoint) && advance && (!in_port || also_in_port)) {
       const float position = textfile::NumberValue(After(line, kWaypoint.size()));
       if (auto nation = TableIndex(allegiance, kNationCount)) {
         if (position != highest[*nation]) {

@@ -1,3 +1,4 @@
+// The rows of ZORV's instruction screen.
 #include "preproc/run_screen.h"
 
 namespace zorv {

@@ -1,3 +1,4 @@
+// Ship counting, pruning and renumbering of ships.qzd and taskforces.qzd.
 #include "preproc/ship_pruning.h"
 
 #include <algorithm>
@@ -18,11 +19,11 @@ ShipCount CountShipsAfloat(const Lines& ships, const FaultReport& fault) {
   int record = -1;
   int count = 0;
   for (const std::string& line : ships) {
-    if (BeginsWith(line, kShipHeader)) {
+    if (line.starts_with(kShipHeader)) {
       ++record;
       count = 8;
     }
-    if (EndsWith(line, "Sunk")) --count;
+    if (line.ends_with("Sunk")) --count;
     if (InTable(record))
       result.ships_afloat[record] = count;
     else
@@ -37,7 +38,7 @@ ShipPruning DropSunkRecords(const Lines& ships, const ShipCount& count) {
   int record = -1;
   bool dropping = false;
   for (const std::string& line : ships) {
-    if (BeginsWith(line, kShipHeader)) {
+    if (line.starts_with(kShipHeader)) {
       ++record;
       dropping = InTable(record) && record <= count.last_record && count.ships_afloat[record] == 0;
       if (dropping) result.removed.push_back(record);
@@ -52,7 +53,7 @@ Lines RenumberShipRecords(const Lines& ships) {
   result.reserve(ships.size());
   int record = -1;
   for (const std::string& line : ships) {
-    if (BeginsWith(line, kShipHeader)) {
+    if (line.starts_with(kShipHeader)) {
       ++record;
       result.push_back(std::string(kShipHeader) + std::to_string(record) + "]");
     } else {
@@ -66,7 +67,7 @@ Lines DropTaskforceSections(const Lines& taskforces, const std::vector<int>& rem
   Lines result;
   int section = -1;
   for (const std::string& line : taskforces) {
-    if (BeginsWith(line, kUnitTypeHeader)) ++section;
+    if (line.starts_with(kUnitTypeHeader)) ++section;
     if (!InTable(section)) {
       fault(kSubscriptOutOfRange);
       result.push_back(line);
@@ -82,10 +83,10 @@ Lines RenumberTaskforceSections(const Lines& taskforces) {
   result.reserve(taskforces.size());
   int section = -1;
   for (const std::string& line : taskforces) {
-    if (BeginsWith(line, kUnitTypeHeader)) {
+    if (line.starts_with(kUnitTypeHeader)) {
       ++section;
       result.push_back(std::string(kUnitTypeHeader) + std::to_string(section) + "]");
-    } else if (BeginsWith(line, kPathHeader) && section >= 0) {
+    } else if (line.starts_with(kPathHeader) && section >= 0) {
       result.push_back(std::string(kPathHeader) + std::to_string(section) + "]");
     } else {
       result.push_back(line);

@@ -1,3 +1,4 @@
+// ZORV's run as its numbered steps over the campaign folder's files.
 #include "preproc/zorv_program.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// The messages of the text window's failure codes and the error box's caption and text.
 #include "textfile/error_codes.h"
 
 namespace textfile {

@@ -1,3 +1,4 @@
+// Single-precision numbers of the text programs: number text, number value, table index.
 #include "textfile/number.h"
 
 #include <cmath>
@@ -122,7 +123,7 @@ std::size_t ScanNumber(std::string_view text, Number& value) {
     std::string ex = "e";
     while (j < text.size() && IsBlank(text[j])) ++j;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ex += text[j++];
-    bool exDigits = false;
+    bool ex_digits = false;
     bool nonzero = false;
     while (j < text.size()) {
       char c = text[j];
@@ -133,11 +134,11 @@ std::size_t ScanNumber(std::string_view text, Number& value) {
       if (c < '0' || c > '9') break;
       if (c != '0') nonzero = true;
       if (nonzero && ex.size() < 8) ex += c;  // longer exponents overflow anyway
-      exDigits = true;
+      ex_digits = true;
       end = j + 1;
       ++j;
     }
-    if (exDigits) form += ex;
+    if (ex_digits) form += ex;
   }
   value = ToNumber(std::strtod(form.c_str(), nullptr));
   return end;

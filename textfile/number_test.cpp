@@ -1,3 +1,4 @@
+// Number text, number value and index rounding of the text programs, and the text operations.
 #include "textfile/number.h"
 
 #include <gtest/gtest.h>

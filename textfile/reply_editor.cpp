@@ -1,3 +1,4 @@
+// The reply line of AskLine: which keys are taken and what the reply comes to.
 #include "textfile/reply_editor.h"
 
 namespace textfile {

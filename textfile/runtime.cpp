@@ -1,6 +1,8 @@
+// The step runtime: pending failures, the error box, window and file operations per step.
 #include "textfile/runtime.h"
 
 #include "platform/failure.h"
+#include "platform/textlines.h"
 #include "textfile/error_codes.h"
 #include "textfile/reply_editor.h"
 
@@ -13,7 +15,7 @@ void Runtime::Report() {
     int code = pending_;
     pending_ = 0;
     face_.Show(screen_);
-    if (!face_.ErrorBox(ErrorBoxCaption(code), ErrorBoxText(failedStep_, code)))
+    if (!face_.ErrorBox(ErrorBoxCaption(code), ErrorBoxText(failed_step_, code)))
       throw ProgramEnd{face_.Closed() ? Outcome::kClosed : Outcome::kDeclined};
   }
   if (face_.Closed()) throw ProgramEnd{Outcome::kClosed};
@@ -28,7 +30,7 @@ Runtime& Runtime::At(int step) {
 void Runtime::Fail(int code) {
   if (pending_ != 0 || code == 0) return;
   pending_ = code;
-  failedStep_ = step_;
+  failed_step_ = step_;
 }
 
 void Runtime::ClearScreen() {
@@ -36,9 +38,9 @@ void Runtime::ClearScreen() {
   screen_.Clear();
 }
 
-void Runtime::PrintText(const std::string& text, bool lineEnd) {
+void Runtime::PrintText(const std::string& text, bool line_end) {
   if (pending_) return;
-  screen_.Print(text, lineEnd);
+  screen_.Print(text, line_end);
 }
 
 void Runtime::PrintNumber(Number value) {
@@ -105,9 +107,9 @@ std::string Runtime::ReadLine(int number) {
 
 bool Runtime::AtEnd(int number) {
   if (pending_) return true;
-  bool atEnd = true;
-  Fail(files_.AtEnd(number, atEnd));
-  return atEnd;
+  bool at_end = true;
+  Fail(files_.AtEnd(number, at_end));
+  return at_end;
 }
 
 void Runtime::WriteLine(int number, const std::string& text) {
@@ -151,19 +153,17 @@ void Runtime::RenameFile(const std::string& from, const std::string& to) {
 
 void Runtime::ReplaceFile(const std::string& name, const std::vector<std::string>& lines) {
   if (pending_) return;
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  Fail(files_.ReplaceFile(name, bytes));
+  Fail(files_.ReplaceFile(name, platform::JoinLines(lines)));
 }
 
-void Runtime::RunCommand(const std::string& commandLine) {
+void Runtime::RunCommand(const std::string& command_line) {
   if (pending_) return;
   if (!runner_) {
     Fail(kIllegalFunctionCall);
     return;
   }
   try {
-    runner_(files_.host(), commandLine);
+    runner_(files_.host(), command_line);
   } catch (const platform::Failure& e) {
     Fail(e.code() != 0 ? e.code() : kIllegalFunctionCall);
   }

@@ -43,7 +43,7 @@ struct ProgramEnd {
 
 // Runs one command line to its end, in the Host's current folder. A platform::Failure
 // it throws becomes the failure code it carries (5 when it carries none).
-using CommandRunner = std::function<void(platform::Host& host, const std::string& commandLine)>;
+using CommandRunner = std::function<void(platform::Host& host, const std::string& command_line)>;
 
 class Runtime {
  public:
@@ -57,7 +57,7 @@ class Runtime {
 
   // Window operations.
   void ClearScreen();
-  void PrintText(const std::string& text, bool lineEnd = true);
+  void PrintText(const std::string& text, bool line_end = true);
   void PrintNumber(Number value);
   std::string AskLine(const std::string& prompt);
   [[noreturn]] void EndPrompt();
@@ -76,7 +76,7 @@ class Runtime {
   void RenameFile(const std::string& from, const std::string& to);
   // Replaces a whole file by `lines` (each followed by CR LF) in one piece.
   void ReplaceFile(const std::string& name, const std::vector<std::string>& lines);
-  void RunCommand(const std::string& commandLine);
+  void RunCommand(const std::string& command_line);
   void SetCommandRunner(CommandRunner runner) { runner_ = std::move(runner); }
 
   // A table index: `value` rounded half to even; nullopt (with failure 9, unless a
@@ -97,7 +97,7 @@ class Runtime {
   Screen screen_;
   int step_ = 0;
   int pending_ = 0;
-  int failedStep_ = 0;
+  int failed_step_ = 0;
   CommandRunner runner_;
 };
 

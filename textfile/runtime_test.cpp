@@ -1,3 +1,5 @@
+// The step runtime with the scripted window: error boxes and their answers, reads at the
+// end, table indexes, replies, the window closed, the end prompt, the program folder.
 #include "textfile/runtime.h"
 
 #include <gtest/gtest.h>
@@ -54,17 +56,17 @@ TEST_F(RuntimeTest, ErrorBoxYesGoesOnWithTheNextStep) {
 
 TEST_F(RuntimeTest, ErrorBoxNoEndsAtOnceAndClosesFiles) {
   window_.AddAnswer(false);
-  bool ranOn = false;
+  bool ran_on = false;
   Outcome o = Run([&](Runtime& rt) {
     rt.At(1).OpenForWriting("out", 1);
     rt.At(2).WriteLine(1, "kept");
     rt.At(3).ReadLine(1);  // bad file mode
     rt.At(4);
-    ranOn = true;
+    ran_on = true;
     rt.At(5).EndPrompt();
   });
   EXPECT_EQ(o, Outcome::kDeclined);
-  EXPECT_FALSE(ranOn);
+  EXPECT_FALSE(ran_on);
   EXPECT_EQ(window_.Boxes().size(), 1u);
   EXPECT_EQ(host_->ReadFile("out"), "kept\r\n");
 }

@@ -1,3 +1,4 @@
+// The 80 by 25 character screen: printing with its fit, wrap and scroll rules.
 #include "textfile/screen.h"
 
 namespace textfile {
@@ -26,7 +27,7 @@ void Screen::Put(char c) {
   ++col_;
 }
 
-void Screen::Print(const std::string& text, bool lineEnd) {
+void Screen::Print(const std::string& text, bool line_end) {
   if (!text.empty() && col_ != 1 && static_cast<int>(text.size()) > kColumns + 1 - col_) NewLine();
   for (std::size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
@@ -37,7 +38,7 @@ void Screen::Print(const std::string& text, bool lineEnd) {
       Put(c);
     }
   }
-  if (lineEnd) NewLine();
+  if (line_end) NewLine();
 }
 
 void Screen::PutChar(char c) { Put(c); }

@@ -23,7 +23,7 @@ class Screen {
 
   Screen();
   void Clear();  // blank screen, cursor at row 1, column 1
-  void Print(const std::string& text, bool lineEnd);
+  void Print(const std::string& text, bool line_end);
   void NewLine();
   // Echo of one typed character at the cursor (wrapping, no fit rule).
   void PutChar(char c);

@@ -1,3 +1,4 @@
+// The character screen's print rules and the reply editor's keys.
 #include "textfile/screen.h"
 
 #include <gtest/gtest.h>

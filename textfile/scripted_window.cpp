@@ -1,3 +1,4 @@
+// ScriptedWindow: keys and error-box answers from a script, screens and boxes logged.
 #include "textfile/scripted_window.h"
 
 namespace textfile {

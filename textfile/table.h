@@ -38,21 +38,21 @@ class Table {
 template <typename T>
 class Table2 {
  public:
-  Table2(Runtime& rt, long long rowLo, long long rowHi, long long colLo, long long colHi)
+  Table2(Runtime& rt, long long row_lo, long long row_hi, long long col_lo, long long col_hi)
       : rt_(rt),
-        rowLo_(rowLo),
-        rowHi_(rowHi),
-        colLo_(colLo),
-        colHi_(colHi),
-        cells_((rowHi - rowLo + 1) * (colHi - colLo + 1)) {}
+        row_lo_(row_lo),
+        row_hi_(row_hi),
+        col_lo_(col_lo),
+        col_hi_(col_hi),
+        cells_((row_hi - row_lo + 1) * (col_hi - col_lo + 1)) {}
   T& operator()(Number row, Number col) {
-    auto r = rt_.Index(row, rowLo_, rowHi_);
-    auto c = r ? rt_.Index(col, colLo_, colHi_) : std::nullopt;
+    auto r = rt_.Index(row, row_lo_, row_hi_);
+    auto c = r ? rt_.Index(col, col_lo_, col_hi_) : std::nullopt;
     if (!r || !c) {
       scratch_ = T{};
       return scratch_;
     }
-    return cells_[static_cast<std::size_t>((*r - rowLo_) * (colHi_ - colLo_ + 1) + (*c - colLo_))];
+    return cells_[static_cast<std::size_t>((*r - row_lo_) * (col_hi_ - col_lo_ + 1) + (*c - col_lo_))];
   }
   void Reset() {
     for (auto& c : cells_) c = T{};
@@ -60,7 +60,7 @@ class Table2 {
 
  private:
   Runtime& rt_;
-  long long rowLo_, rowHi_, colLo_, colHi_;
+  long long row_lo_, row_hi_, col_lo_, col_hi_;
   std::vector<T> cells_;
   T scratch_{};
 };

@@ -1,6 +1,9 @@
+// Sequential text files over the Host: numbered open files, line and item reads, lines
+// collected for writing, deletion by pattern and renaming, with their failure codes.
 #include "textfile/text_files.h"
 
 #include "platform/failure.h"
+#include "platform/textlines.h"
 #include "textfile/error_codes.h"
 
 namespace textfile {
@@ -19,11 +22,11 @@ bool ValidNumber(int number) { return number >= 1 && number <= 255; }
 
 }  // namespace
 
-int CheckFileName(const std::string& name, bool wildcardsAllowed) {
+int CheckFileName(const std::string& name, bool wildcards_allowed) {
   if (name.empty()) return kBadFileName;
   for (unsigned char c : name) {
     if (c < 32 || c == '<' || c == '>' || c == '"' || c == '|') return kBadFileName;
-    if (!wildcardsAllowed && (c == '*' || c == '?')) return kBadFileName;
+    if (!wildcards_allowed && (c == '*' || c == '?')) return kBadFileName;
   }
   if (name.size() >= 2 && name[1] == ':') return kDeviceUnavailable;
   if (name.find(':') != std::string::npos) return kBadFileName;
@@ -79,10 +82,10 @@ int TextFiles::OpenForWriting(const std::string& name, int number) {
   return 0;
 }
 
-int TextFiles::Check(int number, bool forWriting, OpenFile*& file) {
+int TextFiles::Check(int number, bool for_writing, OpenFile*& file) {
   auto it = open_.find(number);
   if (it == open_.end()) return kBadFileNameOrNumber;
-  if (it->second.writing != forWriting) return kBadFileMode;
+  if (it->second.writing != for_writing) return kBadFileMode;
   file = &it->second;
   return 0;
 }
@@ -117,12 +120,12 @@ int TextFiles::ReadLine(int number, std::string& line) {
   return 0;
 }
 
-int TextFiles::AtEnd(int number, bool& atEnd) {
-  atEnd = true;
+int TextFiles::AtEnd(int number, bool& at_end) {
+  at_end = true;
   auto it = open_.find(number);
   if (it == open_.end()) return kBadFileNameOrNumber;
   if (it->second.writing) return kBadFileMode;
-  atEnd = End(it->second);
+  at_end = End(it->second);
   return 0;
 }
 
@@ -130,7 +133,7 @@ int TextFiles::WriteLine(int number, const std::string& text) {
   OpenFile* f = nullptr;
   if (int c = Check(number, true, f)) return c;
   f->data += text;
-  f->data += "\r\n";
+  f->data += platform::kCrLf;
   return 0;
 }
 
@@ -162,12 +165,12 @@ int TextFiles::ReadTextItem(int number, std::string& item) {
   if (int c = Check(number, false, f)) return c;
   if (End(*f)) return kInputPastEnd;
   const std::string& d = f->data;
-  auto atStop = [&](std::size_t p) { return p >= d.size() || d[p] == 26; };
-  while (!atStop(f->pos) && (d[f->pos] == ' ' || d[f->pos] == '\t')) ++f->pos;
-  if (!atStop(f->pos) && d[f->pos] == '"') {
+  auto at_stop = [&](std::size_t p) { return p >= d.size() || d[p] == 26; };
+  while (!at_stop(f->pos) && (d[f->pos] == ' ' || d[f->pos] == '\t')) ++f->pos;
+  if (!at_stop(f->pos) && d[f->pos] == '"') {
     ++f->pos;
-    while (!atStop(f->pos) && d[f->pos] != '"') item.push_back(d[f->pos++]);
-    if (!atStop(f->pos)) ++f->pos;  // the closing quote
+    while (!at_stop(f->pos) && d[f->pos] != '"') item.push_back(d[f->pos++]);
+    if (!at_stop(f->pos)) ++f->pos;  // the closing quote
   } else {
     item = d.substr(f->pos, ItemStop(*f) - f->pos);
     while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.pop_back();

@@ -33,7 +33,7 @@ class TextFiles {
   int OpenForReading(const std::string& name, int number);
   int OpenForWriting(const std::string& name, int number);
   int ReadLine(int number, std::string& line);
-  int AtEnd(int number, bool& atEnd);  // atEnd is true on failure
+  int AtEnd(int number, bool& at_end);  // at_end is true on failure
   int WriteLine(int number, const std::string& text);
   int ReadTextItem(int number, std::string& item);
   int ReadNumberItem(int number, Number& value);
@@ -57,7 +57,7 @@ class TextFiles {
     std::size_t pos = 0;
     bool ended = false;
   };
-  int Check(int number, bool forWriting, OpenFile*& file);
+  int Check(int number, bool for_writing, OpenFile*& file);
   static bool End(const OpenFile& f) { return f.ended || f.pos >= f.data.size(); }
   static void ConsumeLineEnd(OpenFile& f);
   // Where the item at f.pos ends: the first comma, line end or byte 26, or the data's end.
@@ -73,6 +73,6 @@ class TextFiles {
 
 // 64 for a name that no file can have (empty, control characters, < > " | * ?),
 // 68 for a drive name ("X:..."), else 0.
-int CheckFileName(const std::string& name, bool wildcardsAllowed = false);
+int CheckFileName(const std::string& name, bool wildcards_allowed = false);
 
 }  // namespace textfile

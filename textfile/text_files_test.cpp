@@ -1,3 +1,5 @@
+// Text files on an in-memory host: line ends and byte 26, items, write, delete, rename,
+// whole-file replacement, and the failure code of each misuse.
 #include "textfile/text_files.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The text operations of the text programs: left, right, middle parts, positions.
 #include "textfile/text_ops.h"
 
 namespace textfile {
@@ -53,7 +54,5 @@ Number Position(std::string_view text, std::string_view part, Number from) {
   std::size_t p = text.find(part, static_cast<std::size_t>(f - 1));
   return p == std::string_view::npos ? 0 : static_cast<Number>(p + 1);
 }
-
-bool BeginsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 }  // namespace textfile

@@ -23,7 +23,4 @@ std::string Mid(std::string_view text, Number start);  // to the end of the text
 std::string DropLeadingBlanks(std::string_view text);
 Number Position(std::string_view text, std::string_view part, Number from = 1);
 
-// Whether `text` begins with `prefix` (the programs' "first k characters are" test).
-bool BeginsWith(std::string_view text, std::string_view prefix);
-
 }  // namespace textfile

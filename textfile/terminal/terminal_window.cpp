@@ -1,4 +1,6 @@
-#include "textfile/terminal_window.h"
+// TerminalWindow on ncurses: the screen drawn at the terminal's top left, raw keys, the
+// error box drawn over the screen, and a hang-up taken as the close button.
+#include "textfile/terminal/terminal_window.h"
 
 #include <curses.h>
 #include <signal.h>
