@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "platform/testsupport/temp_folder.h"
 #include "platform/textlines.h"
+#include "testsupport/temp_folder.h"
 
 namespace platform {
 namespace {

@@ -126,8 +126,8 @@ std::vector<std::pair<std::string, std::string>> Damaged(const std::string& byte
 
 std::vector<Case> Cases() {
   const std::string basic = fixtures::Mission("mission_basic.mis");
-  const std::string qzd = platform::NewDiskHost()->ReadFile(std::string(SUITE_SOURCE_DIR) +
-                                                            "/generator/testdata/pipeline/expected/Mission.mis");
+  const std::string qzd = platform::NewDiskHost()->ReadFile(
+      std::string(SUITE_SOURCE_DIR) + "/generator/pipeline/testdata/pipeline/expected/Mission.mis");
   const std::string capcfg = " 1 \r\n";
   const std::string time = "time=09:00\r\n";
   std::vector<Case> cases;

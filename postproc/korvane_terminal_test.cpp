@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "platform/host.h"
-#include "platform/testsupport/temp_folder.h"
-#include "platform/testsupport/tmux_session.h"
 #include "postproc/mission_fixtures.h"
+#include "testsupport/temp_folder.h"
+#include "testsupport/tmux_session.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <set>
 
 #include "platform/host_wrapper.h"
-#include "platform/testsupport/temp_folder.h"
 #include "platform/textlines.h"
 #include "preproc/campaign_fixtures.h"
+#include "testsupport/temp_folder.h"
 #include "textfile/scripted_window.h"
 
 namespace zorv {

@@ -11,10 +11,10 @@
 #include <thread>
 
 #include "platform/host.h"
-#include "platform/testsupport/temp_folder.h"
-#include "platform/testsupport/tmux_session.h"
 #include "platform/textlines.h"
 #include "preproc/zorv_program.h"
+#include "testsupport/temp_folder.h"
+#include "testsupport/tmux_session.h"
 #include "textfile/scripted_window.h"
 
 namespace zorv {

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "generator/main_form.h"
+#include "generator/window/main_form.h"
 #include "platform/host.h"
-#include "platform/testsupport/temp_folder.h"
 #include "platform/textlines.h"
 #include "postproc/korvane.h"
 #include "preproc/zorv_program.h"
+#include "testsupport/temp_folder.h"
 #include "textfile/runtime.h"
 #include "textfile/scripted_window.h"
 

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "platform/testsupport/temp_folder.h"
+#include "testsupport/temp_folder.h"
 #include "textfile/program_folder.h"
 #include "textfile/scripted_window.h"
 #include "textfile/table.h"

@@ -25,4 +25,4 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
 fi
 echo "QZD opens on $demo"
 cd "$demo"
-exec "$root/build-demo/generator/qzd"
+exec "$root/build-demo/generator/window/qzd"

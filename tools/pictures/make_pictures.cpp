@@ -98,8 +98,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QString root = QString::fromLocal8Bit(argv[1]);
-  Background(root + "/generator/pictures/background.jpg");
-  CampaignPicture(root + "/generator/pictures/campaign.jpg", false);
+  Background(root + "/generator/window/pictures/background.jpg");
+  CampaignPicture(root + "/generator/window/pictures/campaign.jpg", false);
   CampaignPicture(root + "/sample/qzd_campaign/Guadalcanal/cimage.jpg", true);
   return 0;
 }

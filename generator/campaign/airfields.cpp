@@ -1,0 +1,142 @@
+#include "generator/campaign/airfields.h"
+
+#include <cmath>
+
+#include "generator/core/qzd.h"
+#include "generator/core/text.h"
+#include "platform/failure.h"
+#include "platform/textlines.h"
+
+namespace qzd {
+
+namespace {
+
+const char* const kCrLf = "\r\n";
+
+// The whole number of a decimal text, truncated toward zero ("12.9" gives "12").
+std::string TruncatedNumber(const std::string& text) {
+  const double v = StrToFloat(text);
+  if (!(std::fabs(v) < 1e15)) throw platform::Failure("'" + text + "' is not a valid floating point value");
+  return IntToStr(static_cast<long long>(std::trunc(v)));
+}
+
+// "base_lat=N21 18.87" becomes "base_lat=N21* 18.87".
+std::string ReformatCoordinateLine(const std::string& line) {
+  const int blank = Pos(" ", line);
+  return Copy(line, 1, blank - 1) + "* " + Trim(Copy(line, blank + 1, 14));
+}
+
+// Appends to the runway text the data lines found among the eleven lines after an
+// airfield's name line, and fills the entry's position and altitude.
+void TakeRunwayData(const std::vector<std::string>& dat, std::size_t name_index, RunwayRecord& entry,
+                    std::string& text) {
+  static const char* const kPlainKeys[] = {"units_across",      "takeoff_start_pos",     "takeoff_stop_pos",
+                                           "landing_start_pos", "landing_touchdown_pos", "landing_stop_pos"};
+  for (std::size_t k = 1; k <= 11; ++k) {
+    const std::string& line = platform::LineAt(dat, name_index + k);
+    if (Contains(line, "heading")) text += "heading=" + TruncatedNumber(Copy(line, 9, 5)) + kCrLf;
+    if (Contains(line, "base_lat")) {
+      const std::string out = ReformatCoordinateLine(line);
+      entry.base_lat = Trim(Copy(out, 10, 15));
+      text += out + kCrLf;
+    }
+    if (Contains(line, "base_lon")) {
+      const std::string out = ReformatCoordinateLine(line);
+      entry.base_lon = Trim(Copy(out, 10, 15));
+      text += out + kCrLf;
+    }
+    if (Contains(line, "base_alt")) {
+      entry.base_alt = TruncatedNumber(Copy(line, 10, 5));
+      text += "base_alt=" + entry.base_alt + kCrLf;
+    }
+    for (const char* key : kPlainKeys)
+      if (Contains(line, key)) text += line + kCrLf;
+  }
+}
+
+bool IsBlank(const std::string& line) { return Trim(line).empty(); }
+
+}  // namespace
+
+void RunwayGenerator(Qzd& q) { RunwayGenerator(q, q.campaign.day, q.campaign.month, q.campaign.year); }
+
+void RunwayGenerator(Qzd& q, int campaign_day, int campaign_month, int campaign_year) {
+  q.face.title = "Runway Generator";
+  AirfieldList& list = q.airfields;
+  q.work.runway_text.clear();
+  list.entries.clear();
+
+  const std::string runways_name = q.settings.CampaignFile("runways.qzd");
+  if (!q.host.FileExists(runways_name))
+    throw platform::Failure("Error: Either no Runway File (runways.qzd) exists or no campaign has been selected.");
+  const std::vector<std::string> runways = platform::ReadLines(q.host, runways_name);
+  const std::string dat_name = q.settings.MainFile("info\\airbases.dat");
+
+  for (std::size_t i = 0; i < runways.size(); ++i) {
+    if (!Contains(runways[i], "[runway")) continue;
+    const std::string& name_line = platform::LineAt(runways, i + 1);
+    const std::string& date_line = platform::LineAt(runways, i + 2);
+    const std::string& surface_line = platform::LineAt(runways, i + 3);
+    i += 3;
+    const std::string name = Trim(Copy(name_line, 6, 30));
+    const int day = StrToInt(Copy(date_line, 9, 2));
+    const int month = StrToInt(Copy(date_line, 12, 2));
+    const int year = StrToInt(Copy(date_line, 15, 4));
+    const std::string surface = Trim(Copy(surface_line, 7, 30));
+    if (!DateTest(day, month, year, campaign_day, campaign_month, campaign_year)) continue;
+
+    if (!q.host.FileExists(dat_name))
+      throw platform::Failure(
+          "Error: Either no Airbase Data File (airbase.dat) exists or the selected folder is "
+          "incorrect.");
+    const std::vector<std::string> dat = platform::ReadLines(q.host, dat_name);
+    std::size_t found = dat.size();
+    for (std::size_t k = 0; k < dat.size(); ++k) {
+      if (Contains(dat[k], name)) {
+        found = k;
+        break;
+      }
+    }
+    if (found == dat.size())
+      throw platform::Failure("\"" + name + "\" airbase was not found in the airbase.dat file." + kCrLf +
+                              "Please add the runway and its data to the airbase.dat file and, " + kCrLf +
+                              "if CFS2 is running, close and restart it to initialize the new "
+                              "runway.");
+
+    const std::string id_line = found > 0 ? dat[found - 1] : std::string();
+    const int index = static_cast<int>(list.entries.size());
+    RunwayRecord& entry = AppendAirfield(list, name);
+    entry.surface = surface;
+    entry.runway_id = Copy(id_line, 4, 4);
+    q.work.runway_text += std::string(kCrLf) + "[runway." + IntToStr(index) + "]" + kCrLf + id_line + kCrLf;
+    TakeRunwayData(dat, found, entry, q.work.runway_text);
+  }
+  q.work.runway_text += kCrLf;
+}
+
+void LocationsGenerator(Qzd& q) {
+  AirfieldList& list = q.airfields;
+  q.work.location_text.clear();
+  const std::string name = q.settings.CampaignFile("Locations.qzd");
+  if (!q.host.FileExists(name)) return;
+  const std::vector<std::string> lines = platform::ReadLines(q.host, name);
+  for (std::size_t i = 0; i < lines.size(); i += 5) {
+    const std::string& header = platform::LineAt(lines, i);
+    const std::string& name_line = platform::LineAt(lines, i + 1);
+    const std::string& lat_line = platform::LineAt(lines, i + 2);
+    const std::string& lon_line = platform::LineAt(lines, i + 3);
+    // A group of empty lines (the file's trailing empty lines) is no place: a
+    // place without coordinates would stop every later generation.
+    if (IsBlank(header) && IsBlank(name_line) && IsBlank(lat_line) && IsBlank(lon_line) &&
+        IsBlank(platform::LineAt(lines, i + 4)))
+      continue;
+    RunwayRecord& entry = AppendAirfield(list, Trim(Copy(name_line, 12, 30)));
+    entry.runway_id = "NONE";
+    entry.base_lat = Copy(lat_line, 14, static_cast<int>(lat_line.size()) - 14);
+    entry.base_lon = Copy(lon_line, 14, static_cast<int>(lon_line.size()) - 14);
+    entry.base_alt = "0";
+    q.work.location_text += header + kCrLf + name_line + kCrLf + lat_line + kCrLf + lon_line + kCrLf + kCrLf;
+  }
+}
+
+}  // namespace qzd

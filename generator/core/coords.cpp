@@ -1,0 +1,138 @@
+#include "generator/core/coords.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "generator/core/text.h"
+
+namespace qzd {
+
+namespace {
+
+constexpr std::int64_t kMillion = 1000000;
+
+// Flat distance in degrees of two positions (each difference of 0 counts as 1
+// micro-degree).
+double FlatDegrees(const std::string& a1, const std::string& b1, const std::string& a2, const std::string& b2) {
+  std::int64_t da = FFloat(a1) - FFloat(a2);
+  std::int64_t db = FFloat(b1) - FFloat(b2);
+  if (da == 0) da = 1;
+  if (db == 0) db = 1;
+  const double x = static_cast<double>(da) / 1000000.0;
+  const double y = static_cast<double>(db) / 1000000.0;
+  return std::sqrt(x * x + y * y);
+}
+
+}  // namespace
+
+MicroDegrees FFloat(const std::string& coordinate) {
+  std::string s = coordinate;
+  // A closing "'": cut the trimmed text to one less than the untrimmed length.
+  if (Contains(s, "'")) {
+    const int length = static_cast<int>(s.size());
+    s = Copy(Trim(s), 1, length - 1);
+  }
+  const int star = Pos("*", s);
+  const int blank = Pos(" ", s);
+  std::string degrees, minutes;
+  if (star > 0) {
+    degrees = Trim(Copy(s, 2, star - 2));
+    minutes = Trim(Copy(s, star + 2, 2));
+  } else {
+    degrees = Trim(Copy(s, 2, blank - 2));
+    minutes = Trim(Copy(s, blank + 1, 2));
+  }
+  if (Contains(minutes, ".")) minutes = Trim(Copy(minutes, 1, Pos(".", minutes) - 1));
+  std::string fraction = "0000";
+  if (Contains(s, ".")) fraction = Trim(Copy(s, Pos(".", s) + 1, 8));
+  fraction = Copy(fraction, 1, 4);
+  while (fraction.size() < 4) fraction += '0';
+
+  const std::int64_t d = StrToInt(degrees);
+  const std::int64_t m = StrToInt(minutes);
+  const std::int64_t f = StrToInt(fraction);
+  // Trunc(D x 1,000,000 + ((M x 10,000 + F) x 100) / 60), as one exact division.
+  const std::int64_t result = (d * 60 * kMillion + (m * 10000 + f) * 100) / 60;
+  return result == 0 ? 1 : result;
+}
+
+std::string UnFFloat(MicroDegrees v) {
+  const std::int64_t deg = v / kMillion;
+  const std::int64_t r = v - deg * kMillion;
+  const std::int64_t t = r * 60 / 100;  // 1/10,000 minute, cut toward zero
+
+  // t / 10,000 as the shortest decimal, then cut to two decimals.
+  std::string minutes = t < 0 ? "-" : "";
+  const std::int64_t at = t < 0 ? -t : t;
+  minutes += std::to_string(at / 10000);
+  std::string decimals = std::to_string(10000 + at % 10000).substr(1);
+  while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
+  if (decimals.empty()) decimals = "00";
+  return std::to_string(deg) + "* " + minutes + "." + decimals.substr(0, 2);
+}
+
+std::string CoordinateLetter(const std::string& coordinate) { return Copy(coordinate, 1, 1); }
+
+std::string WayPoints(Random& random, const std::string& coordinate) {
+  const MicroDegrees v = FFloat(coordinate);
+  const int a = random(3) - 1;
+  const int b = random(20000);
+  MicroDegrees r = v + static_cast<MicroDegrees>(a) * b + 20000;
+  if (r == 0) r = 1;
+  return CoordinateLetter(coordinate) + UnFFloat(r);
+}
+
+std::string WayDrift(const std::string& coordinate, const std::string& offset) {
+  const MicroDegrees v = FFloat(coordinate);
+  return CoordinateLetter(coordinate) + UnFFloat(v + StrToInt(offset));
+}
+
+std::string CreateWayPoint(const std::string& a, const std::string& b) {
+  const MicroDegrees va = FFloat(a);
+  const MicroDegrees vb = FFloat(b);
+  return CoordinateLetter(a) + UnFFloat((va + vb) / 2);
+}
+
+int TestWayPoint(const std::string& a, const std::string& b) {
+  const MicroDegrees va = FFloat(a);
+  const MicroDegrees vb = FFloat(b);
+  return va > vb ? 1 : (va < vb ? -1 : 0);
+}
+
+int TestGroundPoint(const std::string& a, const std::string& b) { return TestWayPoint(a, b); }
+
+std::int64_t CalcDistance(const std::string& a1, const std::string& b1, const std::string& a2, const std::string& b2) {
+  return static_cast<std::int64_t>(FlatDegrees(a1, b1, a2, b2) * 10000.0);
+}
+
+std::string DistanceCheck(const std::string& a1, const std::string& b1, const std::string& a2, const std::string& b2,
+                          const std::string& range_code, int year) {
+  std::string result = "1";
+  std::int64_t t = static_cast<std::int64_t>(FlatDegrees(a1, b1, a2, b2));
+  const std::string& k = range_code;
+  // An interception reaches less than 2 degrees, on the unscaled distance.
+  if (t > 1 && k == "X") result = "0";
+  if (year < 1941 && k != "1" && k != "111") t = 2 * t;
+  if (year == 1944) t = static_cast<std::int64_t>(static_cast<double>(t) / 1.5);
+  if (year > 1944) t = static_cast<std::int64_t>(static_cast<double>(t) / 2.5);
+
+  int limit = -1;  // no limit
+  if (k == "1")
+    limit = 4;
+  else if (k == "2")
+    limit = 14;
+  else if (k == "4")
+    limit = 5;
+  else if (k == "5")
+    limit = 10;
+  else if (k == "10")
+    limit = 5;
+  else if (k == "111")
+    limit = 2;
+  else if (k == "T")
+    limit = 7;
+  if (limit >= 0 && t > limit) result = "0";
+  return result;
+}
+
+}  // namespace qzd

@@ -1,0 +1,18 @@
+// PilotLog: what the generator keeps from the last pilot log loaded in this run of the
+// program (its allegiance line, which the player's squadron must share).
+#pragma once
+
+#include <string>
+
+namespace qzd {
+
+// What the generator keeps from the last pilot log loaded in this run of the program.
+struct PilotLog {
+  std::string allegiance_line;  // line 3 of the log; empty before any log was read
+};
+
+// The title panel's caption for a pilot log path: "Pilot: " + the file name less its
+// last four characters (the extension).
+std::string PilotLogCaption(const std::string& pilot_log_path);
+
+}  // namespace qzd

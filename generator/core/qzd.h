@@ -1,0 +1,52 @@
+// Qzd: the campaign generator's whole state for one run of the program, and the
+// context every generator routine works on. It never includes the window toolkit:
+// the main window shows `face` after each command it runs.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "generator/core/airfield_list.h"
+#include "generator/core/campaign_state.h"
+#include "generator/core/debrief_losses.h"
+#include "generator/core/nation_table.h"
+#include "generator/core/pilot_state.h"
+#include "generator/core/random.h"
+#include "generator/core/settings.h"
+#include "generator/core/work_state.h"
+#include "platform/host.h"
+
+namespace qzd {
+
+// What the window shows. Commands set these texts as they go; the window copies them
+// into its controls when the command ends (normally or by a failure), which is when
+// the user sees them.
+struct Face {
+  std::string title;                 // the title panel
+  std::string status;                // the status bar's one panel
+  std::string summary;               // the label under the Generate Mission button
+  std::array<std::string, 5> trace;  // hidden labels Debug 1..4 and Path (never shown)
+  std::string campaign_picture;      // the picture file the campaign picture shows ("" keeps it)
+  bool density_panel = false;        // Show Density Settings checked: the density panel shown and enabled
+  bool editor_panel = false;         // the squadron editor's panel shown
+};
+
+struct Qzd {
+  explicit Qzd(platform::Host& h) : host(h) {}
+
+  platform::Host& host;
+  Random random;
+  Settings settings;
+  Face face;
+
+  // Each generator module adds its own state here (campaign clock and front, the
+  // generation work state, nation table, airfield list, debrief losses, ...).
+  WorkState work;          // the generation work state: rows, counters, text pieces, script blocks
+  AirfieldList airfields;  // the airfield list (airfield_list.h)
+  PilotLog pilot;          // what the last pilot log loaded left (pilot_log.h)
+  CampaignState campaign;  // campaign clock and front, the player's record head
+  NationTable nations;     // from country.cfg (CountryCfg), filled at every start-up
+  DebriefLosses debrief;   // losses of the last flight (ReadDebrief), rebuilt every generation
+};
+
+}  // namespace qzd

@@ -1,0 +1,93 @@
+#include "generator/core/work_state.h"
+
+#include "platform/failure.h"
+
+namespace qzd {
+
+namespace {
+const std::string kEmpty;
+}
+
+void NumberedNames::Set(int n, const std::string& name) {
+  if (n < 0) throw platform::Failure(std::string(kind_) + " number " + std::to_string(n) + " has no name entry.");
+  if (static_cast<std::size_t>(n) >= names_.size()) names_.resize(static_cast<std::size_t>(n) + 1);
+  names_[static_cast<std::size_t>(n)] = name;
+}
+
+const std::string& NumberedNames::Get(int n) const {
+  if (n < 0 || static_cast<std::size_t>(n) >= names_.size()) return kEmpty;
+  return names_[static_cast<std::size_t>(n)];
+}
+
+int NumberedNames::FindLast(const std::string& name) const {
+  for (int i = size() - 1; i >= 0; --i)
+    if (names_[static_cast<std::size_t>(i)] == name) return i;
+  return -1;
+}
+
+void MissionScript::Reset() {
+  areas = "# AREAS\r\n\r\n";
+  triggers = "# TRIGGERS\r\n\r\n";
+  events = "# EVENTS\r\n\r\n";
+  actions = "# ACTIONS\r\n\r\n";
+}
+
+Row& WorkState::NewRow() {
+  if (current_row + 1 >= kRows)
+    throw platform::Failure("The campaign has more task forces and squadrons than a mission can hold (" +
+                            std::to_string(kRows) + " rows at most).");
+  ++current_row;
+  Row& row = rows[static_cast<std::size_t>(current_row)];
+  row = Row();
+  return row;
+}
+
+Row& WorkState::At(int i) {
+  if (i < 0 || i >= kRows)
+    throw platform::Failure("Row " + std::to_string(i) + " lies outside the " + std::to_string(kRows) +
+                            " rows of the task-force and squadron table.");
+  return rows[static_cast<std::size_t>(i)];
+}
+
+const Row& WorkState::At(int i) const { return const_cast<WorkState*>(this)->At(i); }
+
+void WorkState::ResetForGeneration() {
+  *this = WorkState();
+  script.Reset();
+}
+
+void WorkState::ResetForPlanning() {
+  script.Reset();
+  current_row = -1;
+  unit_counter = -1;
+  unit_type_text.clear();
+  formation_counter = -1;
+  unit_type_counter = -1;
+  ai_briefing.clear();
+  for (Row& row : rows) {
+    row.aircraft.clear();
+    row.plan = SquadronPlan();
+    row.route.fill(Position());
+  }
+  aircraft_types.Clear();
+  ship_types.Clear();
+}
+
+void AppendLine(std::string& text, const std::string& line) {
+  text += line;
+  text += "\r\n";
+}
+
+std::string ScriptBlock(const std::string& head, const std::vector<std::string>& body) {
+  std::string block;
+  AppendLine(block, head);
+  AppendLine(block, "{");
+  for (const std::string& line : body) AppendLine(block, line);
+  AppendLine(block, "}");
+  AppendLine(block, "");
+  return block;
+}
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+}  // namespace qzd

@@ -1,0 +1,159 @@
+#include "generator/pipeline/pipeline.h"
+
+#include "generator/campaign/airfields.h"
+#include "generator/campaign/campaign.h"
+#include "generator/core/mission_file.h"
+#include "generator/core/qzd.h"
+#include "generator/core/text.h"
+#include "generator/core/work_state.h"
+#include "generator/player/pilot_log.h"
+#include "generator/simulator/debrief.h"
+#include "generator/squadrons/squadron_update.h"
+#include "generator/taskforces/taskforces.h"
+#include "platform/failure.h"
+#include "platform/textlines.h"
+
+namespace qzd {
+
+std::string ObjectiveText(const WorkState& work) {
+  std::string objective;
+  if (work.player.alliance == 1) objective = "Wrestle air superiority away from the Axis.";
+  if (work.player.alliance == -1) objective = "Maintain air superiority over the Allieds.";
+  if (work.player.allegiance_line == "allegiance=3" && work.player.base == "Henderson")
+    objective =
+        "The Cactus Airforce has two simple tasks: to discourage Japanese ships from resupplying Guadalcanal and to "
+        "shoot down Japanese bombers intent on crippling Henderson Field.";
+  return objective;
+}
+
+std::string AirActivityText(const WorkState& work) {
+  const int v = work.player_row;
+  int count = 0;
+  if (v >= 0 && v < kRows) {
+    const std::string& target = work.At(v).plan.target_name;
+    for (int i = work.last_taskforce_row + 1; i < v; ++i) {
+      if (i < 0) continue;
+      const Row& row = work.At(i);
+      if (row.plan.active == 1 && row.base == target && row.allegiance_line != work.player.allegiance_line &&
+          row.base != work.player.base)
+        ++count;
+    }
+  }
+  if (count > 8) return "Expected enemy air activity to be intense.";
+  if (count > 5) return "Enemy air activity is expected to be heavy.";
+  if (count > 2) return "Enemy air activity is expected to be moderate.";
+  return "Enemy air activity is expected to be light.";
+}
+
+std::string PlayerUnitTypeText(const WorkState& work) {
+  const int v = work.player_row;
+  const std::string family = v >= 0 && v < kRows ? work.At(v).unit_family : std::string();
+  std::string text;
+  AppendLine(text, "[unit_type.0]");
+  AppendLine(text, "type_id=3800");
+  AppendLine(text, "unit_family=" + family);
+  AppendLine(text, "name=" + work.player.aircraft);
+  AppendLine(text, "");
+  return text;
+}
+
+namespace {
+
+// Copies a historic file line by line over `to` (every line ended with CR LF).
+std::vector<std::string> CopyLines(Qzd& q, const std::string& from, const std::string& to) {
+  std::vector<std::string> lines = platform::ReadLines(q.host, from);
+  platform::WriteLines(q.host, to, lines);
+  return lines;
+}
+
+}  // namespace
+
+void ScriptedMission(Qzd& q) {
+  const std::string& allegiance = q.pilot.allegiance_line;
+  const std::string nation = Trim(Copy(allegiance, Pos("=", allegiance) + 1, 2));
+  const CampaignState& c = q.campaign;
+  const std::string stamp = std::to_string(c.year * 10000 + c.month * 100 + c.day);
+  const std::string base = q.settings.CampaignFile("Historic\\Mission" + nation + "_" + stamp);
+
+  if (q.host.FileExists(base + ".mis")) {
+    q.work.orders.clear();
+    for (const std::string& line : CopyLines(q, base + ".mis", q.settings.MainFile("campaigns\\Mission.mis")))
+      if (Contains(line, "\"summary_string\"=")) q.work.orders = Trim(Copy(line, 18, 255));
+  }
+  if (q.host.FileExists(base + ".dyn")) CopyLines(q, base + ".dyn", q.settings.MainFile("campaigns\\Mission.dyn"));
+}
+
+void MissionButtonClick(Qzd& q) {
+  WorkState& w = q.work;
+
+  // 1. A fresh work state: text pieces, unit names and the objective emptied. The density
+  // panel is hidden (Show Density Settings unchecked) and so is the squadron editor.
+  w.ResetForGeneration();
+  q.face.density_panel = false;
+  q.face.editor_panel = false;
+  q.campaign.editor_open = false;
+  q.face.title.clear();
+
+  // 2. The campaign step and the end test.
+  CampaignGenerator(q);
+  if (CampaignEnded(q.campaign)) {
+    q.face.title = "The Campaign has ended.";
+    throw platform::Failure("Hostilities in the area have ceased.  The campaign has ended.");
+  }
+
+  // 3. The pilot log (it runs the campaign step again first).
+  LoadPilotLog(q);
+
+  // 4. Weather, then the airfield list and the places.
+  // --- not built: WeatherGenerator (weather text and report stay empty).
+  RunwayGenerator(q);
+  LocationsGenerator(q);
+
+  // 5. Resets before the planning.
+  w.ResetForPlanning();
+
+  // 6. The last flight's debrief.
+  ReadDebrief(q);  // shows "Log Loaded and Parsed"
+
+  // 7. Task forces (ships.qzd rewritten), then the carriers into the airfield list.
+  w.unit_counter = -1;
+  TaskforceGenerator(q);  // shows "Task Force Generation"
+  q.face.title = "Taskforce Generation";
+  CarrierInfo(q);
+  q.face.title = "Squadron Generation";
+
+  // 8. The squadron update (squadrons.qzd rewritten; starts the mission header).
+  SquadronUpdate(q);
+
+  // 9. Counters for the planning: the air units follow the ships, the aircraft types the
+  // ship types, the air formations the task-force formations.
+  w.unit_type_counter = w.formation_counter;
+  w.formation_counter = w.taskforce_formation_counter;
+
+  // 10. AI planning and output per squadron row.   --- not built.
+  // 11. The player's orders, routes and flight.      --- not built.
+  // 12. Close escort when row v flies bombers.       --- not built.
+
+  // 13. The player's unit type, then all unit types, into the air text.
+  w.air_text += PlayerUnitTypeText(w);
+  w.air_text += w.unit_type_text;
+
+  // 14. Installations (infrastructures.qzd rewritten). --- not built.
+
+  // 15 to 18. Briefing texts, strings, assembly and writing. The second front line
+  // follows the front line and an empty line (MissionText).
+  w.objective = ObjectiveText(w);
+  w.air_activity = AirActivityText(w);
+  WriteMissionFiles(q, MissionText(w, q.campaign.mission_hour, q.campaign.front_line_text), w.script.Text());
+
+  // 19. A historic mission for the day replaces the campaigns-folder copy.
+  ScriptedMission(q);
+
+  // 20. Results.
+  q.face.title = "End of Players Generation.";
+  q.face.summary = w.orders;
+  q.face.title = "Mission Generated:  " + TwoDigits(q.campaign.day) + "/" + TwoDigits(q.campaign.month) + "/" +
+                 std::to_string(q.campaign.year) + ", " + q.campaign.mission_hour + " hrs.";
+}
+
+}  // namespace qzd

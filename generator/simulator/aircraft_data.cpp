@@ -1,0 +1,172 @@
+#include "generator/simulator/aircraft_data.h"
+
+#include <climits>
+#include <cmath>
+#include <vector>
+
+#include "generator/core/qzd.h"
+#include "generator/core/text.h"
+#include "platform/failure.h"
+#include "platform/textlines.h"
+
+namespace qzd {
+
+namespace {
+
+// The first of `names` that exists, or "".
+std::string FirstExisting(const Qzd& q, const std::vector<std::string>& names) {
+  for (const auto& n : names)
+    if (q.host.FileExists(n)) return n;
+  return std::string();
+}
+
+std::string FindObjectDp(const Qzd& q, const std::string& name) {
+  if (name.empty()) return std::string();
+  return FirstExisting(q, {q.settings.MainFile("objects_dp\\" + name + ".dp"),
+                           q.settings.MainFile("ships\\" + name + "\\" + name + ".dp"),
+                           q.settings.MainFile("aircraft\\" + name + "\\" + name + ".dp")});
+}
+
+// A number of `count` characters from `index`, or of one character less when that is
+// no number (the second failure is the user's message), times `factor`, truncated.
+// Values beyond the integer range are held at its ends.
+long long ScaledNumber(const std::string& line, int index, int count, double factor) {
+  double v;
+  try {
+    v = StrToFloat(Copy(line, index, count));
+  } catch (const platform::Failure&) {
+    v = StrToFloat(Copy(line, index, count - 1));
+  }
+  const double scaled = std::trunc(v * factor);
+  if (scaled >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (scaled <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<long long>(scaled);
+}
+
+std::string NoDpFound(const std::string& aircraft) { return "No dp found for " + aircraft + "."; }
+
+// The value of the last line holding `key`, `count` characters from `index`; "" when
+// the object has no description file or no such line.
+std::string LastObjectValue(Qzd& q, const std::string& name, const std::string& key, int index, int count) {
+  const std::string file = FindObjectDp(q, name);
+  std::string value;
+  if (file.empty()) return value;
+  for (const auto& line : platform::ReadLines(q.host, file))
+    if (Contains(line, key)) value = Copy(line, index, count);
+  return value;
+}
+
+// The payload number of a payload line: its 15th character.
+std::string PayloadNumber(const std::string& line) { return Copy(line, 15, 1); }
+
+}  // namespace
+
+std::string FindAircraftDp(const Qzd& q, const std::string& aircraft) {
+  if (aircraft.empty()) return std::string();
+  const std::string folder = q.settings.MainFile("aircraft\\" + aircraft);
+  const std::string own = folder + "\\" + aircraft + ".dp";
+  if (q.host.FileExists(own)) return own;
+  const auto others = q.host.FindFiles(folder + "\\*.dp");
+  return others.empty() ? std::string() : folder + "\\" + others.front();
+}
+
+bool ReadAircraftData(Qzd& q, const std::string& aircraft, AircraftData& data) {
+  data = AircraftData();
+  const std::string file = FindAircraftDp(q, aircraft);
+  if (file.empty()) return false;
+  for (const auto& line : platform::ReadLines(q.host, file)) {
+    if (Contains(line, "cruise_speed=")) data.speed = IntToStr(ScaledNumber(line, 14, 4, 0.66));
+    if (Contains(line, "cruise_alt=")) data.cruise_altitude = static_cast<int>(ScaledNumber(line, 12, 5, 2.0));
+    if (Contains(line, "category=")) data.category = StrToInt(Copy(line, 10, 2));
+    if (Contains(line, "unit_family=")) data.unit_family = Trim(Copy(line, 13, 2));
+    if (Contains(line, "crew=")) data.crew = StrToInt(Trim(Copy(line, 6, 2)));
+    if (data.category != 1) data.unit_family = "2";
+  }
+  return true;
+}
+
+bool PlaneInfo(Qzd& q, int row) {
+  Row& r = q.work.At(row);
+  q.face.title = "Getting Aircraft Information from DP";
+  r.aircraft_missing = false;
+  r.missing_aircraft.clear();
+  AircraftData data;
+  const bool found = ReadAircraftData(q, r.aircraft, data);
+  r.speed = data.speed;
+  r.cruise_altitude = data.cruise_altitude;
+  r.category = data.category;
+  r.unit_family = data.unit_family;
+  r.crew = data.crew;
+  if (!found) {
+    r.aircraft_missing = true;
+    r.missing_aircraft = r.aircraft;
+  }
+  return found;
+}
+
+std::string InfrastructureInfo(Qzd& q, const std::string& name) {
+  return LastObjectValue(q, name, "allegiance=", 12, 2);
+}
+
+std::string CategoryInfo(Qzd& q, const std::string& name) { return LastObjectValue(q, name, "category=", 10, 3); }
+
+std::string CheckLongRange(Qzd& q, const std::string& aircraft) {
+  const std::string file = FindAircraftDp(q, aircraft);
+  if (file.empty()) throw platform::Failure(NoDpFound(aircraft));
+  std::string result = "0N";
+  for (const auto& line : platform::ReadLines(q.host, file)) {
+    if (!Contains(line, "payload_name")) continue;
+    const std::string low = LowerCase(line);
+    if ((Contains(low, "gun") && Contains(low, "long range")) || Contains(low, "mit hoher"))
+      result = PayloadNumber(line) + "D";
+  }
+  return result;
+}
+
+std::string GetPayload(Qzd& q, const std::string& aircraft, const std::string& family, const std::string& code) {
+  q.face.trace[2] = "GetPayload Routine";
+  std::string result = CheckLongRange(q, aircraft);
+  int rank = StrToInt(Copy(result, 1, 1));
+  const std::string file = FindAircraftDp(q, aircraft);
+  if (file.empty()) throw platform::Failure(NoDpFound(aircraft));
+
+  const bool not222 = code != "222";
+  const bool below3 = code < "3";
+  const bool above4 = code > "4";
+  const bool bomber = family == "2";
+  for (const auto& line : platform::ReadLines(q.host, file)) {
+    if (!Contains(line, "payload_name")) continue;
+    // The draws of the Italian and German rocket rules, made for every payload line.
+    const bool razzi_draw = q.random(2) == 0;
+    const bool raketen_draw = q.random(2) == 0;
+    const std::string low = LowerCase(line);
+    const bool long_range_ok = family != "1" || Contains(low, "long range");
+    auto take = [&](bool applies, int below, char letter) {
+      if (applies && rank < below) {
+        result = PayloadNumber(line) + letter;
+        rank = below;
+      }
+    };
+    // Rules in order; each takes the line when its keyword and conditions hold and
+    // the rank so far is below its own (a keyword may sit inside a longer word).
+    take(Contains(low, "bomb") || Contains(low, "bmb"), 1, 'B');
+    take(Contains(low, "bombs long range"), 5, 'B');
+    take(Contains(low, "bombs light") && long_range_ok, 5, 'B');
+    take(Contains(low, "bombs medium") && long_range_ok && not222, 6, 'B');
+    take(Contains(low, "bombs heavy") && below3 && long_range_ok && bomber && not222, 8, 'B');
+    take(Contains(low, "torpedo") && not222 && long_range_ok && above4, 10, 'T');
+    take(Contains(low, "rockets") && long_range_ok, 7, 'R');
+    take(Contains(low, "bombe leggere"), 5, 'B');
+    take(Contains(low, "bombe medie") && not222, 6, 'B');
+    take(Contains(low, "bombe pesanti") && below3 && bomber && not222, 8, 'B');
+    take(Contains(low, "siluro") && not222 && above4, 10, 'T');
+    take(Contains(low, "razzi") && razzi_draw, 7, 'R');
+    take(Contains(low, "leichte bomben"), 5, 'B');
+    take(Contains(low, "mittelschwere bomben") && not222, 6, 'B');
+    take(Contains(low, "schwere bomben") && below3 && bomber && not222, 8, 'B');
+    take(Contains(low, "raketen") && raketen_draw, 7, 'R');
+  }
+  return result;
+}
+
+}  // namespace qzd

@@ -1,0 +1,46 @@
+#include "generator/simulator/debrief.h"
+
+#include "generator/core/qzd.h"
+#include "generator/core/text.h"
+#include "platform/textlines.h"
+
+namespace qzd {
+
+namespace {
+
+// The line up to and including the blank that begins `phrase` (" was sunk." ...);
+// "" when the line does not hold it.
+std::string EntryBefore(const std::string& line, const std::string& phrase) { return Copy(line, 1, Pos(phrase, line)); }
+
+}  // namespace
+
+void ReadDebrief(Qzd& q) {
+  DebriefLosses& losses = q.debrief;
+  losses.Clear();
+  const std::string path = q.settings.MainFile("missions\\debrief.txt");
+  if (q.host.FileExists(path)) {
+    for (const std::string& line : platform::ReadLines(q.host, path)) {
+      if (Contains(line, " was shot down.")) losses.shot_down.push_back(EntryBefore(line, " was shot down."));
+      // A knocked-out line without " was" in front gives an empty entry.
+      if (Contains(line, " knocked out.")) losses.knocked_out.push_back(EntryBefore(line, " was knocked out."));
+      if (Contains(line, " was sunk.")) losses.knocked_out.push_back(EntryBefore(line, " was sunk."));
+      if (Contains(line, " was destroyed.")) losses.destroyed.push_back(EntryBefore(line, " was destroyed."));
+      q.campaign.objective_bonus = Contains(line, "Objectives achieved.") ? 50000 : 0;
+    }
+  }
+  q.face.title = "Log Loaded and Parsed";
+}
+
+void EventLog(Qzd& q, int& planes) {
+  const std::string path = q.settings.MainFile("events.log");
+  if (!q.host.FileExists(path)) return;
+  const std::vector<std::string> lines = platform::ReadLines(q.host, path);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!Contains(lines[i], "victim_type=1")) continue;
+    // The next line is read with it and not tested for "victim_type=1" itself.
+    ++i;
+    if (Contains(platform::LineAt(lines, i), "isfriendly=True")) --planes;
+  }
+}
+
+}  // namespace qzd

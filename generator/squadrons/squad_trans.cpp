@@ -1,0 +1,37 @@
+#include "generator/squadrons/squad_trans.h"
+
+#include "generator/core/qzd.h"
+#include "generator/core/text.h"
+#include "generator/squadrons/squadron_file.h"
+#include "platform/failure.h"
+#include "platform/textlines.h"
+
+namespace qzd {
+
+std::vector<std::string> MoveSquadronBase(std::vector<std::string> lines, const std::string& name,
+                                          const std::string& base) {
+  const std::string base_line = "base=" + base;
+  auto replace = [&](std::size_t i) {
+    if (i < lines.size()) lines[i] = base_line;
+  };
+  if (name == kPlayerSquadronName) {
+    replace(PlayerRecord::kBase);
+    return lines;
+  }
+  const std::string name_line = "name=" + name;
+  for (const SquadronRecord& r : SplitSquadronFile(lines).squadrons) {
+    if (r.lines[SquadronRecord::kName] == name_line) replace(r.first_line + SquadronRecord::kBase);
+  }
+  return lines;
+}
+
+void SquadTrans(Qzd& q, int row, int airfield) {
+  const std::string& name = q.work.At(row).name;
+  if (airfield < 0 || airfield > q.airfields.LastIndex())
+    throw platform::Failure("Airfield " + IntToStr(airfield) + " is not in the airfield list.");
+  const std::string& base = q.airfields.entries[static_cast<std::size_t>(airfield)].name;
+  const std::string file_name = q.settings.CampaignFile("squadrons.qzd");
+  platform::WriteLines(q.host, file_name, MoveSquadronBase(platform::ReadLines(q.host, file_name), name, base));
+}
+
+}  // namespace qzd

@@ -1,0 +1,158 @@
+#include "generator/squadrons/squadron_update.h"
+
+#include <algorithm>
+
+#include "generator/campaign/airfields.h"
+#include "generator/core/mission_file.h"
+#include "generator/core/pilot_state.h"
+#include "generator/core/qzd.h"
+#include "generator/core/text.h"
+#include "generator/simulator/aircraft_data.h"
+#include "generator/simulator/debrief.h"
+#include "generator/simulator/nations.h"
+#include "generator/squadrons/squadron_file.h"
+#include "platform/failure.h"
+#include "platform/textlines.h"
+
+namespace qzd {
+
+namespace {
+
+const char kCrLf[] = "\r\n";
+
+std::string CampaignDate(const Qzd& q) {
+  return TwoDigits(q.campaign.day) + "/" + TwoDigits(q.campaign.month) + "/" + IntToStr(q.campaign.year);
+}
+
+bool LaterAircraftDue(const Qzd& q, const RecordDate& d) { return DateTest(q, d.day, d.month, d.year); }
+
+// The player's record: lines 1 to 9. Fills q.work.player and returns the record with
+// its planes line rewritten.
+PlayerRecord UpdatePlayer(Qzd& q, PlayerRecord record) {
+  PlayerValues& p = q.work.player;
+  p = PlayerValues{};
+  p.name_line = record.lines[PlayerRecord::kName];
+  p.squadron_name = record.Name();
+  p.allegiance_line = record.AllegianceLine();
+  if (p.allegiance_line != q.pilot.allegiance_line) {
+    q.face.title = PilotLogCaption(q.settings.pilot_log_path);
+    throw platform::Failure(std::string("Please select a pilot from the PILOTLOG") + kCrLf +
+                            "folder or create a new pilot for this campaign." + kCrLf + kCrLf +
+                            "Note: the pilot's nationality must match the" + kCrLf +
+                            "side of the campaign being played.");
+  }
+  p.alliance = q.nations.Alliance(record.CountryNumber());
+  if (p.alliance == 0) throw platform::Failure("The nation begin played by the player is not in the Country.cfg file.");
+  q.campaign.player_alliance = p.alliance;
+  q.work.header = MissionHeader(p.allegiance_line, CampaignDate(q));
+
+  p.aircraft = record.Aircraft();
+  const RecordDate update = record.UpdateDate();
+  if (LaterAircraftDue(q, update) && !record.HasNoLaterAircraft()) p.aircraft = record.LaterAircraft();
+  p.base = record.Base();
+  p.skill_text = record.SkillText();
+
+  int planes = record.Planes();
+  EventLog(q, planes);
+  planes = std::clamp(planes + 1, 2, 8);
+  if (q.settings.small_squadrons && planes > 4) planes = 4;
+  p.planes = planes;
+  record.lines[PlayerRecord::kPlanes] = PlanesLine(planes);
+  return record;
+}
+
+// Replaces the pilot of `slot` after a loss.
+void ReplacePilot(Qzd& q, Row& row, int slot) {
+  Slot& pilot = row.slots[slot];
+  pilot.name.clear();
+  pilot.name = GetPilotName(q, row.country, row.name, slot);
+  pilot.skill = q.random(row.skill + 1);
+  pilot.aggression = 0;
+  ++row.losses;
+}
+
+// One pilot slot: losses from the debrief, an empty name, fixed skill, drift, clamps.
+void UpdatePilot(Qzd& q, Row& row, int slot, const std::string& roster_line) {
+  const PilotSlot read = ParseRosterLine(roster_line);
+  Slot& pilot = row.slots[slot];
+  pilot.name = read.name;
+  pilot.skill = read.skill;
+  pilot.aggression = read.aggression;
+
+  // With Pilot Names off the mission names its units after the squadron: "VF-3 2" is
+  // slot 1 of VF-3.
+  const std::string unit_name = row.name + " " + IntToStr(slot + 1);
+  for (const std::string& entry : q.debrief.shot_down) {
+    if (Contains(entry, pilot.name) || Contains(entry, unit_name)) ReplacePilot(q, row, slot);
+  }
+  if (Trim(pilot.name).empty()) ReplacePilot(q, row, slot);
+
+  if (q.settings.fix_squad_skill) pilot.skill = row.skill;
+  if (q.random(20) == 0) ++pilot.skill;
+  if (q.random(20) == 0) --pilot.aggression;
+  if (q.random(20) == 0) ++pilot.aggression;
+  pilot.skill = std::clamp(pilot.skill, 0, 4);
+  pilot.aggression = std::clamp(pilot.aggression, 0, 2);
+}
+
+// One "[squadron." record: takes the next row and rewrites the record's planes and
+// roster lines.
+void UpdateSquadron(Qzd& q, SquadronRecord& record) {
+  Row& row = q.work.NewRow();
+  row.name = record.Name();
+  row.start_date = record.StartDate();
+  row.allegiance_line = record.AllegianceLine();
+  row.country = record.CountryNumber();
+  row.aircraft = record.Aircraft();
+  const RecordDate update = record.UpdateDate();
+  if (LaterAircraftDue(q, update) && !record.HasNoLaterAircraft()) row.aircraft = record.LaterAircraft();
+
+  if (!PlaneInfo(q, q.work.current_row)) {
+    throw platform::Failure("No aircraft folder found for " + row.aircraft + "." + kCrLf +
+                            "Please supply the path to a plane" + kCrLf + "you wish to substitute and then" + kCrLf +
+                            "regenerate the mission again.");
+  }
+
+  row.base = record.Base();
+  row.skill = record.Skill();
+  row.planes = record.Planes();
+  row.losses = 0;
+
+  for (int slot = 0; slot < kPilotSlots; ++slot) {
+    UpdatePilot(q, row, slot, record.roster[slot]);
+    const Slot& pilot = row.slots[slot];
+    record.roster[slot] = RosterLine(PilotSlot{pilot.name, pilot.skill, pilot.aggression});
+  }
+
+  row.planes = std::max(std::min(row.planes + 1, 8) - row.losses, 0);
+  int flight = row.planes < 1 ? 0 : row.planes - 1;
+  flight = std::min(flight, 7);
+  if (q.settings.small_squadrons) flight = std::min(flight, 3);
+  if (q.settings.night && row.category == 1 && flight > 1) flight = 1;
+  row.plan.flight_size = flight;
+  record.lines[SquadronRecord::kPlanes] = PlanesLine(row.planes);
+}
+
+}  // namespace
+
+void SquadronUpdate(Qzd& q) {
+  q.face.title = "Squadron Generation";
+  const std::string file_name = q.settings.CampaignFile("squadrons.qzd");
+  SquadronFile file = SplitSquadronFile(platform::ReadLines(q.host, file_name));
+
+  file.player = UpdatePlayer(q, file.player);
+  int last_row = -1;
+  for (SquadronRecord& record : file.squadrons) {
+    UpdateSquadron(q, record);
+    last_row = q.work.current_row;
+  }
+
+  platform::WriteLines(q.host, file_name, SquadronFileLines(file));
+
+  if (last_row >= 0) {
+    q.work.player_row = last_row;
+    q.work.At(last_row).start_date = CampaignDate(q);
+  }
+}
+
+}  // namespace qzd

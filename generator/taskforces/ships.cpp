@@ -1,0 +1,216 @@
+#include "generator/taskforces/ships.h"
+
+#include <algorithm>
+
+#include "generator/campaign/airfields.h"
+#include "generator/core/qzd.h"
+#include "generator/core/text.h"
+#include "generator/core/work_state.h"
+#include "generator/simulator/nations.h"
+#include "platform/failure.h"
+#include "platform/textlines.h"
+
+namespace qzd {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+std::string MissingDpMessage(const std::string& dp_name, const std::string& advice) {
+  return "No Matching DP File was found for " + dp_name + "." + kCrLf + kCrLf + "Troubleshooting:" + kCrLf + kCrLf +
+         "Ensure that QZD.EXE and QZD.INI are in your main CFS2 folder." + kCrLf + advice;
+}
+
+// Reads ships.qzd line by line; past the end every line reads as empty.
+class LineReader {
+ public:
+  explicit LineReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  bool AtEnd() const { return next_ >= lines_.size(); }
+  const std::string& Peek() const { return platform::LineAt(lines_, next_); }
+  const std::string& Next() { return platform::LineAt(lines_, next_++); }
+
+ private:
+  std::vector<std::string> lines_;
+  std::size_t next_ = 0;
+};
+
+// The loss test of one ship against the knocked-out list of the last flight.
+void ApplyLosses(Qzd& q, Row& row, int slot_index) {
+  Slot& slot = row.slots[static_cast<std::size_t>(slot_index)];
+  auto lose = [&] {
+    ++row.losses;
+    slot.skill = 0;
+    // A vehicle is replaced at once under a new name; a ship keeps its slot as "Sunk".
+    if (slot.unit_family == "3")
+      slot.name = GetPilotName(q, row.country, row.name, slot_index);
+    else
+      slot.name = "Sunk";
+  };
+  if (slot.name.empty()) lose();
+  for (const std::string& entry : q.debrief.knocked_out)
+    if (Contains(entry, slot.name)) lose();
+}
+
+// When one of the labels is the player's base, the task force never stays in port.
+void PlayersCarrierRule(const Row& row, const std::string& player_base, int& route) {
+  if (route != 0) return;
+  for (const Slot& slot : row.slots)
+    if (slot.name == player_base) {
+      route = 1;
+      return;
+    }
+}
+
+}  // namespace
+
+ShipLine ParseShipLine(const std::string& line) {
+  ShipLine ship;
+  ship.dp_name = Trim(Copy(line, 6, 50));
+  const int blank = Pos(" ", ship.dp_name);
+  if (blank > 0) ship.dp_name = Copy(ship.dp_name, 1, blank - 1);
+  const int first_blank = Pos(" ", line);
+  if (first_blank > 0) ship.label = Trim(Copy(line, first_blank, 30));
+  return ship;
+}
+
+std::string ShipDpFile(const Qzd& q, const std::string& dp_name) {
+  if (dp_name.empty()) return "";
+  const std::string in_ships = q.settings.MainFile("ships\\" + dp_name + "\\" + dp_name + ".dp");
+  if (q.host.FileExists(in_ships)) return in_ships;
+  const std::string in_objects = q.settings.MainFile("objects_dp\\" + dp_name + ".dp");
+  if (q.host.FileExists(in_objects)) return in_objects;
+  return "";
+}
+
+void ShipInfo(Qzd& q, int row_index, int slot_index) {
+  if (slot_index < 0 || slot_index > 7)
+    throw platform::Failure("Slot " + IntToStr(slot_index) + " is not a ship slot (0 to 7).");
+  Row& row = q.work.At(row_index);
+  Slot& slot = row.slots[static_cast<std::size_t>(slot_index)];
+  const std::string file = ShipDpFile(q, slot.dp_name);
+  if (file.empty())
+    throw platform::Failure(MissingDpMessage(slot.dp_name, "Ensure that the requested ship is in your SHIPS folder."));
+  for (const std::string& line : platform::ReadLines(q.host, file)) {
+    if (Contains(line, "cruise_speed=")) row.speed = IntToStr(StrToInt(Copy(line, 14, 2)));
+    if (Contains(line, "category=")) row.category = StrToInt(Copy(line, 10, 2));
+    if (Contains(line, "unit_family=")) {
+      row.unit_family = Trim(Copy(line, 13, 2));
+      slot.unit_family = row.unit_family;
+    }
+  }
+}
+
+bool LastPathIndex(const std::vector<std::string>& taskforces, int row, int& last_index) {
+  const std::string key = "unit_type." + IntToStr(row) + "]";
+  bool found = false;
+  for (std::size_t i = 0; i < taskforces.size(); ++i) {
+    if (!Contains(taskforces[i], key)) continue;
+    last_index = StrToInt(Trim(Copy(platform::LineAt(taskforces, i + 5), 10, 3)));
+    found = true;
+  }
+  return found;
+}
+
+void UpdateShips(Qzd& q) {
+  WorkState& w = q.work;
+  q.face.title = "Task Force Generation";
+  const std::string ships_file = q.settings.CampaignFile("ships.qzd");
+  if (!q.host.FileExists(ships_file))
+    throw platform::Failure(
+        "The ships.qzd file is missing.  At least one taskforce of ships or vehicles must be present in a QZD "
+        "campaign.");
+
+  std::string output;
+  w.carrier_loss.clear();
+  for (Row& row : w.rows) {
+    std::fill(row.route.begin(), row.route.begin() + 31, Position());
+    row.plan.active = 0;
+    row.alliance = 0;
+    for (Slot& slot : row.slots) slot.carrier_unit_id.clear();
+  }
+  w.taskforce_formation_counter = -1;
+
+  LineReader in(platform::ReadLines(q.host, ships_file));
+  while (!in.AtEnd()) {
+    const std::string header = in.Next();
+    if (!Contains(header, "[squadron.")) continue;  // not part of a record: dropped
+    AppendLine(output, header);
+    const int row_index = w.current_row + 1;
+    Row& row = w.NewRow();
+
+    const std::string name_line = in.Next();
+    const std::string date_line = in.Next();
+    const std::string allegiance_line = in.Next();
+    const std::string skill_line = in.Next();
+    for (const std::string* line : {&name_line, &date_line, &allegiance_line, &skill_line}) AppendLine(output, *line);
+    row.name = Copy(name_line, 6, static_cast<int>(name_line.size()));
+    row.start_date = Copy(date_line, 9, static_cast<int>(date_line.size()));
+    const int day = StrToInt(Copy(row.start_date, 1, 2));
+    const int month = StrToInt(Copy(row.start_date, 4, 2));
+    const int year = StrToInt(Copy(row.start_date, 7, 4));
+    row.allegiance_line = allegiance_line;
+    row.country = StrToInt(Copy(allegiance_line, 12, 2));
+    row.skill = StrToInt(Copy(skill_line, 7, 1));
+    row.base.clear();
+
+    int route = StrToInt(Trim(Copy(in.Next(), 10, 3)));
+    int ships = StrToInt(Copy(in.Next(), 7, 2));
+    row.losses = 0;
+
+    std::string ship_lines;
+    for (int s = 0; s < 8; ++s) {
+      Slot& slot = row.slots[static_cast<std::size_t>(s)];
+      const ShipLine ship = ParseShipLine(in.Next());
+      slot.dp_name = ship.dp_name;
+      slot.name = ship.label;
+      slot.skill = row.skill;
+      // The ship picker that would offer a replacement is not part of this program: the
+      // message tells the user what to do.
+      if (ShipDpFile(q, slot.dp_name).empty())
+        throw platform::Failure(
+            MissingDpMessage(slot.dp_name, "Select the requested ship or substitute from your SHIPS folder."));
+      ShipInfo(q, row_index, s);
+      ApplyLosses(q, row, s);
+      if (q.random(5) == 0) ++slot.skill;
+      slot.skill = std::clamp(slot.skill, 0, 4);
+      ship_lines += "name=" + slot.dp_name + " " + slot.name + kCrLf;
+    }
+
+    ships = std::max(std::min(ships + 1, 8) - row.losses, 0);
+
+    const std::string& player_base = q.campaign.player_base;
+    PlayersCarrierRule(row, player_base, route);
+    bool advance = route > 0;
+    if (!advance) {
+      const int draw = q.random(5);
+      advance = draw == 0 && route == 0 && DateTest(q, day, month, year);
+    }
+    if (advance) route += 3 + q.random(3);
+
+    // Path-end test: back in port at (or past) the last point of the route.
+    int last_index = 0;
+    if (!LastPathIndex(platform::ReadLines(q.host, q.settings.CampaignFile("taskforces.qzd")), row_index, last_index))
+      throw platform::Failure("The task force " + row.name + " (" + Trim(header) +
+                              " of ships.qzd) has no route in the taskforces.qzd file: no line holds "
+                              "\"[unit_type." +
+                              IntToStr(row_index) + "]\".  ships.qzd has not been changed.");
+    if (route >= last_index) route = 0;
+    PlayersCarrierRule(row, player_base, route);
+
+    row.route_position = route;
+    row.ships_afloat = ships;
+    AppendLine(output, "waypoint=" + IntToStr(route));
+    AppendLine(output, "ships=" + IntToStr(ships));
+    output += ship_lines;
+    AppendLine(output, "");
+
+    // The record's 16th line, normally empty, is dropped; the next record's header there
+    // starts that record.
+    if (!in.AtEnd() && !Contains(in.Peek(), "[squadron.")) in.Next();
+  }
+
+  q.host.WriteFile(ships_file, output);
+  w.last_taskforce_row = w.current_row;
+}
+
+}  // namespace qzd

@@ -1,0 +1,134 @@
+// Generate Mission pressed in the main form: on the small pipeline folder and on the sample.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "generator/core/qzd.h"
+#include "generator/window/main_form.h"
+#include "platform/host.h"
+#include "platform/textlines.h"
+#include "testsupport/pipeline_sim_fixture.h"
+#include "testsupport/temp_folder.h"
+
+namespace qzd {
+namespace {
+
+// Generate Mission through the window: the button runs the command, the window shows its
+// texts afterwards, and a failure goes to the error box titled after the program file.
+class WindowGeneration : public Generation {
+ protected:
+  MainForm& Start() {
+    const Settings& s = q_.settings;  // the fixture's settings, stored as qzd.ini
+    auto mark = [](bool on) { return std::string(on ? "True" : "False"); };
+    tmp_.Write("sim/qzd.ini", platform::JoinLines({s.campaign_folder, s.pilot_log_path, mark(s.action_warp),
+                                                   mark(s.clouds_on), mark(s.take_offs), mark(s.landings),
+                                                   mark(s.front_movement), mark(s.small_squadrons), mark(s.night),
+                                                   mark(s.fix_squad_skill), mark(s.pilot_names), "Full", "Full"}));
+    host_->SetCurrentFolder(tmp_.At("sim"));
+    form_ = std::make_unique<MainForm>(app_);
+    form_->seed_random = [](Random& r) { r.set_seed(20240101); };
+    form_->Activate();
+    EXPECT_EQ(form_->core.settings.main_folder, q_.settings.main_folder);
+    return *form_;
+  }
+  const std::vector<formkit::ShownBox>& boxes() { return app_.recorded_boxes().shown; }
+
+  formkit::Application app_{*host_, "QZD.exe"};
+  std::unique_ptr<MainForm> form_;
+};
+
+TEST_F(WindowGeneration, ButtonGeneratesAndShowsTheResult) {
+  MainForm& f = Start();
+  f.ShowDensitySettings.Click();
+  ASSERT_TRUE(f.DensityPanel.visible);
+  f.MissionButton.Click();
+
+  EXPECT_TRUE(boxes().empty());
+  EXPECT_EQ(tmp_.Read("sim/campaigns/Mission.mis"), ReadSource(kData + "/expected/Mission.mis"));
+  EXPECT_EQ(tmp_.Read("sim/missions/Mission.dyn"), ReadSource(kData + "/expected/Mission.dyn"));
+  const std::string campaign = Campaign("campaign.qzd");
+  EXPECT_EQ(f.Panel1.caption, "Mission Generated:  " + campaign.substr(campaign.find("date=") + 5, 10) + ", " +
+                                  campaign.substr(5, 5) + " hrs.");
+  EXPECT_EQ(f.LabelSummary.caption, f.core.work.orders);
+  EXPECT_FALSE(f.DensityPanel.visible);
+  EXPECT_FALSE(f.DensityPanel.enabled);
+  EXPECT_FALSE(f.ShowDensitySettings.checked);
+}
+
+TEST_F(WindowGeneration, FailuresShowTheBoxAndKeepTheLastStage) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    const char* title;
+    const char* box;
+  };
+  const Case cases[] = {
+      {"ended campaign",
+       [this] {
+         tmp_.Write("sim/qzd_campaign/Test/campaign.qzd",
+                    "time=23:00\r\ndate=28/06/1943\r\nend_date=15/06/1943\r\nside=South\r\n\r\n[frontline.0]\r\n"
+                    "waypoint.0=S9* 20.00',E159* 0.00'\r\nwaypoint.1=S9* 20.00',E160* 30.00'\r\n\r\n");
+       },
+       "The Campaign has ended.", "Hostilities in the area have ceased.  The campaign has ended."},
+      {"airfield missing from the airbase data",
+       [this] { tmp_.Write("sim/info/airbases.dat", "[airbase.1]\r\nid=GXXX\r\nname=Somewhere Else\r\n"); },
+       "Runway Generator",
+       "\"Henderson\" airbase was not found in the airbase.dat file.\r\n"
+       "Please add the runway and its data to the airbase.dat file and, \r\n"
+       "if CFS2 is running, close and restart it to initialize the new runway."},
+      // A message without a closing "." gets one; the title shows the campaign step's
+      // reading of the player's aircraft.
+      {"hour not a number",
+       [this] {
+         tmp_.Write("sim/qzd_campaign/Test/campaign.qzd",
+                    "time=x7:00\r\ndate=28/06/1943\r\nend_date=15/06/1943\r\nside=South\r\n");
+       },
+       "Getting Aircraft Information from DP", "'x7' is not a valid integer value."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app_.recorded_boxes().shown.clear();
+    for (const char* name : {"qzd_campaign/Test/campaign.qzd", "info/airbases.dat"})
+      tmp_.Write(std::string("sim/") + name, ReadSource(kData + "/sim/" + name));
+    c.arrange();
+    MainForm& f = form_ ? *form_ : Start();
+    f.MissionButton.Click();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, "Qzd");
+    EXPECT_EQ(boxes()[0].text, c.box);
+    EXPECT_EQ(f.Panel1.caption, c.title);
+    EXPECT_FALSE(tmp_.Exists("sim/campaigns/Mission.mis"));
+  }
+}
+
+// Generate Mission on the sample simulator folder as the demo runs it: the window starts in
+// the sample's folder with its qzd.ini and the pilot chosen.
+TEST(SampleGeneration, GeneratesTheSampleCampaignsMission) {
+  testsupport::TempFolder tmp;
+  tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
+  std::unique_ptr<platform::Host> host = platform::NewDiskHost();
+  std::vector<std::string> ini = platform::ReadLines(*host, tmp.At("sim/qzd.ini"));
+  ini.at(1) = tmp.At("sim") + "\\PilotLog\\Briggs.log";
+  platform::WriteLines(*host, tmp.At("sim/qzd.ini"), ini);
+  host->SetCurrentFolder(tmp.At("sim"));
+  formkit::Application app(*host, "QZD.exe");
+  MainForm form(app);
+  form.seed_random = [](Random& r) { r.set_seed(7); };
+  form.Activate();
+  form.MissionButton.Click();
+
+  for (const auto& box : app.recorded_boxes().shown) ADD_FAILURE() << box.title << ": " << box.text;
+  EXPECT_EQ(form.Panel1.caption.substr(0, 20), "Mission Generated:  ");
+  const std::string mission = tmp.Read("sim/campaigns/Mission.mis");
+  EXPECT_EQ(mission, tmp.Read("sim/missions/Mission.mis"));
+  EXPECT_EQ(mission.substr(0, 11), "[mission]\r\n");
+  EXPECT_NE(mission.find("\r\n[frontline.0]\r\n"), std::string::npos);
+  EXPECT_NE(mission.find("\r\n[strings]\r\n\"title_string\"=Sarvane\r\n"), std::string::npos);
+  EXPECT_EQ(tmp.Read("sim/campaigns/Mission.dyn").substr(0, 11), "# AREAS\r\n\r\n");
+}
+
+}  // namespace
+}  // namespace qzd

@@ -1,0 +1,71 @@
+// Files > Pilot: confirming a file in the dialog stores it in qzd.ini and loads the log.
+#include "generator/window/pilot_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "generator/core/qzd.h"
+#include "platform/host_wrapper.h"
+#include "platform/textlines.h"
+#include "testsupport/failure_of.h"
+#include "testsupport/pilot_log_fixture.h"
+
+namespace qzd {
+namespace {
+
+using testsupport::FailureOf;
+
+// Counts the writes of qzd.ini and otherwise passes everything to the memory host.
+class IniCountingHost : public platform::HostWrapper {
+ public:
+  explicit IniCountingHost(platform::Host& inner) : HostWrapper(inner) {}
+  void WriteFile(const std::string& n, const std::string& bytes) override {
+    if (platform::BaseName(n) == "qzd.ini") ini_lines.push_back(platform::SplitLines(bytes));
+    HostWrapper::WriteFile(n, bytes);
+  }
+
+  std::vector<std::vector<std::string>> ini_lines;  // every qzd.ini written, as lines
+};
+
+TEST_F(PilotLogTest, ConfirmingTheDialogStoresThePathAndLoadsTheLog) {
+  IniCountingHost counting(*host);
+  Qzd c(counting);
+  c.settings = q.settings;
+  auto pilot_lines = [&] {
+    std::vector<std::string> paths;
+    for (const auto& lines : counting.ini_lines) paths.push_back(lines.at(1));
+    counting.ini_lines.clear();
+    return paths;
+  };
+
+  // A file that is no pilot log: "C:\" stored, qzd.ini written twice, nothing loaded.
+  const std::string other = kMain + "PilotLog\\notes.log";
+  host->WriteFile(other, Crlf({"shopping list"}));
+  EXPECT_EQ(FailureOf([&] { OpenPilotCanClose(c, other); }), "Not a valid Pilot Log File.");
+  EXPECT_EQ(c.settings.pilot_log_path, "C:\\");
+  EXPECT_EQ(pilot_lines(), (std::vector<std::string>{other, "C:\\"}));
+  EXPECT_EQ(host->ReadFile(kMain + "qzd.ini").substr(0, kCampaign.size() + 5), kCampaign + "\r\nC:\\");
+  EXPECT_EQ(CampaignFile(), kCampaignFile);
+  EXPECT_EQ(host->ReadFile(other), Crlf({"shopping list"}));
+
+  // A name of no file: stored, written once, nothing else happens.
+  const std::string missing = kMain + "PilotLog\\Nobody.log";
+  OpenPilotCanClose(c, missing);
+  EXPECT_EQ(c.settings.pilot_log_path, missing);
+  EXPECT_EQ(pilot_lines(), (std::vector<std::string>{missing}));
+  EXPECT_EQ(CampaignFile(), kCampaignFile);
+
+  // A pilot log: stored and loaded, which runs the campaign step.
+  host->WriteFile(kLog, Crlf({"[pilot info]", "name=Briggs", "allegiance=3"}));
+  OpenPilotCanClose(c, kLog);
+  EXPECT_EQ(c.settings.pilot_log_path, kLog);
+  EXPECT_EQ(pilot_lines(), (std::vector<std::string>{kLog}));
+  EXPECT_EQ(c.face.title, "Pilot: Briggs");
+  EXPECT_EQ(c.pilot.allegiance_line, "allegiance=3");
+  EXPECT_NE(CampaignFile(), kCampaignFile);
+}
+
+}  // namespace
+}  // namespace qzd

@@ -1,0 +1,44 @@
+#include "generator/window/qzd_ini.h"
+
+#include "generator/core/text.h"
+#include "platform/textlines.h"
+
+namespace qzd {
+
+namespace {
+
+const char* Mark(bool on) { return on ? "True" : "False"; }
+
+}  // namespace
+
+std::vector<std::string> SettingsLines(const Settings& s) {
+  return {s.campaign_folder,    s.pilot_log_path,        Mark(s.action_warp),    Mark(s.clouds_on),
+          Mark(s.take_offs),    Mark(s.landings),        Mark(s.front_movement), Mark(s.small_squadrons),
+          Mark(s.night),        Mark(s.fix_squad_skill), Mark(s.pilot_names),    s.squadron_density_text,
+          s.object_density_text};
+}
+
+void WriteIni(Qzd& q) { platform::WriteLines(q.host, q.settings.main_folder + "qzd.ini", SettingsLines(q.settings)); }
+
+void ApplySquadronDensity(Settings& s) {
+  const std::string& t = s.squadron_density_text;
+  if (t == "Full") s.squadron_density = 0;
+  if (t == "Dense") s.squadron_density = 2;
+  if (t == "Moderate") s.squadron_density = 4;
+  if (t == "Sparse") s.squadron_density = 7;
+}
+
+void ApplyObjectDensity(Settings& s) {
+  const std::string& t = s.object_density_text;
+  if (t == "Full") s.object_density = 0;
+  if (t == "Dense") s.object_density = 2;
+  if (t == "Moderate") s.object_density = 3;
+  if (t == "Sparse") s.object_density = 6;
+}
+
+std::string PilotCaption(const std::string& pilot_log_path) {
+  const std::string caption = PilotLogCaption(pilot_log_path);
+  return caption == "Pilot: " ? "No Pilot Chosen" : caption;
+}
+
+}  // namespace qzd

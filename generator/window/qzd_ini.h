@@ -1,0 +1,31 @@
+// qzd.ini, QZD's settings file: 13 lines without keys, each ended by CR LF: the
+// campaign folder, the pilot log path, "True" or "False" for the nine option marks
+// (Action Warp, Clouds On, Take Offs, AI Landings, Front Movement, Small Squadrons,
+// Night, Fix Squad Skill, Pilot Names), the squadron density text and the object
+// density text. Rewritten whole into the main folder after every change of an option,
+// a density, the campaign or the pilot; read at start-up by the main window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "generator/core/qzd.h"
+
+namespace qzd {
+
+// The 13 lines of qzd.ini for these settings.
+std::vector<std::string> SettingsLines(const Settings& s);
+// Writes SettingsLines to main folder + "qzd.ini" (with the main folder still empty:
+// "qzd.ini" in the current folder).
+void WriteIni(Qzd& q);
+
+// Sets SquadronDensity (ObjectDensity) from the density text: "Full" 0, "Dense" 2,
+// "Moderate" 4 (3), "Sparse" 7 (6); any other text leaves the number as it is.
+void ApplySquadronDensity(Settings& s);
+void ApplyObjectDensity(Settings& s);
+
+// The title panel's pilot caption: "Pilot: " + the path's file name less its last four
+// characters, or "No Pilot Chosen" when that leaves exactly "Pilot: ".
+std::string PilotCaption(const std::string& pilot_log_path);
+
+}  // namespace qzd
