@@ -1,0 +1,38 @@
+// What must hold of the campaign and mission files after any interrupted run and the
+// uninterrupted run after it. Each check returns the problems found ("" none), worded
+// for a test failure.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "crashsafety/file_tree.h"
+
+namespace crashsafety {
+
+using Problems = std::vector<std::string>;
+
+// Every file that held bytes at the start still exists and holds bytes.
+Problems FilesLostOrEmptied(const Files& start, const Files& end);
+// Scratch files of the atomic rewrite still lying about.
+Problems ScratchFilesLeft(const Files& end);
+
+// A squadron file's roster: its lines without the aircraft counts ("planes=" lines),
+// which ZORV caps.
+std::vector<std::string> Roster(const std::string& squadron_file);
+// squadrons.qzd and squadz.qzd of a campaign folder hold the two rosters they held at
+// the start, one each (exchanged or not): none lost, none in both files.
+Problems RostersLostOrDoubled(const Files& start, const Files& end, const std::string& campaign);
+
+// ships.qzd is made of whole 16-line records and its k-th record still goes with the
+// task-force section (taskforces.qzd) that went with it at the start, for every k.
+Problems ShipsAndRoutesUnpaired(const Files& start, const Files& end, const std::string& campaign);
+
+// The squadron names of squadrons.qzd and the ship-squadron names of ships.qzd are
+// those of the start (QZD never adds or removes one).
+Problems CampaignRecordsChanged(const Files& start, const Files& end, const std::string& campaign);
+
+// Bytes with every "time=" line's value blanked (KORVANE alternates it from run to run).
+std::string WithoutTimes(const std::string& mission);
+
+}  // namespace crashsafety
