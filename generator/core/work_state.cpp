@@ -32,7 +32,7 @@ void MissionScript::Reset() {
   actions = "# ACTIONS\r\n\r\n";
 }
 
-Row& WorkState::NewRow() {
+Row& RowTable::NewRow() {
   if (current_row + 1 >= kRows)
     throw platform::Failure("The campaign has more task forces and squadrons than a mission can hold (" +
                             std::to_string(kRows) + " rows at most).");
@@ -42,14 +42,14 @@ Row& WorkState::NewRow() {
   return row;
 }
 
-Row& WorkState::At(int i) {
+Row& RowTable::At(int i) {
   if (i < 0 || i >= kRows)
     throw platform::Failure("Row " + std::to_string(i) + " lies outside the " + std::to_string(kRows) +
                             " rows of the task-force and squadron table.");
   return rows[static_cast<std::size_t>(i)];
 }
 
-const Row& WorkState::At(int i) const { return const_cast<WorkState*>(this)->At(i); }
+const Row& RowTable::At(int i) const { return const_cast<RowTable*>(this)->At(i); }
 
 void WorkState::ResetForGeneration() {
   *this = WorkState();

@@ -2,8 +2,10 @@
 // step to step. The row table (task forces first, then the squadrons in file order, the
 // last one the player's row), the unit, formation and unit-type counters, the unit names,
 // the registered type names, the mission text pieces, the four script blocks and the
-// briefing texts. It is rebuilt by every generation (`ResetForGeneration` and the resets
-// of each step); nothing here is meant to outlive a generation except where a field says so.
+// briefing texts, each section its own type (RowTable, SectionCounters, MissionPieces,
+// BriefingTexts) so a routine can take only the section it uses. It is rebuilt by every generation
+// (`ResetForGeneration` and the resets of each step); nothing here is meant to outlive a generation except where a
+// field says so.
 //
 // Bounds: the row table holds kRows rows; `NewRow` refuses a 66th row with a message that
 // names the limit, and `Row(i)` refuses any index outside the table. Unit names and type
@@ -147,13 +149,18 @@ struct PlayerValues {
 inline constexpr int kRows = 65;    // rows of the task-force and squadron table
 inline constexpr int kNoRow = 100;  // "no row" in EscortRow, InterceptRow, EnemyTaskForce
 
-struct WorkState {
-  // Row table. The task forces take rows 0..last_taskforce_row, the squadrons follow;
-  // current_row is the last row taken (-1 before any); player_row is the last squadron row.
+// The row table. The task forces take rows 0..last_taskforce_row, the squadrons follow;
+// current_row is the last row taken (-1 before any); player_row is the last squadron row.
+struct RowTable {
   std::vector<Row> rows = std::vector<Row>(kRows);  // always kRows rows
   int current_row = -1;
   int last_taskforce_row = -1;
   int player_row = -1;
+
+  // Rows picked by the planning for the player (kNoRow = none).
+  int escort_row = kNoRow;
+  int intercept_row = kNoRow;
+  int enemy_taskforce = kNoRow;
 
   // Takes the next row (current_row + 1), cleared; fails with the row-limit message when
   // the table is full.
@@ -161,8 +168,11 @@ struct WorkState {
   // Row i; fails when i lies outside the table.
   Row& At(int i);
   const Row& At(int i) const;
+};
 
-  // Counters of the mission's sections (all -1 before their first use).
+// The counters of the mission's sections (all -1 before their first use) and the names
+// kept by their numbers.
+struct SectionCounters {
   int unit_counter = -1;                 // unit number N: "[unit.N]"
   int formation_counter = -1;            // air formations (and ship types while the task forces run)
   int unit_type_counter = -1;            // unit-type sections after section 0
@@ -171,15 +181,11 @@ struct WorkState {
   UnitNames unit_names;
   TypeNames aircraft_types;  // registered aircraft type names by unit-type number
   TypeNames ship_types;      // registered ship and vehicle description names by type number
+};
 
-  // Rows picked by the planning for the player (kNoRow = none).
-  int escort_row = kNoRow;
-  int intercept_row = kNoRow;
-  int enemy_taskforce = kNoRow;
-
-  PlayerValues player;
-
-  // Mission text pieces (each line ends with CR LF), in the order of the mission file.
+// The mission text pieces (each line ends with CR LF), in the order of the mission file,
+// and the script file's blocks.
+struct MissionPieces {
   std::string header;              // "[mission]" .. "date=" line (the squadron update)
   std::string weather;             // "[weather]" section
   std::string weather_report;      // weather sentence of the intelligence string
@@ -192,14 +198,22 @@ struct WorkState {
   std::string location_text;       // the records of Locations.qzd
   std::string second_front;        // "[frontline.1]" section, usually empty
   MissionScript script;
+};
 
-  // Briefing texts.
+// The briefing texts.
+struct BriefingTexts {
   std::string orders;        // the player's orders; shown under the button at the end
   std::string ai_briefing;   // sentences of the planned AI rows
   std::string carrier_loss;  // usually empty
   std::string objective;
   std::string air_activity;
   std::string player_airfield;  // the name of the player's airfield (airfield string)
+};
+
+// The whole work state: its sections, each of which a routine that needs only that
+// section can take on its own, and the player's values.
+struct WorkState : RowTable, SectionCounters, MissionPieces, BriefingTexts {
+  PlayerValues player;
 
   // Everything a generation rebuilds before its first step; the steps reset their own
   // pieces again where their order says so.
