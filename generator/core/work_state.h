@@ -146,6 +146,20 @@ struct PlayerValues {
   int planes = 0;
 };
 
+// The player's planning values of one generation (the orders and routes of the player's
+// flight); reset when the player's planning starts. The rows picked for the player by the
+// AI planning (escort_row, intercept_row, enemy_taskforce) stand in the row table.
+struct PlayerPlan {
+  bool strike_flag = false;   // StrikeFlag: a surface target for the sweep-or-strike stage
+  int mission_state = 0;      // MissionState: 0, 1 air/airfield, 3/5/7 task-force family, 2, 99 bug-out
+  int target_alliance = 0;    // TargetAlliance: +1 or -1, the owner of the chosen target
+  int home_airfield = -1;     // HomeAirfield: the player's airfield in the airfield list, -1 not found
+  std::string runway_id;      // the runway id of the player's airfield
+  std::string airfield_name;  // the player's airfield as found; becomes "airfield_string"
+  std::string range_code;     // PlayerRangeCode
+  int planes = 0;             // PlayerPlanes: the player's planes count (2 to 8)
+};
+
 inline constexpr int kRows = 65;    // rows of the task-force and squadron table
 inline constexpr int kNoRow = 100;  // "no row" in EscortRow, InterceptRow, EnemyTaskForce
 
@@ -214,6 +228,7 @@ struct BriefingTexts {
 // section can take on its own, and the player's values.
 struct WorkState : RowTable, SectionCounters, MissionPieces, BriefingTexts {
   PlayerValues player;
+  PlayerPlan player_plan;
 
   // Everything a generation rebuilds before its first step; the steps reset their own
   // pieces again where their order says so.
