@@ -8,7 +8,7 @@
 #include <set>
 
 #include "crashsafety/watched_host.h"
-#include "platform/testsupport/temp_folder.h"
+#include "testsupport/temp_folder.h"
 #include "platform/textlines.h"
 
 namespace crashsafety {

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "generator/main_form.h"
+#include "generator/window/main_form.h"
 #include "postproc/korvane.h"
 #include "preproc/zorv_program.h"
 #include "textfile/runtime.h"
