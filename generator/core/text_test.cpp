@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "generator/core/random.h"
 #include "platform/failure.h"
 
@@ -18,6 +20,18 @@ TEST(Random, LinearCongruentialDrawsAndZeroStillAdvances) {
   EXPECT_GE(v, 0);
   EXPECT_LT(v, 7);
   EXPECT_EQ(big.seed(), 0xFFFFFFFFu * 134775813u + 1u);
+}
+
+TEST(Random, RecordsEveryDrawWhileAsked) {
+  Random r(5);
+  std::vector<Random::Draw> draws;
+  r(3);
+  r.Record(&draws);
+  const int a = r(10);
+  const int b = r(0);
+  r.Record(nullptr);
+  r(4);
+  EXPECT_EQ(draws, (std::vector<Random::Draw>{{10, a}, {0, b}}));
 }
 
 TEST(Convert, IntegersAndFloatsWithTheirMessages) {
