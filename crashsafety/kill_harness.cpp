@@ -8,8 +8,8 @@
 #include <set>
 
 #include "crashsafety/watched_host.h"
-#include "testsupport/temp_folder.h"
 #include "platform/textlines.h"
+#include "testsupport/temp_folder.h"
 
 namespace crashsafety {
 

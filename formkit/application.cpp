@@ -1,3 +1,4 @@
+// The application object: the error box, the file chooser and the scripted stand-ins tests use.
 #include "formkit/application.h"
 
 #include <cctype>

@@ -1,3 +1,4 @@
+// The controls' common behaviour: captions, visibility, clicks and change events.
 #include "formkit/control.h"
 
 #include "formkit/controls.h"

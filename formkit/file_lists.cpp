@@ -1,3 +1,4 @@
+// Directory and file list boxes: folder listing, the file mask, the current folder.
 #include "formkit/file_lists.h"
 
 #include "formkit/form.h"

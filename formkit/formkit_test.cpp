@@ -1,3 +1,4 @@
+// Tests of the window controls: error box titles and texts, menus, lists, dialogs.
 #include "formkit/formkit.h"
 
 #include <gtest/gtest.h>

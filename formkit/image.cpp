@@ -1,3 +1,4 @@
+// The image control: a picture loaded from a file, decoder chosen by the extension.
 #include "formkit/image.h"
 
 #include "formkit/form.h"

@@ -1,3 +1,4 @@
+// Menus and menu items with check marks.
 #include "formkit/menu.h"
 
 #include "formkit/form.h"

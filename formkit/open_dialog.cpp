@@ -1,3 +1,4 @@
+// The open dialog: title, filter, initial folder and the can-close event.
 #include "formkit/open_dialog.h"
 
 namespace formkit {

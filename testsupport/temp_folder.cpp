@@ -1,3 +1,4 @@
+// A temporary folder on disk for a test, removed at its end.
 #include "testsupport/temp_folder.h"
 
 #include <cstdlib>

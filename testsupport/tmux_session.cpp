@@ -1,3 +1,4 @@
+// Drives a terminal program in a private tmux session: start, keys, screen, waits.
 #include "testsupport/tmux_session.h"
 
 #include <unistd.h>

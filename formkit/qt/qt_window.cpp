@@ -1,3 +1,4 @@
+// Draws a formkit form with Qt widgets and passes the user's actions back to the controls.
 #include "formkit/qt/qt_window.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// The airfield list's generators: runways.qzd with the airbase data file, then Locations.qzd.
 #include "generator/campaign/airfields.h"
 
 #include <cmath>
@@ -5,6 +6,7 @@
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "platform/failure.h"
+#include "platform/file_names.h"
 #include "platform/textlines.h"
 
 namespace qzd {
@@ -66,11 +68,11 @@ void RunwayGenerator(Qzd& q, int campaign_day, int campaign_month, int campaign_
   q.work.runway_text.clear();
   list.entries.clear();
 
-  const std::string runways_name = q.settings.CampaignFile("runways.qzd");
+  const std::string runways_name = q.settings.CampaignFile(files::kRunways);
   if (!q.host.FileExists(runways_name))
     throw platform::Failure("Error: Either no Runway File (runways.qzd) exists or no campaign has been selected.");
   const std::vector<std::string> runways = platform::ReadLines(q.host, runways_name);
-  const std::string dat_name = q.settings.MainFile("info\\airbases.dat");
+  const std::string dat_name = q.settings.MainFile(files::kAirbases);
 
   for (std::size_t i = 0; i < runways.size(); ++i) {
     if (!Contains(runways[i], "[runway")) continue;
@@ -117,7 +119,7 @@ void RunwayGenerator(Qzd& q, int campaign_day, int campaign_month, int campaign_
 void LocationsGenerator(Qzd& q) {
   AirfieldList& list = q.airfields;
   q.work.location_text.clear();
-  const std::string name = q.settings.CampaignFile("Locations.qzd");
+  const std::string name = q.settings.CampaignFile(files::kLocations);
   if (!q.host.FileExists(name)) return;
   const std::vector<std::string> lines = platform::ReadLines(q.host, name);
   for (std::size_t i = 0; i < lines.size(); i += 5) {

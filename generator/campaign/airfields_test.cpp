@@ -1,3 +1,4 @@
+// Tests of the airfield list: runways by date, airbase data, places, the 65-entry bound.
 #include "generator/campaign/airfields.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The campaign step: campaign.qzd read, the clock advanced, the front moved, the file rewritten.
 #include "generator/campaign/campaign.h"
 
 #include <string>
@@ -6,6 +7,7 @@
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "generator/simulator/aircraft_data.h"
+#include "platform/file_names.h"
 #include "platform/textlines.h"
 
 namespace qzd {
@@ -65,13 +67,13 @@ void CampaignGenerator(Qzd& q) {
   platform::Host& host = q.host;
 
   // 1. The player's squadron file.
-  const std::string squadrons = q.settings.CampaignFile("squadrons.qzd");
+  const std::string squadrons = q.settings.CampaignFile(files::kSquadrons);
   if (!host.FileExists(squadrons))
     throw platform::Failure("The squadrons.qzd file was not found.  Please ensure that a campaign has been selected." +
                             kCrLf + "Open the File menu and select a campaign from the \"qzd_campaign\" folder.");
 
   // 2. The campaign picture is shown again.
-  const std::string picture = q.settings.CampaignFile("cimage.jpg");
+  const std::string picture = q.settings.CampaignFile(files::kCampaignPicture);
   if (host.FileExists(picture)) q.face.campaign_picture = picture;
 
   // 3. Head of the player's record.
@@ -98,7 +100,7 @@ void CampaignGenerator(Qzd& q) {
   c.player_class = c.player_category == 1 ? "F" : "B";
 
   // 5, 6. The campaign file and its clock fields.
-  const std::string campaign_file = q.settings.CampaignFile("campaign.qzd");
+  const std::string campaign_file = q.settings.CampaignFile(files::kCampaign);
   if (!host.FileExists(campaign_file)) throw platform::Failure("The campaign file was not found.");
   const std::vector<std::string> in = platform::ReadLines(host, campaign_file);
   const std::string& time_line = platform::LineAt(in, 0);

@@ -1,3 +1,4 @@
+// Tests of the campaign step: hour and date, the front's move, the end test, bad fields.
 #include "generator/campaign/campaign.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Coordinate texts and micro-degrees, and the geometry built on them.
 #include "generator/core/coords.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Tests of coordinate conversion and the geometry routines.
 #include "generator/core/coords.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,9 @@
+// Mission.mis and Mission.dyn: the header, strings, summary, assembly and writing.
 #include "generator/core/mission_file.h"
 
 #include "generator/core/qzd.h"
 #include "generator/core/work_state.h"
+#include "platform/file_names.h"
 
 namespace qzd {
 
@@ -60,9 +62,9 @@ std::string MissionText(const WorkState& work, const std::string& hour, const st
 }
 
 void WriteMissionFiles(Qzd& q, const std::string& mission, const std::string& script) {
-  for (const char* folder : {"campaigns\\", "missions\\"}) {
-    q.host.WriteFile(q.settings.MainFile(std::string(folder) + "Mission.mis"), mission);
-    q.host.WriteFile(q.settings.MainFile(std::string(folder) + "Mission.dyn"), script);
+  for (const char* folder : {files::kCampaignsFolder, files::kMissionsFolder}) {
+    q.host.WriteFile(q.settings.MainFile(std::string(folder) + files::kMission), mission);
+    q.host.WriteFile(q.settings.MainFile(std::string(folder) + files::kMissionScript), script);
   }
 }
 

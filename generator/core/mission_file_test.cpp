@@ -1,3 +1,4 @@
+// Tests of the mission and script file texts and where they are written.
 #include "generator/core/mission_file.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Seeding the random generator from the clock.
 #include "generator/core/random.h"
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// Text helpers with the conversions' failure messages.
 #include "generator/core/text.h"
 
 #include <cctype>

@@ -1,3 +1,4 @@
+// Tests of the random generator and the text helpers.
 #include "generator/core/text.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The work state's bounded row table, numbered names, script blocks and resets.
 #include "generator/core/work_state.h"
 
 #include "platform/failure.h"

@@ -1,3 +1,4 @@
+// Tests of the work state: the row bound, numbered names, resets.
 #include "generator/core/work_state.h"
 
 #include <gtest/gtest.h>

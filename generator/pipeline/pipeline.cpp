@@ -1,3 +1,4 @@
+// Generate Mission's steps in order, the briefing texts and the historic-mission replacement.
 #include "generator/pipeline/pipeline.h"
 
 #include "generator/campaign/airfields.h"
@@ -11,6 +12,7 @@
 #include "generator/squadrons/squadron_update.h"
 #include "generator/taskforces/taskforces.h"
 #include "platform/failure.h"
+#include "platform/file_names.h"
 #include "platform/textlines.h"
 
 namespace qzd {
@@ -73,14 +75,16 @@ void ScriptedMission(Qzd& q) {
   const std::string nation = Trim(Copy(allegiance, Pos("=", allegiance) + 1, 2));
   const CampaignState& c = q.campaign;
   const std::string stamp = std::to_string(c.year * 10000 + c.month * 100 + c.day);
-  const std::string base = q.settings.CampaignFile("Historic\\Mission" + nation + "_" + stamp);
+  const std::string base = q.settings.CampaignFile(files::HistoricMission(nation, stamp));
 
   if (q.host.FileExists(base + ".mis")) {
     q.work.orders.clear();
-    for (const std::string& line : CopyLines(q, base + ".mis", q.settings.MainFile("campaigns\\Mission.mis")))
+    for (const std::string& line :
+         CopyLines(q, base + ".mis", q.settings.MainFile(std::string(files::kCampaignsFolder) + files::kMission)))
       if (Contains(line, "\"summary_string\"=")) q.work.orders = Trim(Copy(line, 18, 255));
   }
-  if (q.host.FileExists(base + ".dyn")) CopyLines(q, base + ".dyn", q.settings.MainFile("campaigns\\Mission.dyn"));
+  if (q.host.FileExists(base + ".dyn"))
+    CopyLines(q, base + ".dyn", q.settings.MainFile(std::string(files::kCampaignsFolder) + files::kMissionScript));
 }
 
 void MissionButtonClick(Qzd& q) {

@@ -1,3 +1,4 @@
+// Tests of Generate Mission: briefing texts, golden files, failures at each stage, historic missions.
 #include "generator/pipeline/pipeline.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The pilot-log load of every generation: the campaign step, the checks, the wingmen's skills.
 #include "generator/player/pilot_log.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Tests of the pilot-log load and the wingmen's skills.
 #include "generator/player/pilot_log.h"
 
 #include <gtest/gtest.h>

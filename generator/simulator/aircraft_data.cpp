@@ -1,3 +1,4 @@
+// Aircraft, ship and object description files: values, long-range payload and payload choice.
 #include "generator/simulator/aircraft_data.h"
 
 #include <climits>
@@ -7,6 +8,7 @@
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "platform/failure.h"
+#include "platform/file_names.h"
 #include "platform/textlines.h"
 
 namespace qzd {
@@ -22,9 +24,8 @@ std::string FirstExisting(const Qzd& q, const std::vector<std::string>& names) {
 
 std::string FindObjectDp(const Qzd& q, const std::string& name) {
   if (name.empty()) return std::string();
-  return FirstExisting(q, {q.settings.MainFile("objects_dp\\" + name + ".dp"),
-                           q.settings.MainFile("ships\\" + name + "\\" + name + ".dp"),
-                           q.settings.MainFile("aircraft\\" + name + "\\" + name + ".dp")});
+  return FirstExisting(q, {q.settings.MainFile(files::ObjectDp(name)), q.settings.MainFile(files::ShipDp(name)),
+                           q.settings.MainFile(files::AircraftDp(name))});
 }
 
 // A number of `count` characters from `index`, or of one character less when that is
@@ -61,9 +62,14 @@ std::string PayloadNumber(const std::string& line) { return Copy(line, 15, 1); }
 
 }  // namespace
 
+std::string FindShipDp(const Qzd& q, const std::string& name) {
+  if (name.empty()) return std::string();
+  return FirstExisting(q, {q.settings.MainFile(files::ShipDp(name)), q.settings.MainFile(files::ObjectDp(name))});
+}
+
 std::string FindAircraftDp(const Qzd& q, const std::string& aircraft) {
   if (aircraft.empty()) return std::string();
-  const std::string folder = q.settings.MainFile("aircraft\\" + aircraft);
+  const std::string folder = q.settings.MainFile(files::AircraftFolder(aircraft));
   const std::string own = folder + "\\" + aircraft + ".dp";
   if (q.host.FileExists(own)) return own;
   const auto others = q.host.FindFiles(folder + "\\*.dp");

@@ -28,6 +28,9 @@ struct AircraftData {
 
 // The aircraft's description file name, or "" when there is none.
 std::string FindAircraftDp(const Qzd& q, const std::string& aircraft);
+// A ship's or vehicle's description file: main folder + ships\<name>\<name>.dp, else
+// objects_dp\<name>.dp; "" when neither exists or the name is empty.
+std::string FindShipDp(const Qzd& q, const std::string& name);
 
 // Reads an aircraft's data; false (and the defaults) when it has no description file.
 // Fails with the conversion messages for a value that is no number.

@@ -1,3 +1,4 @@
+// Tests of the description-file readers and the payload rules.
 #include "generator/simulator/aircraft_data.h"
 
 #include <gtest/gtest.h>

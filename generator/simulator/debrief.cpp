@@ -1,7 +1,9 @@
+// The debrief text's losses and objective bonus, and the event log's friendly losses.
 #include "generator/simulator/debrief.h"
 
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
+#include "platform/file_names.h"
 #include "platform/textlines.h"
 
 namespace qzd {
@@ -17,7 +19,7 @@ std::string EntryBefore(const std::string& line, const std::string& phrase) { re
 void ReadDebrief(Qzd& q) {
   DebriefLosses& losses = q.debrief;
   losses.Clear();
-  const std::string path = q.settings.MainFile("missions\\debrief.txt");
+  const std::string path = q.settings.MainFile(files::kDebrief);
   if (q.host.FileExists(path)) {
     for (const std::string& line : platform::ReadLines(q.host, path)) {
       if (Contains(line, " was shot down.")) losses.shot_down.push_back(EntryBefore(line, " was shot down."));
@@ -32,7 +34,7 @@ void ReadDebrief(Qzd& q) {
 }
 
 void EventLog(Qzd& q, int& planes) {
-  const std::string path = q.settings.MainFile("events.log");
+  const std::string path = q.settings.MainFile(files::kEventLog);
   if (!q.host.FileExists(path)) return;
   const std::vector<std::string> lines = platform::ReadLines(q.host, path);
   for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -1,3 +1,4 @@
+// Tests of the debrief and event-log readers.
 #include "generator/simulator/debrief.h"
 
 #include <gtest/gtest.h>

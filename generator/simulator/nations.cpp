@@ -1,3 +1,4 @@
+// country.cfg into the nation table, nation names, the nation box and pilot names.
 #include "generator/simulator/nations.h"
 
 #include <climits>
@@ -5,6 +6,7 @@
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "platform/failure.h"
+#include "platform/file_names.h"
 #include "platform/textlines.h"
 
 namespace qzd {
@@ -32,7 +34,7 @@ void StoreNames(Qzd& q, int country, std::string rest, std::array<std::string, k
 }  // namespace
 
 void CountryCfg(Qzd& q) {
-  const std::string path = q.settings.MainFile("country.cfg");
+  const std::string path = q.settings.MainFile(files::kCountry);
   if (!q.host.FileExists(path)) throw platform::Failure("The CFS2 Country.Cfg file is not found.");
   const std::vector<std::string> lines = platform::ReadLines(q.host, path);
 

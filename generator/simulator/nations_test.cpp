@@ -1,3 +1,4 @@
+// Tests of the country file, the nation box and the pilot-name draws.
 #include "generator/simulator/nations.h"
 
 #include <gtest/gtest.h>

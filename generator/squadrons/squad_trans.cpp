@@ -1,9 +1,11 @@
+// Moving a squadron: its "base=" line rewritten in squadrons.qzd.
 #include "generator/squadrons/squad_trans.h"
 
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "generator/squadrons/squadron_file.h"
 #include "platform/failure.h"
+#include "platform/file_names.h"
 #include "platform/textlines.h"
 
 namespace qzd {
@@ -30,7 +32,7 @@ void SquadTrans(Qzd& q, int row, int airfield) {
   if (airfield < 0 || airfield > q.airfields.LastIndex())
     throw platform::Failure("Airfield " + IntToStr(airfield) + " is not in the airfield list.");
   const std::string& base = q.airfields.entries[static_cast<std::size_t>(airfield)].name;
-  const std::string file_name = q.settings.CampaignFile("squadrons.qzd");
+  const std::string file_name = q.settings.CampaignFile(files::kSquadrons);
   platform::WriteLines(q.host, file_name, MoveSquadronBase(platform::ReadLines(q.host, file_name), name, base));
 }
 

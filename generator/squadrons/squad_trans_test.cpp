@@ -1,3 +1,4 @@
+// Tests of the squadron move.
 #include "generator/squadrons/squad_trans.h"
 
 #include <gtest/gtest.h>

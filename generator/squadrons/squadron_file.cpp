@@ -1,3 +1,4 @@
+// squadrons.qzd records: their lines, fields and roster.
 #include "generator/squadrons/squadron_file.h"
 
 #include <climits>

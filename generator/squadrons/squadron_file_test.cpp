@@ -1,3 +1,4 @@
+// Tests of the squadron record layout.
 #include "generator/squadrons/squadron_file.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The squadron update: losses, new pilots, skills, replacements, later aircraft; the file rewritten.
 #include "generator/squadrons/squadron_update.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "generator/simulator/nations.h"
 #include "generator/squadrons/squadron_file.h"
 #include "platform/failure.h"
+#include "platform/file_names.h"
 #include "platform/textlines.h"
 
 namespace qzd {
@@ -137,7 +139,7 @@ void UpdateSquadron(Qzd& q, SquadronRecord& record) {
 
 void SquadronUpdate(Qzd& q) {
   q.face.title = "Squadron Generation";
-  const std::string file_name = q.settings.CampaignFile("squadrons.qzd");
+  const std::string file_name = q.settings.CampaignFile(files::kSquadrons);
   SquadronFile file = SplitSquadronFile(platform::ReadLines(q.host, file_name));
 
   file.player = UpdatePlayer(q, file.player);

@@ -1,3 +1,4 @@
+// Tests of the squadron update.
 #include "generator/squadrons/squadron_update.h"
 
 #include <gtest/gtest.h>

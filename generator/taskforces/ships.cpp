@@ -1,3 +1,4 @@
+// ships.qzd: the ship squadrons' update (sinkings, replacements, reinforcements, route progress).
 #include "generator/taskforces/ships.h"
 
 #include <algorithm>
@@ -6,8 +7,10 @@
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "generator/core/work_state.h"
+#include "generator/simulator/aircraft_data.h"
 #include "generator/simulator/nations.h"
 #include "platform/failure.h"
+#include "platform/file_names.h"
 #include "platform/textlines.h"
 
 namespace qzd {
@@ -73,14 +76,7 @@ ShipLine ParseShipLine(const std::string& line) {
   return ship;
 }
 
-std::string ShipDpFile(const Qzd& q, const std::string& dp_name) {
-  if (dp_name.empty()) return "";
-  const std::string in_ships = q.settings.MainFile("ships\\" + dp_name + "\\" + dp_name + ".dp");
-  if (q.host.FileExists(in_ships)) return in_ships;
-  const std::string in_objects = q.settings.MainFile("objects_dp\\" + dp_name + ".dp");
-  if (q.host.FileExists(in_objects)) return in_objects;
-  return "";
-}
+std::string ShipDpFile(const Qzd& q, const std::string& dp_name) { return FindShipDp(q, dp_name); }
 
 void ShipInfo(Qzd& q, int row_index, int slot_index) {
   if (slot_index < 0 || slot_index > 7)
@@ -114,7 +110,7 @@ bool LastPathIndex(const std::vector<std::string>& taskforces, int row, int& las
 void UpdateShips(Qzd& q) {
   WorkState& w = q.work;
   q.face.title = "Task Force Generation";
-  const std::string ships_file = q.settings.CampaignFile("ships.qzd");
+  const std::string ships_file = q.settings.CampaignFile(files::kShips);
   if (!q.host.FileExists(ships_file))
     throw platform::Failure(
         "The ships.qzd file is missing.  At least one taskforce of ships or vehicles must be present in a QZD "
@@ -189,7 +185,7 @@ void UpdateShips(Qzd& q) {
 
     // Path-end test: back in port at (or past) the last point of the route.
     int last_index = 0;
-    if (!LastPathIndex(platform::ReadLines(q.host, q.settings.CampaignFile("taskforces.qzd")), row_index, last_index))
+    if (!LastPathIndex(platform::ReadLines(q.host, q.settings.CampaignFile(files::kTaskforces)), row_index, last_index))
       throw platform::Failure("The task force " + row.name + " (" + Trim(header) +
                               " of ships.qzd) has no route in the taskforces.qzd file: no line holds "
                               "\"[unit_type." +

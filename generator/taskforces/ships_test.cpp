@@ -1,3 +1,4 @@
+// Tests of the ship squadron update.
 #include "generator/taskforces/ships.h"
 
 #include <gtest/gtest.h>

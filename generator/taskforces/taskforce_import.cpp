@@ -1,9 +1,11 @@
+// Import > Task Forces: taskforces.qzd built from a mission file.
 #include "generator/taskforces/taskforce_import.h"
 
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "generator/simulator/aircraft_data.h"
 #include "platform/failure.h"
+#include "platform/file_names.h"
 #include "platform/textlines.h"
 
 namespace qzd {
@@ -53,7 +55,7 @@ std::string PointLine(const std::string& line, int i) {
 }  // namespace
 
 void RequireTaskforcesFile(const Qzd& q) {
-  if (!q.host.FileExists(q.settings.CampaignFile("taskforces.qzd")))
+  if (!q.host.FileExists(q.settings.CampaignFile(files::kTaskforces)))
     throw platform::Failure(
         "The taskforces.qzd file was not found.  Please ensure that a campaign has been "
         "selected." +
@@ -105,7 +107,7 @@ void ImportTaskForces(Qzd& q, const std::string& chosen_file) {
   if (!q.host.FileExists(mission_name))
     throw platform::Failure("The file being imported must be in the Mission folder.");
   const std::vector<std::string> mission = platform::ReadLines(q.host, mission_name);
-  q.host.WriteFile(q.settings.CampaignFile("taskforces.qzd"), TaskforcesFromMission(q, mission));
+  q.host.WriteFile(q.settings.CampaignFile(files::kTaskforces), TaskforcesFromMission(q, mission));
   q.face.title = "Task Force file successfully created.";
 }
 

@@ -1,3 +1,4 @@
+// Tests of the task-force import.
 #include "generator/taskforces/taskforce_import.h"
 
 #include <gtest/gtest.h>

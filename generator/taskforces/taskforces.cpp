@@ -1,3 +1,4 @@
+// The task forces in the mission: units, formations, paths, loss scripts, carriers as airfields.
 #include "generator/taskforces/taskforces.h"
 
 #include <array>
@@ -11,6 +12,7 @@
 #include "generator/core/work_state.h"
 #include "generator/taskforces/ships.h"
 #include "platform/failure.h"
+#include "platform/file_names.h"
 #include "platform/textlines.h"
 
 namespace qzd {
@@ -203,7 +205,7 @@ void TaskforceOutput(Qzd& q) {
   int ship_type = 0;
   std::string player_base = q.campaign.player_base;
   bool withdrawn = false;
-  const std::vector<std::string> taskforces = platform::ReadLines(q.host, q.settings.CampaignFile("taskforces.qzd"));
+  const std::vector<std::string> taskforces = platform::ReadLines(q.host, q.settings.CampaignFile(files::kTaskforces));
 
   for (int r = 0; r <= w.last_taskforce_row; ++r) {
     Row& row = w.At(r);

@@ -1,3 +1,4 @@
+// Tests of the task-force output and the carriers.
 #include "generator/taskforces/taskforces.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The main form: start-up at activation, menus and options, campaign choice, the commands.
 #include "generator/window/main_form.h"
 
 #include "generator/core/text.h"
@@ -8,6 +9,7 @@
 #include "generator/window/pilot_dialog.h"
 #include "generator/window/qzd_ini.h"
 #include "generator/window/stored_pictures.h"
+#include "platform/file_names.h"
 #include "platform/textlines.h"
 
 namespace qzd {
@@ -193,7 +195,7 @@ void MainForm::Action1Execute() {
   seed_random(core.random);
   core.face.title = kRelease;
 
-  const std::vector<std::string> lines = platform::ReadLines(host, "qzd.ini");
+  const std::vector<std::string> lines = platform::ReadLines(host, files::kQzdIni);
   s.campaign_folder = platform::LineAt(lines, 0);
   s.pilot_log_path = platform::LineAt(lines, 1);
   core.face.title = "No Pilot Chosen";
@@ -209,7 +211,7 @@ void MainForm::Action1Execute() {
 
   s.main_folder = CampListBox.folder() + "\\";
   core.face.status = "Current Campaign Directory = " + s.campaign_folder;
-  const std::string picture = s.CampaignFile("cimage.jpg");
+  const std::string picture = s.CampaignFile(files::kCampaignPicture);
   if (host.FileExists(picture)) CampImage.LoadFromFile(picture);
 
   // The simulator's country file, last.
@@ -261,7 +263,7 @@ void MainForm::CampListBoxChange() {
     s.campaign_folder = folder;
     core.face.status = "Current Campaign Directory = " + s.campaign_folder;
     CampListBox.visible = false;
-    const std::string picture = s.CampaignFile("cimage.jpg");
+    const std::string picture = s.CampaignFile(files::kCampaignPicture);
     if (core.host.FileExists(picture)) CampImage.LoadFromFile(picture);
     core.face.title = PilotCaption(s.pilot_log_path);
   }

@@ -1,3 +1,4 @@
+// Tests of the main form: start-up, options, densities, campaign choice.
 #include "generator/window/main_form.h"
 
 #include <gtest/gtest.h>

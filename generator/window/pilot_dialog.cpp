@@ -8,6 +8,7 @@
 #include "generator/player/pilot_log.h"
 #include "generator/window/qzd_ini.h"
 #include "platform/failure.h"
+#include "platform/file_names.h"
 #include "platform/textlines.h"
 
 namespace qzd {
@@ -19,7 +20,7 @@ const char* const kNotAPilotLog = "Not a valid Pilot Log File.";
 
 }  // namespace
 
-std::string PilotLogFolder(const Qzd& q) { return q.settings.MainFile("PilotLog"); }
+std::string PilotLogFolder(const Qzd& q) { return q.settings.MainFile(files::kPilotLogFolder); }
 
 void OpenPilotCanClose(Qzd& q, const std::string& chosen_file) {
   q.settings.pilot_log_path = chosen_file;

@@ -1,6 +1,8 @@
+// qzd.ini: the settings lines, the densities and the pilot caption.
 #include "generator/window/qzd_ini.h"
 
 #include "generator/core/text.h"
+#include "platform/file_names.h"
 #include "platform/textlines.h"
 
 namespace qzd {
@@ -18,7 +20,9 @@ std::vector<std::string> SettingsLines(const Settings& s) {
           s.object_density_text};
 }
 
-void WriteIni(Qzd& q) { platform::WriteLines(q.host, q.settings.main_folder + "qzd.ini", SettingsLines(q.settings)); }
+void WriteIni(Qzd& q) {
+  platform::WriteLines(q.host, q.settings.main_folder + files::kQzdIni, SettingsLines(q.settings));
+}
 
 void ApplySquadronDensity(Settings& s) {
   const std::string& t = s.squadron_density_text;

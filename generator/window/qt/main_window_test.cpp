@@ -1,3 +1,4 @@
+// The main form in the real Qt window (offscreen): menus, buttons, boxes and a picture of it.
 #include <gtest/gtest.h>
 
 #include <QAction>
