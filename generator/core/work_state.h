@@ -51,6 +51,7 @@ struct SquadronPlan {
   Position ret;             // waypoint 4 (return point)
   Position in;              // waypoint 5
   std::string directive;    // directive text of waypoint 3
+  std::string payload;      // payload code text of the flight (the player's row: what its units carry)
   std::string escort;       // "1": needs or gets no further escort, "0": free
   int mission_state = 0;
   int home_airfield = -1;  // index into the airfield list; -1 none, -2 based on a ship
@@ -158,6 +159,7 @@ struct PlayerPlan {
   std::string airfield_name;  // the player's airfield as found; becomes "airfield_string"
   std::string range_code;     // PlayerRangeCode
   int planes = 0;             // PlayerPlanes: the player's planes count (2 to 8)
+  std::string path_text;      // the player's waypoint path, then its alternate path (written after the formation)
 };
 
 inline constexpr int kRows = 65;    // rows of the task-force and squadron table
