@@ -65,7 +65,8 @@ MainForm::MainForm(formkit::Application& app)
       TaskForces1(Import1, "TaskForces1", "&Task Forces"),
       About1(menu, "About1", "&About"),
       OpenPilot(*this, "OpenPilot"),
-      OpenInfrastructures(*this, "OpenInfrastructures") {
+      OpenInfrastructures(*this, "OpenInfrastructures"),
+      editor(*this) {
   caption = "Sarvane for CFS2";
 
   Background.stretch = true;
@@ -119,8 +120,8 @@ MainForm::MainForm(formkit::Application& app)
   Pilot1.on_click = Command(&MainForm::Pilot1Click);
   OpenPilot.on_can_close = [this](bool&) { OpenPilotCanClose(core, OpenPilot.file_name); };
   TaskForces1.on_click = Command(&MainForm::ImportTaskForcesClick);
-  // Files > Edit and Import > Infrastructures are wired here by the modules that
-  // provide them.
+  // Import > Infrastructures is wired here by the module that provides it; Files >
+  // Edit by the squadron editor.
 
   ShowState();
 }

@@ -13,6 +13,7 @@
 
 #include "formkit/formkit.h"
 #include "generator/core/qzd.h"
+#include "generator/window/squadron_editor.h"
 
 namespace qzd {
 
@@ -73,6 +74,8 @@ class MainForm : public formkit::Form {
 
   formkit::OpenDialog OpenPilot;
   formkit::OpenDialog OpenInfrastructures;
+
+  SquadronEditor editor;  // the squadron editor's controls in PanelEdit, and Files > Edit
 
   // Event handlers.
   void Action1Execute();  // the start-up sequence; runs at the first activation only

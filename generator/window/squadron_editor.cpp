@@ -1,0 +1,255 @@
+#include "generator/window/squadron_editor.h"
+
+#include "generator/campaign/airfields.h"
+#include "generator/core/text.h"
+#include "generator/simulator/nations.h"
+#include "generator/taskforces/ships.h"
+#include "generator/window/main_form.h"
+#include "platform/textlines.h"
+
+namespace qzd {
+
+namespace {
+
+constexpr int kColumn1 = 8;
+constexpr int kColumn2 = 176;
+constexpr int kColumn3 = 345;
+constexpr int kWidth = 160;
+
+formkit::Bounds Caption(int x, int row) { return {x, 4 + 42 * row, kWidth, 13}; }
+formkit::Bounds Field(int x, int row) { return {x, 18 + 42 * row, kWidth, 21}; }
+// The three boxes of a date: month, day, year.
+formkit::Bounds Month(int x, int row) { return {x, 18 + 42 * row, 66, 21}; }
+formkit::Bounds Day(int x, int row) { return {x + 68, 18 + 42 * row, 42, 21}; }
+formkit::Bounds Year(int x, int row) { return {x + 112, 18 + 42 * row, 48, 21}; }
+
+// Whether a ship line's DP names a carrier: ships\<dp>\<dp>.dp exists under the main
+// folder and its unit family is "7". The description file is read as the task-force
+// update reads it (ShipInfo, row 0 and slot 0); row 0 is put back afterwards.
+bool IsCarrier(Qzd& q, const std::string& dp_name) {
+  if (!q.host.FileExists(q.settings.MainFile("ships\\" + dp_name + "\\" + dp_name + ".dp"))) return false;
+  Row& row = q.work.At(0);
+  const Row kept = row;
+  row.slots[0].dp_name = dp_name;
+  try {
+    ShipInfo(q, 0, 0);
+  } catch (...) {
+    row = kept;
+    throw;
+  }
+  const bool carrier = row.slots[0].unit_family == "7";
+  row = kept;
+  return carrier;
+}
+
+std::string Date(const EditorDate& d) { return d.day + "/" + d.month + "/" + d.year; }
+
+void ShowDate(const EditorDate& d, formkit::ComboBox& month, formkit::ComboBox& day, formkit::ComboBox& year) {
+  month.text = d.month;
+  day.text = d.day;
+  year.text = d.year;
+}
+
+EditorDate ReadDate(const formkit::ComboBox& month, const formkit::ComboBox& day, const formkit::ComboBox& year) {
+  return {month.text, day.text, year.text};
+}
+
+}  // namespace
+
+std::vector<std::string> EditorAirfieldNames(Qzd& q) {
+  std::vector<std::string> names;
+  const std::string ships = q.settings.CampaignFile("ships.qzd");
+  if (q.host.FileExists(ships)) {
+    for (const std::string& line : platform::ReadLines(q.host, ships)) {
+      if (!Contains(line, "name")) continue;
+      const int blank = Pos(" ", line);
+      if (blank == 0) continue;
+      const std::string dp_name = Trim(Copy(line, 6, blank - 6));
+      if (!dp_name.empty() && IsCarrier(q, dp_name)) names.push_back(Trim(Copy(line, blank + 1, 30)));
+    }
+  }
+  for (const RunwayRecord& airfield : q.airfields.entries) names.push_back(airfield.name);
+
+  const std::string file = q.settings.CampaignFile("airfields.txt");
+  platform::WriteLines(q.host, file, names);
+  std::vector<std::string> listed = platform::ReadLines(q.host, file);
+  q.host.DeleteFile(file);
+  return listed;
+}
+
+SquadronEditor::SquadronEditor(MainForm& form)
+    : SquadLabel(form.PanelEdit, "SquadLabel", Caption(kColumn1, 0), "Squadron ID"),
+      SquadBox(form.PanelEdit, "SquadBox", Field(kColumn1, 0), SquadronIdItems()),
+      NameLabel(form.PanelEdit, "NameLabel", Caption(kColumn1, 1), "Squadron Name"),
+      SqNmEdit(form.PanelEdit, "SqNmEdit", Field(kColumn1, 1)),
+      SkillLabel(form.PanelEdit, "SkillLabel", Caption(kColumn1, 2), "Skill Level"),
+      SkillBox(form.PanelEdit, "SkillBox", Field(kColumn1, 2), SkillNames()),
+      NationLabel(form.PanelEdit, "NationLabel", Caption(kColumn1, 3), "Squadron Allegiance"),
+      NationComboBox(form.PanelEdit, "NationComboBox", Field(kColumn1, 3)),
+      PlaneLabel(form.PanelEdit, "PlaneLabel", Caption(kColumn2, 0), "Starting Aircraft"),
+      PlyrSqPlane(form.PanelEdit, "PlyrSqPlane", Field(kColumn2, 0)),
+      Plane2Label(form.PanelEdit, "Plane2Label", Caption(kColumn2, 1), "Later Aircraft"),
+      PlyrSq2Plane(form.PanelEdit, "PlyrSq2Plane", Field(kColumn2, 1)),
+      RepoLabel(form.PanelEdit, "RepoLabel", Caption(kColumn2, 2), "Aircraft Replacement Date"),
+      RepoMonth(form.PanelEdit, "RepoMonth", Month(kColumn2, 2), MonthNames()),
+      RepoDay(form.PanelEdit, "RepoDay", Day(kColumn2, 2), DayItems()),
+      RepoYear(form.PanelEdit, "RepoYear", Year(kColumn2, 2), YearItems()),
+      AirfieldLabel(form.PanelEdit, "AirfieldLabel", Caption(kColumn2, 3), "Airfield"),
+      AirfieldBox(form.PanelEdit, "AirfieldBox", Field(kColumn2, 3)),
+      SideLabel(form.PanelEdit, "SideLabel", Caption(kColumn3, 0), "Player's Side"),
+      PlyrSideEdit(form.PanelEdit, "PlyrSideEdit", Field(kColumn3, 0)),
+      DateLabel(form.PanelEdit, "DateLabel", Caption(kColumn3, 1), kCurrentDateLabel),
+      StartMonth(form.PanelEdit, "StartMonth", Month(kColumn3, 1), MonthNames()),
+      StartDay(form.PanelEdit, "StartDay", Day(kColumn3, 1), DayItems()),
+      StartYear(form.PanelEdit, "StartYear", Year(kColumn3, 1), YearItems()),
+      ActiveMonth(form.PanelEdit, "ActiveMonth", Month(kColumn3, 1), MonthNames()),
+      ActiveDay(form.PanelEdit, "ActiveDay", Day(kColumn3, 1), DayItems()),
+      ActiveYear(form.PanelEdit, "ActiveYear", Year(kColumn3, 1), YearItems()),
+      EndLabel(form.PanelEdit, "EndLabel", Caption(kColumn3, 2), "Campaign End Date"),
+      EndMonth(form.PanelEdit, "EndMonth", Month(kColumn3, 2), MonthNames()),
+      EndDay(form.PanelEdit, "EndDay", Day(kColumn3, 2), DayItems()),
+      EndYear(form.PanelEdit, "EndYear", Year(kColumn3, 2), YearItems()),
+      UpButton(form.PanelEdit, "UpButton", {kColumn3, 140, 78, 25}, "Save Squad"),
+      EditCancel(form.PanelEdit, "EditCancel", {kColumn3 + 82, 140, 78, 25}, "Close"),
+      PlaneListBox(form.PanelEdit, "PlaneListBox", {kColumn2, 39, kWidth, 120}),
+      Plane2ListBox(form.PanelEdit, "Plane2ListBox", {kColumn2, 81, kWidth, 105}),
+      form_(form) {
+  PlyrSqPlane.read_only = true;
+  PlyrSq2Plane.read_only = true;
+  PlaneListBox.visible = false;
+  Plane2ListBox.visible = false;
+  ShowFields();
+
+  form.Edit1.on_click = form.Command(Handler(&SquadronEditor::EditClick));
+  SquadBox.on_change = form.Command(Handler(&SquadronEditor::SquadBoxChange));
+  UpButton.on_click = form.Command(Handler(&SquadronEditor::UpButtonClick));
+  NationComboBox.on_change = form.Command(Handler(&SquadronEditor::NationComboBoxChange));
+  PlyrSideEdit.on_click = form.Command(Handler(&SquadronEditor::PlyrSideEditClick));
+  PlyrSqPlane.on_click = form.Command(Handler(&SquadronEditor::PlyrSqPlaneClick));
+  PlyrSq2Plane.on_click = form.Command(Handler(&SquadronEditor::PlyrSq2PlaneClick));
+  PlaneListBox.on_change = form.Command(Handler(&SquadronEditor::PlaneListBoxChange));
+  Plane2ListBox.on_change = form.Command(Handler(&SquadronEditor::Plane2ListBoxChange));
+  EditCancel.on_click = form.Command(Handler(&SquadronEditor::EditCancelClick));
+}
+
+std::function<void()> SquadronEditor::Handler(void (SquadronEditor::*handler)()) {
+  return [this, handler] {
+    ReadControls();
+    try {
+      (this->*handler)();
+    } catch (...) {
+      ShowFields();
+      throw;
+    }
+    ShowFields();
+  };
+}
+
+void SquadronEditor::ReadControls() {
+  SquadronFields& f = fields;
+  f.squadron = SquadBox.text;
+  f.name = SqNmEdit.text;
+  f.skill = SkillBox.text;
+  f.aircraft = PlyrSqPlane.text;
+  f.later_aircraft = PlyrSq2Plane.text;
+  f.replacement = ReadDate(RepoMonth, RepoDay, RepoYear);
+  f.nation = NationComboBox.text;
+  f.airfield = AirfieldBox.text;
+  f.side = PlyrSideEdit.text;
+  f.current = ReadDate(StartMonth, StartDay, StartYear);
+  f.activation = ReadDate(ActiveMonth, ActiveDay, ActiveYear);
+  f.end = ReadDate(EndMonth, EndDay, EndYear);
+}
+
+void SquadronEditor::ShowFields() {
+  const SquadronFields& f = fields;
+  SquadBox.text = f.squadron;
+  SqNmEdit.text = f.name;
+  SkillBox.text = f.skill;
+  PlyrSqPlane.text = f.aircraft;
+  PlyrSq2Plane.text = f.later_aircraft;
+  ShowDate(f.replacement, RepoMonth, RepoDay, RepoYear);
+  NationComboBox.text = f.nation;
+  AirfieldBox.text = f.airfield;
+  PlyrSideEdit.text = f.side;
+  ShowDate(f.current, StartMonth, StartDay, StartYear);
+  ShowDate(f.activation, ActiveMonth, ActiveDay, ActiveYear);
+  ShowDate(f.end, EndMonth, EndDay, EndYear);
+  DateLabel.caption = f.date_label;
+  for (formkit::Control* player_only : std::initializer_list<formkit::Control*>{
+           &SideLabel, &PlyrSideEdit, &StartMonth, &StartDay, &StartYear, &EndLabel, &EndMonth, &EndDay, &EndYear})
+    player_only->visible = f.player_fields;
+  for (formkit::Control* other : std::initializer_list<formkit::Control*>{&ActiveMonth, &ActiveDay, &ActiveYear})
+    other->visible = !f.player_fields;
+}
+
+// Files > Edit.
+void SquadronEditor::EditClick() {
+  Qzd& q = form_.core;
+  // 1. The nation box, the panel shown, the commands that must not run meanwhile
+  // disabled or hidden.
+  const NationBox nations = BuildNationBox(q);
+  NationComboBox.items = nations.items;
+  fields.nation = nations.item_index >= 0 ? nations.items[static_cast<std::size_t>(nations.item_index)] : "";
+  q.face.editor_panel = true;
+  q.campaign.editor_open = true;
+  form_.SelectCamp.enabled = false;
+  form_.Infrastructures1.enabled = false;
+  form_.TaskForces1.enabled = false;
+  form_.CampListBox.visible = false;
+  form_.CampListBox.enabled = false;
+  form_.MissionButton.visible = false;
+
+  // 2, 3. The player's record, then the campaign step.
+  OpenSquadronEditor(q, state, fields);
+
+  // 4, 5. The land airfields whose start date has come, after the carriers.
+  RunwayGenerator(q);
+  AirfieldBox.items = EditorAirfieldNames(q);
+  fields.airfield = q.campaign.player_base;
+  FinishOpening(state);
+}
+
+void SquadronEditor::SquadBoxChange() { LoadSquadronRecord(form_.core, state, fields); }
+
+void SquadronEditor::UpButtonClick() { SquadBoxSave(); }
+
+void SquadronEditor::SquadBoxSave() { SaveSquadronRecord(form_.core, state, fields); }
+
+void SquadronEditor::NationComboBoxChange() { ChangeNation(state); }
+
+void SquadronEditor::PlyrSideEditClick() { FlipSide(state, fields); }
+
+void SquadronEditor::PlyrSqPlaneClick() {
+  PlaneListBox.enabled = true;
+  PlaneListBox.visible = true;
+}
+
+void SquadronEditor::PlyrSq2PlaneClick() {
+  Plane2ListBox.enabled = true;
+  Plane2ListBox.visible = true;
+}
+
+void SquadronEditor::TakeAircraftFolder(formkit::FolderList& list, std::string& field) {
+  if (const std::optional<std::string> folder = AircraftFolderChoice(form_.core.host, list.folder())) {
+    field = *folder;
+    list.visible = false;
+  }
+}
+
+void SquadronEditor::PlaneListBoxChange() { TakeAircraftFolder(PlaneListBox, fields.aircraft); }
+
+void SquadronEditor::Plane2ListBoxChange() { TakeAircraftFolder(Plane2ListBox, fields.later_aircraft); }
+
+// "Close": unsaved changes are dropped.
+void SquadronEditor::EditCancelClick() {
+  Qzd& q = form_.core;
+  q.face.editor_panel = false;
+  q.campaign.editor_open = false;
+  form_.MissionButton.visible = true;
+  form_.SelectCamp.enabled = true;
+  form_.TaskForces1.enabled = true;
+  form_.Infrastructures1.enabled = true;
+}
+
+}  // namespace qzd
