@@ -8,6 +8,7 @@
 #include "generator/core/text.h"
 #include "generator/core/work_state.h"
 #include "generator/player/pilot_log.h"
+#include "generator/player/player_flight.h"
 #include "generator/simulator/debrief.h"
 #include "generator/squadrons/squadron_update.h"
 #include "generator/taskforces/taskforces.h"
@@ -45,18 +46,6 @@ std::string AirActivityText(const WorkState& work) {
   if (count > 5) return "Enemy air activity is expected to be heavy.";
   if (count > 2) return "Enemy air activity is expected to be moderate.";
   return "Enemy air activity is expected to be light.";
-}
-
-std::string PlayerUnitTypeText(const WorkState& work) {
-  const int v = work.player_row;
-  const std::string family = v >= 0 && v < kRows ? work.At(v).unit_family : std::string();
-  std::string text;
-  AppendLine(text, "[unit_type.0]");
-  AppendLine(text, "type_id=3800");
-  AppendLine(text, "unit_family=" + family);
-  AppendLine(text, "name=" + work.player.aircraft);
-  AppendLine(text, "");
-  return text;
 }
 
 namespace {

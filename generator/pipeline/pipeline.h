@@ -5,10 +5,10 @@
 // reached. A failure is a platform::Failure that nobody here catches: the command stops
 // and every file already rewritten stays rewritten.
 //
-// Also here: the objective and air-activity texts of the briefing, the player's unit
-// type, and the historic-mission replacement (`ScriptedMission`): a hand-made mission in
-// the campaign's Historic folder for the pilot's nation and the campaign date replaces
-// the campaigns-folder copy of the generated one.
+// Also here: the objective and air-activity texts of the briefing, and the
+// historic-mission replacement (`ScriptedMission`): a hand-made mission in the campaign's
+// Historic folder for the pilot's nation and the campaign date replaces the
+// campaigns-folder copy of the generated one.
 #pragma once
 
 #include <string>
@@ -33,7 +33,5 @@ std::string ObjectiveText(const WorkState& work);
 // "Enemy air activity is expected to be ..." from the squadrons flying from the
 // player's target.
 std::string AirActivityText(const WorkState& work);
-// "[unit_type.0]" for the player's aircraft.
-std::string PlayerUnitTypeText(const WorkState& work);
 
 }  // namespace qzd

@@ -92,15 +92,6 @@ TEST(Briefing, AirActivityCountsTheSquadronsAtThePlayersTarget) {
   EXPECT_EQ(AirActivityText(WorkState()), "Enemy air activity is expected to be light.");
 }
 
-TEST(Briefing, PlayerUnitTypeSection) {
-  WorkState w;
-  Row& v = w.NewRow();
-  v.unit_family = "2";
-  w.player_row = 0;
-  w.player.aircraft = "sbd3";
-  EXPECT_EQ(PlayerUnitTypeText(w), "[unit_type.0]\r\ntype_id=3800\r\nunit_family=2\r\nname=sbd3\r\n\r\n");
-}
-
 TEST_F(Generation, WritesCampaignMissionAndScriptFilesAsExpected) {
   // Left over from an earlier generation of the same run: cleared at the start.
   q_.work.unit_names.Set(0, "Stale Pilot");
