@@ -3,6 +3,7 @@
 
 #include "generator/campaign/airfields.h"
 #include "generator/campaign/campaign.h"
+#include "generator/campaign/weather.h"
 #include "generator/core/mission_file.h"
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
@@ -98,7 +99,7 @@ void MissionButtonClick(Qzd& q) {
   LoadPilotLog(q);
 
   // 4. Weather, then the airfield list and the places.
-  // --- not built: WeatherGenerator (weather text and report stay empty).
+  WeatherGenerator(q);  // shows "Weather Generation"
   RunwayGenerator(q);
   LocationsGenerator(q);
 

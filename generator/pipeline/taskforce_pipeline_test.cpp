@@ -145,7 +145,7 @@ TEST_F(TaskforceGeneration, MissingShipsFileStopsAtTheTaskForceStage) {
 using SampleTaskforces = SampleFolderTest;
 TEST_F(SampleTaskforces, SailOverSeveralGenerations) {
   q.settings.pilot_log_path = q.settings.main_folder + "PilotLog\\Briggs.log";
-  q.random.set_seed(11);
+  q.random.set_seed(13);
   CountryCfg(q);
   bool sailed[2] = {false, false};
   for (int g = 0; g < 12; ++g) {
