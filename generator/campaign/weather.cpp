@@ -1,3 +1,4 @@
+// The weather draws and the "[weather]" section.
 #include "generator/campaign/weather.h"
 
 #include <algorithm>

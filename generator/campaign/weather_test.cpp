@@ -1,3 +1,4 @@
+// The weather by month, hemisphere, band and draws; the draw order; bad front coordinates.
 #include "generator/campaign/weather.h"
 
 #include <gtest/gtest.h>
