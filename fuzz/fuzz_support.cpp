@@ -1,0 +1,162 @@
+#include "fuzz/fuzz_support.h"
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include "crashsafety/file_tree.h"
+#include "generator/campaign/airfields.h"
+#include "generator/campaign/campaign.h"
+#include "generator/player/pilot_log.h"
+#include "generator/simulator/debrief.h"
+#include "generator/simulator/nations.h"
+#include "generator/squadrons/squadron_update.h"
+#include "generator/taskforces/taskforces.h"
+#include "platform/failure.h"
+#include "platform/host_wrapper.h"
+
+namespace fuzz {
+
+namespace {
+
+const crashsafety::Files& Sample() {
+  static const crashsafety::Files files = crashsafety::SampleFiles(kSim);
+  return files;
+}
+
+// The sample in memory, keeping the names of the files changed since the last reset, so
+// that a reset rewrites only those.
+class SampleHost : public platform::HostWrapper {
+ public:
+  SampleHost() : HostWrapper(platform::NewMemoryHost()) { crashsafety::WriteTree(target(), kSim, Sample()); }
+
+  void WriteFile(const std::string& name, const std::string& bytes) override {
+    changed_.insert(Resolve(name));
+    target().WriteFile(name, bytes);
+  }
+  void DeleteFile(const std::string& name) override {
+    changed_.insert(Resolve(name));
+    target().DeleteFile(name);
+  }
+  void RenameFile(const std::string& from, const std::string& to) override {
+    changed_.insert(Resolve(from));
+    changed_.insert(Resolve(to));
+    target().RenameFile(from, to);
+  }
+
+  void Reset() {
+    const std::string root = std::string(kSim) + "/";
+    for (const std::string& path : changed_) {
+      const auto original = path.rfind(root, 0) == 0 ? Sample().find(path.substr(root.size())) : Sample().end();
+      if (original != Sample().end())
+        target().WriteFile(path, original->second);
+      else if (target().FileExists(path))
+        target().DeleteFile(path);
+    }
+    changed_.clear();
+    target().SetCurrentFolder(kSim);
+  }
+
+ private:
+  std::set<std::string> changed_;
+};
+
+SampleHost& Memory() {
+  static SampleHost host;
+  return host;
+}
+
+const qzd::Qzd& Reached(Stage stage) {
+  static std::map<Stage, std::unique_ptr<qzd::Qzd>> reached;
+  auto& q = reached[stage];
+  if (!q) {
+    SampleWith("qzd.ini", Sample().at("qzd.ini"));
+    q = std::make_unique<qzd::Qzd>(Memory());
+    q->random.set_seed(1942);
+    q->settings.main_folder = std::string(kSim) + "\\";
+    q->settings.campaign_folder = std::string(kSim) + "/" + kCampaign;
+    q->settings.pilot_log_path = q->settings.main_folder + "PilotLog\\Briggs.log";
+    for (int s = static_cast<int>(Stage::kStartUp); s < static_cast<int>(stage); ++s) RunStage(Stage(s), *q);
+  }
+  return *q;
+}
+
+}  // namespace
+
+std::string Bytes(const std::uint8_t* data, std::size_t size) {
+  return std::string(reinterpret_cast<const char*>(data), size);
+}
+
+platform::Host& SampleWith(const std::string& relative, const std::string& bytes) {
+  SampleHost& host = Memory();
+  host.Reset();
+  host.WriteFile(std::string(kSim) + "/" + relative, bytes);
+  return host;
+}
+
+qzd::Qzd& QzdBefore(Stage stage, const std::string& relative, const std::string& bytes) {
+  // One Qzd per target, given the state reached member by member (assignment keeps its
+  // storage, which a copy would allocate anew for every input).
+  static qzd::Qzd q(Memory());
+  const qzd::Qzd& reached = Reached(stage);
+  q.random = reached.random;
+  q.settings = reached.settings;
+  q.face = reached.face;
+  q.work = reached.work;
+  q.airfields = reached.airfields;
+  q.pilot = reached.pilot;
+  q.campaign = reached.campaign;
+  q.nations = reached.nations;
+  q.debrief = reached.debrief;
+  SampleWith(relative, bytes);
+  return q;
+}
+
+void RunStage(Stage stage, qzd::Qzd& q) {
+  switch (stage) {
+    case Stage::kStartUp:
+      qzd::CountryCfg(q);
+      q.work.ResetForGeneration();  // the first thing Generate Mission does
+      break;
+    case Stage::kCampaign:
+      qzd::CampaignGenerator(q);
+      qzd::CampaignEnded(q.campaign);
+      break;
+    case Stage::kPilotLog:
+      qzd::LoadPilotLog(q);
+      break;
+    case Stage::kAirfields:
+      qzd::RunwayGenerator(q);
+      break;
+    case Stage::kLocations:
+      qzd::LocationsGenerator(q);
+      q.work.ResetForPlanning();
+      break;
+    case Stage::kDebrief:
+      qzd::ReadDebrief(q);
+      q.work.unit_counter = -1;
+      break;
+    case Stage::kTaskforces:
+      qzd::TaskforceGenerator(q);
+      qzd::CarrierInfo(q);
+      break;
+    case Stage::kSquadrons:
+      qzd::SquadronUpdate(q);
+      break;
+  }
+}
+
+int FuzzStage(Stage stage, const std::string& relative, const std::uint8_t* data, std::size_t size) {
+  qzd::Qzd& q = QzdBefore(stage, relative, Bytes(data, size));
+  Reported([&] { RunStage(stage, q); });
+  return 0;
+}
+
+void Reported(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const platform::Failure&) {
+  }
+}
+
+}  // namespace fuzz

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The parser-level fuzz targets of fuzz/ (libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer), built with clang in build-fuzz/.
+#   tools/fuzz.sh SECONDS [JOBS]   fuzz each target for SECONDS, JOBS targets at once (1);
+#                                  new inputs go to build-fuzz/corpus/<target>/, faults to
+#                                  build-fuzz/findings/ (keep each in fuzz/corpus/<target>/
+#                                  once fixed); prints executions and findings per target.
+#   tools/fuzz.sh --regression     runs each target once over its seed files
+#                                  (fuzz/targets.txt) and fuzz/corpus/<target>/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mode=${1:?usage: tools/fuzz.sh SECONDS [JOBS] | --regression}
+jobs=${2:-1}
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DSUITE_FUZZ=ON -DSUITE_TESTS=OFF -DSUITE_QT=OFF >/dev/null
+cmake --build build-fuzz -j4 >/dev/null
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+
+shopt -s nullglob
+# "target seed..." lines of fuzz/targets.txt, seeds expanded.
+targets() {
+  grep -v '^#' fuzz/targets.txt | while read -r target seeds; do
+    [[ -n $target ]] || continue
+    # shellcheck disable=SC2086
+    echo "$target" $seeds
+  done
+}
+
+if [[ $mode == --regression ]]; then
+  failed=0
+  while read -r target seeds; do
+    # shellcheck disable=SC2206
+    inputs=($seeds fuzz/corpus/"$target"/*)
+    if ! build-fuzz/fuzz/"$target"_fuzz -print_funcs=0 "${inputs[@]}" >build-fuzz/"$target".log 2>&1; then
+      echo "fuzz regression: $target failed, see build-fuzz/$target.log" >&2
+      failed=1
+    fi
+  done < <(targets)
+  if ((failed)); then exit 1; fi
+  echo "fuzz regression: every target passed over its seeds and kept inputs"
+  exit 0
+fi
+
+mkdir -p build-fuzz/findings build-fuzz/logs
+run_one() {
+  local target=$1 seconds=$2
+  shift 2
+  shopt -s nullglob
+  local corpus=build-fuzz/corpus/$target
+  mkdir -p "$corpus"
+  if [[ -z $(ls -A "$corpus") ]]; then
+    for seed in "$@" fuzz/corpus/"$target"/*; do cp "$seed" "$corpus/"; done
+  fi
+  build-fuzz/fuzz/"$target"_fuzz -print_funcs=0 -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+    -artifact_prefix=build-fuzz/findings/"$target"- "$corpus" >build-fuzz/logs/"$target".log 2>&1 || true
+}
+export -f run_one
+targets | xargs -P "$jobs" -L 1 bash -c 'target=$0; run_one "$target" '"$mode"' "$@"'
+
+total=0
+while read -r target _; do
+  runs=$(grep -o 'Done [0-9]* runs' build-fuzz/logs/"$target".log | grep -o '[0-9]*' || echo 0)
+  found=$(ls build-fuzz/findings | grep -c "^$target-" || true)
+  total=$((total + ${runs:-0}))
+  printf '%-22s %10s executions  %s findings\n' "$target" "${runs:-0}" "$found"
+done < <(targets)
+echo "total: $total executions"
