@@ -1,3 +1,5 @@
+// The squadron editor's record logic: loading, preparing and saving a record, the
+// nation change, the side flip and the aircraft folder choice.
 #include "generator/squadrons/squadron_editing.h"
 
 #include <array>
@@ -7,6 +9,7 @@
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "generator/simulator/nations.h"
+#include "platform/file_names.h"
 #include "platform/textlines.h"
 
 namespace qzd {
@@ -134,7 +137,7 @@ void LoadSquadronRecord(Qzd& q, SquadronEditing& e, SquadronFields& f) {
   e.leading.clear();
   e.trailing.clear();
 
-  const std::vector<std::string> lines = platform::ReadLines(q.host, q.settings.CampaignFile("squadrons.qzd"));
+  const std::vector<std::string> lines = platform::ReadLines(q.host, q.settings.CampaignFile(files::kSquadrons));
   const std::string key = "[" + LowerCase(f.squadron) + "]";
   int count = 0;
   for (const std::string& line : lines)
@@ -200,7 +203,7 @@ void OpenSquadronEditor(Qzd& q, SquadronEditing& e, SquadronFields& f) {
   f.side = c.side_word;
   f.current = {GetMonth(Copy(c.date_line, 9, 2)), Copy(c.date_line, 6, 2), Copy(c.date_line, 12, 4)};
   const std::string end_line =
-      platform::LineAt(platform::ReadLines(q.host, q.settings.CampaignFile("campaign.qzd")), 2);
+      platform::LineAt(platform::ReadLines(q.host, q.settings.CampaignFile(files::kCampaign)), 2);
   f.end = {GetMonth(Copy(end_line, 13, 2)), Copy(end_line, 10, 2), Copy(end_line, 16, 4)};
 }
 
@@ -236,7 +239,7 @@ void SaveSquadronRecord(Qzd& q, SquadronEditing& e, const SquadronFields& f) {
   record.push_back("base=" + f.airfield);
   record.push_back("skill=" + e.skill_digit);
   record.push_back("planes=8");
-  q.host.WriteFile(q.settings.CampaignFile("squadrons.qzd"), e.leading + platform::JoinLines(record) + e.trailing);
+  q.host.WriteFile(q.settings.CampaignFile(files::kSquadrons), e.leading + platform::JoinLines(record) + e.trailing);
 
   if (!e.player) return;
   std::vector<std::string> campaign = {"time=00:00", "date=" + current, "end_date=" + end, "side=" + e.side_word,
@@ -249,7 +252,7 @@ void SaveSquadronRecord(Qzd& q, SquadronEditing& e, const SquadronFields& f) {
     campaign.push_back("waypoint.1=" + e.fixed1 + "," + e.front_pos);
   }
   campaign.push_back("");
-  platform::WriteLines(q.host, q.settings.CampaignFile("campaign.qzd"), campaign);
+  platform::WriteLines(q.host, q.settings.CampaignFile(files::kCampaign), campaign);
 }
 
 void ChangeNation(SquadronEditing& e) {

@@ -1,3 +1,4 @@
+// Tests of the squadron editor's record logic on the sample campaign.
 #include "generator/squadrons/squadron_editing.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The squadron editor's panel: its controls, their layout and the event handlers, and
+// the airfield box's list.
 #include "generator/window/squadron_editor.h"
 
 #include "generator/campaign/airfields.h"
@@ -5,6 +7,7 @@
 #include "generator/simulator/nations.h"
 #include "generator/taskforces/ships.h"
 #include "generator/window/main_form.h"
+#include "platform/file_names.h"
 #include "platform/textlines.h"
 
 namespace qzd {
@@ -27,7 +30,7 @@ formkit::Bounds Year(int x, int row) { return {x + 112, 18 + 42 * row, 48, 21}; 
 // folder and its unit family is "7". The description file is read as the task-force
 // update reads it (ShipInfo, row 0 and slot 0); row 0 is put back afterwards.
 bool IsCarrier(Qzd& q, const std::string& dp_name) {
-  if (!q.host.FileExists(q.settings.MainFile("ships\\" + dp_name + "\\" + dp_name + ".dp"))) return false;
+  if (!q.host.FileExists(q.settings.MainFile(files::ShipDp(dp_name)))) return false;
   Row& row = q.work.At(0);
   const Row kept = row;
   row.slots[0].dp_name = dp_name;
@@ -58,7 +61,7 @@ EditorDate ReadDate(const formkit::ComboBox& month, const formkit::ComboBox& day
 
 std::vector<std::string> EditorAirfieldNames(Qzd& q) {
   std::vector<std::string> names;
-  const std::string ships = q.settings.CampaignFile("ships.qzd");
+  const std::string ships = q.settings.CampaignFile(files::kShips);
   if (q.host.FileExists(ships)) {
     for (const std::string& line : platform::ReadLines(q.host, ships)) {
       if (!Contains(line, "name")) continue;
@@ -70,7 +73,7 @@ std::vector<std::string> EditorAirfieldNames(Qzd& q) {
   }
   for (const RunwayRecord& airfield : q.airfields.entries) names.push_back(airfield.name);
 
-  const std::string file = q.settings.CampaignFile("airfields.txt");
+  const std::string file = q.settings.CampaignFile(files::kEditorAirfields);
   platform::WriteLines(q.host, file, names);
   std::vector<std::string> listed = platform::ReadLines(q.host, file);
   q.host.DeleteFile(file);
