@@ -14,17 +14,19 @@ namespace qzd {
 
 namespace {
 
+// Three columns: the record, the aircraft, the campaign. The two right-hand columns are
+// wider, for the three boxes of a date.
 constexpr int kColumn1 = 8;
-constexpr int kColumn2 = 176;
-constexpr int kColumn3 = 345;
-constexpr int kWidth = 160;
+constexpr int kColumn2 = 158;
+constexpr int kColumn3 = 336;
 
-formkit::Bounds Caption(int x, int row) { return {x, 4 + 42 * row, kWidth, 13}; }
-formkit::Bounds Field(int x, int row) { return {x, 18 + 42 * row, kWidth, 21}; }
+int Width(int x) { return x == kColumn1 ? 144 : 172; }
+formkit::Bounds Caption(int x, int row) { return {x, 4 + 42 * row, Width(x), 13}; }
+formkit::Bounds Field(int x, int row) { return {x, 18 + 42 * row, Width(x), 21}; }
 // The three boxes of a date: month, day, year.
-formkit::Bounds Month(int x, int row) { return {x, 18 + 42 * row, 66, 21}; }
-formkit::Bounds Day(int x, int row) { return {x + 68, 18 + 42 * row, 42, 21}; }
-formkit::Bounds Year(int x, int row) { return {x + 112, 18 + 42 * row, 48, 21}; }
+formkit::Bounds Month(int x, int row) { return {x, 18 + 42 * row, 74, 21}; }
+formkit::Bounds Day(int x, int row) { return {x + 76, 18 + 42 * row, 42, 21}; }
+formkit::Bounds Year(int x, int row) { return {x + 120, 18 + 42 * row, 52, 21}; }
 
 // Whether a ship line's DP names a carrier: ships\<dp>\<dp>.dp exists under the main
 // folder and its unit family is "7". The description file is read as the task-force
@@ -112,10 +114,10 @@ SquadronEditor::SquadronEditor(MainForm& form)
       EndMonth(form.PanelEdit, "EndMonth", Month(kColumn3, 2), MonthNames()),
       EndDay(form.PanelEdit, "EndDay", Day(kColumn3, 2), DayItems()),
       EndYear(form.PanelEdit, "EndYear", Year(kColumn3, 2), YearItems()),
-      UpButton(form.PanelEdit, "UpButton", {kColumn3, 140, 78, 25}, "Save Squad"),
-      EditCancel(form.PanelEdit, "EditCancel", {kColumn3 + 82, 140, 78, 25}, "Close"),
-      PlaneListBox(form.PanelEdit, "PlaneListBox", {kColumn2, 39, kWidth, 120}),
-      Plane2ListBox(form.PanelEdit, "Plane2ListBox", {kColumn2, 81, kWidth, 105}),
+      UpButton(form.PanelEdit, "UpButton", {kColumn3, 140, 84, 25}, "Save Squad"),
+      EditCancel(form.PanelEdit, "EditCancel", {kColumn3 + 88, 140, 84, 25}, "Close"),
+      PlaneListBox(form.PanelEdit, "PlaneListBox", {kColumn2, 39, Width(kColumn2), 120}),
+      Plane2ListBox(form.PanelEdit, "Plane2ListBox", {kColumn2, 81, Width(kColumn2), 105}),
       form_(form) {
   PlyrSqPlane.read_only = true;
   PlyrSq2Plane.read_only = true;
