@@ -16,11 +16,7 @@
 namespace qzd {
 namespace {
 
-std::string Crlf(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& l : lines) out += l + "\r\n";
-  return out;
-}
+using platform::JoinLines;
 
 // A small simulator folder in memory with a fighter (long-range gun payload 2), and a work
 // state as the player's output leaves it: a task force in row 0, two idle fighter
@@ -108,30 +104,31 @@ TEST_F(EscortTest, FirstIdleFighterSquadronEscorts) {
                   "name=%name_string." + std::to_string(u) + "%", "allegiance=3", "skill=" + std::to_string(k % 5),
                   "aggression=" + std::to_string(k % 3), "payload=2", ""});
   }
-  const std::string expected = Crlf(units) + Crlf({"[formation.7]",
-                                                   "id=6008",
-                                                   "type=air",
-                                                   "waypoint_path_id=5008",
-                                                   "directive=32",
-                                                   "hidden=0",
-                                                   "formation_type=2",
-                                                   "unit_id_position.0=9098,0,0,0,0",
-                                                   "unit_id_position.1=9099,0,-500,-1000,-10",
-                                                   "unit_id_position.2=9100,0,-1000,-2000,-20",
-                                                   "unit_id_position.3=9101,0,-1500,-3000,-30",
-                                                   "",
-                                                   "[waypoint_path.8]",
-                                                   "id=5008",
-                                                   "waypoint.0=1,1,S9* 26.00',E160* 03.00',+2500,,,,165,00:02,0,0,1",
-                                                   "waypoint.1=1,1,S8* 20.00',E159* 40.00',+10500,,,,165,,0,0,1",
-                                                   "waypoint.2=8,1,S8* 10.00',E159* 20.00',+10500,,,,165,00:00,0,0,1",
-                                                   "waypoint.3=1,1,S8* 00.00',E159* 30.00',+10500,,,,165,00:02,0,0,1",
-                                                   "waypoint.4=16,1,S7* 50.00',E159* 40.00',+10500,,,,165,00:00,0,0,1",
-                                                   "waypoint.5=1,1,S9* 10.00',E160* 10.00',+10500,,,,165,00:00,0,0,1",
-                                                   "waypoint.6=4096,1,S9* 26.00',E160* 03.00',+10500,,,,165,,0,0,1",
-                                                   ""});
+  const std::string expected =
+      JoinLines(units) + JoinLines({"[formation.7]",
+                                    "id=6008",
+                                    "type=air",
+                                    "waypoint_path_id=5008",
+                                    "directive=32",
+                                    "hidden=0",
+                                    "formation_type=2",
+                                    "unit_id_position.0=9098,0,0,0,0",
+                                    "unit_id_position.1=9099,0,-500,-1000,-10",
+                                    "unit_id_position.2=9100,0,-1000,-2000,-20",
+                                    "unit_id_position.3=9101,0,-1500,-3000,-30",
+                                    "",
+                                    "[waypoint_path.8]",
+                                    "id=5008",
+                                    "waypoint.0=1,1,S9* 26.00',E160* 03.00',+2500,,,,165,00:02,0,0,1",
+                                    "waypoint.1=1,1,S8* 20.00',E159* 40.00',+10500,,,,165,,0,0,1",
+                                    "waypoint.2=8,1,S8* 10.00',E159* 20.00',+10500,,,,165,00:00,0,0,1",
+                                    "waypoint.3=1,1,S8* 00.00',E159* 30.00',+10500,,,,165,00:02,0,0,1",
+                                    "waypoint.4=16,1,S7* 50.00',E159* 40.00',+10500,,,,165,00:00,0,0,1",
+                                    "waypoint.5=1,1,S9* 10.00',E160* 10.00',+10500,,,,165,00:00,0,0,1",
+                                    "waypoint.6=4096,1,S9* 26.00',E160* 03.00',+10500,,,,165,,0,0,1",
+                                    ""});
   EXPECT_EQ(w.air_text, expected);
-  EXPECT_EQ(w.unit_type_text, Crlf({"[unit_type.5]", "type_id=3805", "unit_family=1", "name=f4f4", ""}));
+  EXPECT_EQ(w.unit_type_text, JoinLines({"[unit_type.5]", "type_id=3805", "unit_family=1", "name=f4f4", ""}));
   EXPECT_EQ(w.aircraft_types.Get(4), "f4f4");
 
   EXPECT_EQ(w.unit_counter, 24);  // one above the escort's last unit
@@ -143,15 +140,15 @@ TEST_F(EscortTest, FirstIdleFighterSquadronEscorts) {
   EXPECT_EQ(V().plan.escort, "1");
 
   // Four loss scripts, one per unit.
-  EXPECT_NE(
-      w.script.triggers.find(Crlf({"trigger id 20", "{", "name \"Trigger20\"", "unit 9098", "unit_health le 1", "}", "",
-                                   "trigger id 320", "{", "name \"Speed20\"", "unit 9098", "speed gt 0", "}", ""})),
-      std::string::npos);
-  EXPECT_NE(w.script.events.find(Crlf({"event id 223", "{", "name \"Event23\"", "input id 23 and id 323",
-                                       "action { id 123}", "desc \"\"", "}", ""})),
+  EXPECT_NE(w.script.triggers.find(
+                JoinLines({"trigger id 20", "{", "name \"Trigger20\"", "unit 9098", "unit_health le 1", "}", "",
+                           "trigger id 320", "{", "name \"Speed20\"", "unit 9098", "speed gt 0", "}", ""})),
+            std::string::npos);
+  EXPECT_NE(w.script.events.find(JoinLines({"event id 223", "{", "name \"Event23\"", "input id 23 and id 323",
+                                            "action { id 123}", "desc \"\"", "}", ""})),
             std::string::npos);
   EXPECT_NE(w.script.actions.find(
-                Crlf({"action id 121", "{", "type debrief_text", "string \"Fox B was shot down.\"", "}", ""})),
+                JoinLines({"action id 121", "{", "type debrief_text", "string \"Fox B was shot down.\"", "}", ""})),
             std::string::npos);
 
   // The escort keeps the player's plan, 500 above it, at the player's speed.

@@ -16,11 +16,7 @@
 namespace qzd {
 namespace {
 
-std::string Crlf(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& l : lines) out += l + "\r\n";
-  return out;
-}
+using platform::JoinLines;
 
 // A small simulator folder in memory with one fighter whose long-range gun payload is
 // number 2, and a work state with two AI squadron rows before the player's row 2.
@@ -70,11 +66,11 @@ TEST_F(PlayerFlightTest, FighterPatrolOfFour) {
     units.insert(units.end(), {"allegiance=3", "skill=3", "payload=0", ""});
   }
   const std::string expected =
-      "AI flights\r\n" + Crlf(units) +
-      Crlf({"[formation.4]", "id=6004", "type=air", "waypoint_path_id=5004", "alternate_path_id=5005", "directive=32",
-            "players_formation=1", "formation_type=1", "points=2", "unit_id_position.0=9090,0,0,0,0",
-            "unit_id_position.1=9091,0,-500,-1000,-10", "unit_id_position.2=9092,0,-1000,-2000,-20",
-            "unit_id_position.3=9093,0,-1500,-3000,-30"}) +
+      "AI flights\r\n" + JoinLines(units) +
+      JoinLines({"[formation.4]", "id=6004", "type=air", "waypoint_path_id=5004", "alternate_path_id=5005",
+                 "directive=32", "players_formation=1", "formation_type=1", "points=2",
+                 "unit_id_position.0=9090,0,0,0,0", "unit_id_position.1=9091,0,-500,-1000,-10",
+                 "unit_id_position.2=9092,0,-1000,-2000,-20", "unit_id_position.3=9093,0,-1500,-3000,-30"}) +
       "\r\n[waypoint_path.4]\r\nid=5004\r\nwaypoint.0=main\r\n\r\n[waypoint_path.5]\r\n" + "\r\n";
   EXPECT_EQ(w.air_text, expected);
 
@@ -85,33 +81,33 @@ TEST_F(PlayerFlightTest, FighterPatrolOfFour) {
 
   EXPECT_EQ(
       w.script.triggers,
-      Crlf(
+      JoinLines(
           {"# TRIGGERS", "", "trigger id 999", "{", "name \"Trigger999\"",         "unit 6004", "throttle gt 80",
            "}",          "", "trigger id 998", "{", "name \"TriggerBrakes998\"",   "unit 6004", "wheel_brakes gt 10",
            "}",          "", "trigger id 997", "{", "name \"TriggerWaypoint997\"", "unit 6004", "waipoint_reached eq 2",
            "}",          ""}));
-  EXPECT_EQ(w.script.events, Crlf({"# EVENTS",
-                                   "",
-                                   "event id 999",
-                                   "{",
-                                   "name \"Event999\"",
-                                   "input id 999",
-                                   "action { id 999}",
-                                   "time 30",
-                                   "flags repeat",
-                                   "desc \"\"",
-                                   "}",
-                                   "",
-                                   "event id 998",
-                                   "{",
-                                   "name \"Event998\"",
-                                   "input id 998 and id 997",
-                                   "action { id 998}",
-                                   "desc \"\"",
-                                   "}",
-                                   ""}));
-  EXPECT_EQ(w.script.actions, Crlf({"# ACTIONS", "", "action id 999", "{", "type enable_warp", "}", "", "action id 998",
-                                    "{", "type alt_route", "unit 6004", "}", ""}));
+  EXPECT_EQ(w.script.events, JoinLines({"# EVENTS",
+                                        "",
+                                        "event id 999",
+                                        "{",
+                                        "name \"Event999\"",
+                                        "input id 999",
+                                        "action { id 999}",
+                                        "time 30",
+                                        "flags repeat",
+                                        "desc \"\"",
+                                        "}",
+                                        "",
+                                        "event id 998",
+                                        "{",
+                                        "name \"Event998\"",
+                                        "input id 998 and id 997",
+                                        "action { id 998}",
+                                        "desc \"\"",
+                                        "}",
+                                        ""}));
+  EXPECT_EQ(w.script.actions, JoinLines({"# ACTIONS", "", "action id 999", "{", "type enable_warp", "}", "",
+                                         "action id 998", "{", "type alt_route", "unit 6004", "}", ""}));
   EXPECT_EQ(w.script.areas, "# AREAS\r\n\r\n");
 }
 
@@ -203,8 +199,8 @@ TEST_F(PlayerFlightTest, BomberSlotLines) {
   V().category = 2;
   PlayerFlightOutput(q_);
   const std::string& t = q_.work.air_text;
-  EXPECT_NE(t.find(Crlf({"unit_id_position.0=9090,0,0,0,0", "unit_id_position.1=9091,0,-1500,-750,-10",
-                         "unit_id_position.2=9092,0,1500,-750,-20", "unit_id_position.3=9093,0,0,-1500,-30"})),
+  EXPECT_NE(t.find(JoinLines({"unit_id_position.0=9090,0,0,0,0", "unit_id_position.1=9091,0,-1500,-750,-10",
+                              "unit_id_position.2=9092,0,1500,-750,-20", "unit_id_position.3=9093,0,0,-1500,-30"})),
             std::string::npos)
       << t;
 }
