@@ -13,6 +13,9 @@
 
 namespace qzd {
 
+struct Qzd;
+struct AiRowState;
+
 // The unit-type number n of `aircraft` (whose "type_id=" is 3801 + n): the last
 // registered aircraft type of that exact name; else the unit-type counter goes up by one,
 // the name is registered under the new number and the unit-type text receives
@@ -28,5 +31,13 @@ int RegisterAircraftType(SectionCounters& counters, std::string& unit_type_text,
 // (moving), event U + 200, debrief action U + 100. Returns U.
 int AppendAircraftUnit(SectionCounters& counters, std::string& air_text, MissionScript& script, const Row& row,
                        int type, int k, bool pilot_names);
+
+// The flight of planned AI row b ("AI Build Mission"): its units, formation and waypoint
+// path, the held-back patrol or the scramble mark of a patrol and the warp switch-off of a
+// strike; sets the row's directive text, appends the row's briefing sentence to the AI
+// briefing text and leaves the unit counter at the flight's last unit. The formation's
+// time line ("time=10:" or "time=00:" + the airfield's scramble counter) follows its slot
+// lines.
+void AiFlightOutput(Qzd& q, int b, AiRowState& s);
 
 }  // namespace qzd

@@ -40,8 +40,12 @@ Row Squadron() {
   Row row;
   row.name = "Tainan Kokutai";
   row.allegiance_line = "allegiance=4";
-  row.slots[0] = {"Saburo Sakai", 3, 1};
-  row.slots[1] = {"Toshio Kimura", 3, 2};
+  row.slots[0].name = "Saburo Sakai";
+  row.slots[0].skill = 3;
+  row.slots[0].aggression = 1;
+  row.slots[1].name = "Toshio Kimura";
+  row.slots[1].skill = 3;
+  row.slots[1].aggression = 2;
   return row;
 }
 

@@ -1,6 +1,7 @@
 // Generate Mission's steps in order, the briefing texts and the historic-mission replacement.
 #include "generator/pipeline/pipeline.h"
 
+#include "generator/ai/ai_planning.h"
 #include "generator/campaign/airfields.h"
 #include "generator/campaign/campaign.h"
 #include "generator/campaign/weather.h"
@@ -124,7 +125,8 @@ void MissionButtonClick(Qzd& q) {
   w.unit_type_counter = w.formation_counter;
   w.formation_counter = w.taskforce_formation_counter;
 
-  // 10. AI planning and output per squadron row.   --- not built.
+  // 10. AI planning and output per squadron row.
+  AiPlanning(q);
   // 11. The player's orders, routes and flight.      --- not built.
   // 12. Close escort when row v flies bombers.       --- not built.
 

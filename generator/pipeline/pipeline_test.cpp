@@ -99,7 +99,7 @@ TEST_F(Generation, WritesCampaignMissionAndScriptFilesAsExpected) {
   q_.work.orders = "stale orders";
 
   MissionButtonClick(q_);
-  EXPECT_EQ(q_.work.unit_names.size(), 0);
+  EXPECT_EQ(q_.work.unit_names.Get(0), "Joe Foss");  // the first AI flight's leader, not the stale name
 
   ExpectGolden("campaign.qzd", Campaign("campaign.qzd"));
   ExpectGolden("squadrons.qzd", Campaign("squadrons.qzd"));
@@ -196,8 +196,8 @@ TEST_F(Generation, FailureAtTheEndLeavesEveryEarlierFileRewritten) {
   EXPECT_EQ(tmp_.Read("sim/campaigns/Mission.mis"), ReadSource(kData + "/expected/Mission.mis"));
   EXPECT_EQ(tmp_.Read("sim/campaigns/Mission.dyn"), ReadSource(kData + "/expected/Mission.dyn"));
   EXPECT_FALSE(tmp_.Exists("sim/missions/Mission.mis"));
-  // The squadron update's last reading of a description file is the last stage shown.
-  EXPECT_EQ(q_.face.title, "Getting Aircraft Information from DP");
+  // The AI planning's last stage is the last stage shown.
+  EXPECT_EQ(q_.face.title, "AI Build Mission");
 }
 
 // A campaign whose squadrons need more than the 65 rows of the table stops with a message

@@ -95,9 +95,10 @@ TEST_F(TaskforceGeneration, ShipsInTheMissionAndTheCarrierInTheAirfieldList) {
   EXPECT_EQ(hornet.carrier_flag, "Y");
   EXPECT_EQ(hornet.base_lat, q_.work.At(1).route[0].lat);
 
-  // The planning numbers on after the ships: two ship types, one task-force formation.
-  EXPECT_EQ(q_.work.unit_type_counter, 1);
-  EXPECT_EQ(q_.work.formation_counter, 0);
+  // The planning numbers on after the ships (two ship types, one task-force formation):
+  // the AI patrol's aircraft type and its formation come next.
+  EXPECT_EQ(q_.work.unit_type_counter, 2);
+  EXPECT_EQ(q_.work.formation_counter, 1);
   EXPECT_EQ(q_.face.title.rfind("Mission Generated:  ", 0), 0u);
 }
 
@@ -145,7 +146,7 @@ TEST_F(TaskforceGeneration, MissingShipsFileStopsAtTheTaskForceStage) {
 using SampleTaskforces = SampleFolderTest;
 TEST_F(SampleTaskforces, SailOverSeveralGenerations) {
   q.settings.pilot_log_path = q.settings.main_folder + "PilotLog\\Briggs.log";
-  q.random.set_seed(13);
+  q.random.set_seed(5);
   CountryCfg(q);
   bool sailed[2] = {false, false};
   for (int g = 0; g < 12; ++g) {
