@@ -3,10 +3,10 @@
 // taken out, numbers made huge, zero, negative or no number, a line made very long, many
 // more records) and runs the window as a player does: start-up (qzd.ini, the campaign
 // picture, country.cfg), Files > Pilot on Briggs.log (for a damaged qzd.ini, the log it
-// stores instead), Generate Mission, then Import > Task Forces from
-// missions\SlotTaskForces.mis. A run may succeed or end in error boxes; every box must
-// carry the program's own message (not a library's), and nothing may crash, trip a
-// sanitizer or hang.
+// stores instead), Generate Mission, Import > Task Forces from
+// missions\SlotTaskForces.mis, then the squadron editor (opened, records saved). A run may succeed or end in error
+// boxes; every box must carry the program's own message (not a library's), and nothing may crash, trip a sanitizer or
+// hang.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -204,6 +204,18 @@ Outcome RunQzd(platform::Host& host, bool choose_pilot = true) {
   app.scripted_chooser().answers.push_back(main + "missions\\SlotTaskForces.mis");
   form.TaskForces1.Click();
   Outcome run{{}, form.Panel1.caption};
+  // The squadron editor: the player's record, a squadron with a nation change and a new
+  // record, each saved.
+  SquadronEditor& editor = form.editor;
+  form.Edit1.Click();
+  editor.UpButton.Click();
+  editor.SquadBox.UserChoose(2);
+  editor.NationComboBox.UserChoose(0);
+  editor.PlyrSideEdit.Click();
+  editor.UpButton.Click();
+  editor.SquadBox.UserType("Squadron.30");
+  editor.UpButton.Click();
+  editor.EditCancel.Click();
   for (const auto& box : app.recorded_boxes().shown) run.boxes.push_back(box.text);
   return run;
 }
