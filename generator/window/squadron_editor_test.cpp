@@ -126,6 +126,22 @@ TEST_F(SquadronEditorTest, OpeningShowsThePlayerRecordAndCloseGivesTheCommandsBa
   EXPECT_TRUE(boxes().empty());
 }
 
+TEST_F(SquadronEditorTest, WithoutShipsQzdOnlyLandAirfieldsAndASaveAtOnceWritesTheNextMissionsDate) {
+  host->DeleteFile(tmp.At(kShips));
+  SquadronEditor& ed = Open();
+  ASSERT_TRUE(boxes().empty()) << boxes()[0].text;
+  EXPECT_EQ(ed.AirfieldBox.items, (std::vector<std::string>{"Henderson", "Rabaul", "Buin"}));
+  ed.UpButton.Click();
+  ASSERT_TRUE(boxes().empty()) << boxes()[0].text;
+  const CampaignState& c = form->core.campaign;
+  EXPECT_EQ(tmp.Read(kCampaign), "time=00:00\r\n" + c.date_line + "\r\nend_date=09/02/1943\r\nside=South\r\n\r\n" +
+                                     "[frontline.0]\r\nwaypoint.0=" + c.front_pos +
+                                     ",E156* 0.00'\r\nwaypoint.1=" + c.front_pos + ",E162* 0.00'\r\n\r\n");
+  std::string planes8 = squadrons;
+  planes8.replace(planes8.find("planes=6"), 8, "planes=8");
+  EXPECT_EQ(tmp.Read(kSquadrons), planes8);
+}
+
 TEST_F(SquadronEditorTest, AnotherRecordLoadedEveryFieldChangedAndSaved) {
   SquadronEditor& ed = Open();
   Choose(ed.SquadBox, "Squadron.2");
