@@ -269,6 +269,10 @@ TEST_F(ShipStrike, ASpeedOfZeroStopsWithTheDivisionError) {
   AddSquadron("VMSB-231", "sbd3", "Henderson");
   ASSERT_TRUE(AiRowSetUp(q_, 1, s_));
   EXPECT_EQ(FailureOf([&] { AiShipStrike(q_, 1, s_); }), "Floating point division by zero");
+  q_.work.At(0).speed = "15";
+  q_.work.At(1).speed = "0";  // the flight's own cruise speed
+  EXPECT_EQ(FailureOf([&] { AiShipStrike(q_, 1, s_); }), "Floating point division by zero");
+  q_.work.At(1).speed = "122";
   q_.work.At(0).speed = "fast";
   EXPECT_EQ(FailureOf([&] { AiShipStrike(q_, 1, s_); }), "'fast' is not a valid integer value");
 }
