@@ -9,6 +9,7 @@
 // leaves campaign.qzd as it is.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
