@@ -160,6 +160,7 @@ struct PlayerPlan {
   std::string range_code;     // PlayerRangeCode
   int planes = 0;             // PlayerPlanes: the player's planes count (2 to 8)
   std::string path_text;      // the player's waypoint path, then its alternate path (written after the formation)
+  int formation = -1;         // F, the player's formation number (formation 6000 + F, paths 5000 + F and 5001 + F)
 };
 
 inline constexpr int kRows = 65;    // rows of the task-force and squadron table

@@ -11,6 +11,7 @@
 #include "generator/core/work_state.h"
 #include "generator/player/pilot_log.h"
 #include "generator/player/player_flight.h"
+#include "generator/player/player_orders.h"
 #include "generator/simulator/debrief.h"
 #include "generator/squadrons/squadron_update.h"
 #include "generator/taskforces/taskforces.h"
@@ -127,7 +128,8 @@ void MissionButtonClick(Qzd& q) {
 
   // 10. AI planning and output per squadron row.
   AiPlanning(q);
-  // 11. The player's orders, routes and flight.      --- not built.
+  // 11. The player's orders, routes and flight.
+  PlayerOrders(q);
   // 12. Close escort when row v flies bombers.       --- not built.
 
   // 13. The player's unit type, then all unit types, into the air text.

@@ -96,9 +96,10 @@ TEST_F(TaskforceGeneration, ShipsInTheMissionAndTheCarrierInTheAirfieldList) {
   EXPECT_EQ(hornet.base_lat, q_.work.At(1).route[0].lat);
 
   // The planning numbers on after the ships (two ship types, one task-force formation):
-  // the AI patrol's aircraft type and its formation come next.
+  // the AI patrol's aircraft type and formation, then the player's formation.
   EXPECT_EQ(q_.work.unit_type_counter, 2);
-  EXPECT_EQ(q_.work.formation_counter, 1);
+  EXPECT_EQ(q_.work.formation_counter, 2);
+  EXPECT_EQ(q_.work.player_plan.formation, 2);
   EXPECT_EQ(q_.face.title.rfind("Mission Generated:  ", 0), 0u);
 }
 

@@ -110,6 +110,14 @@ bool PlaneInfo(Qzd& q, int row) {
   return found;
 }
 
+std::string NoAircraftFolderMessage(const std::string& aircraft) {
+  std::string message = "No aircraft folder found for " + aircraft + ".";
+  for (const char* line :
+       {"Please supply the path to a plane", "you wish to substitute and then", "regenerate the mission again."})
+    message += std::string(platform::kCrLf) + line;
+  return message;
+}
+
 std::string InfrastructureInfo(Qzd& q, const std::string& name) {
   return LastObjectValue(q, name, "allegiance=", 12, 2);
 }

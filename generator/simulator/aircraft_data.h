@@ -45,6 +45,10 @@ bool ReadAircraftData(Qzd& q, const std::string& aircraft, AircraftData& data);
 // a missing file; the callers stop with their own message.
 bool PlaneInfo(Qzd& q, int row);
 
+// The message that stops a command when PlaneInfo finds no aircraft folder: "No aircraft
+// folder found for " + aircraft + "." and three lines asking for a substitute, joined by CR LF.
+std::string NoAircraftFolderMessage(const std::string& aircraft);
+
 // Characters 12 and 13 of the object's last "allegiance=" line; "" when the object
 // has no description file or no such line.
 std::string InfrastructureInfo(Qzd& q, const std::string& name);
