@@ -10,6 +10,7 @@
 #include "generator/core/campaign_state.h"
 #include "generator/core/debrief_losses.h"
 #include "generator/core/nation_table.h"
+#include "generator/core/pickers.h"
 #include "generator/core/pilot_state.h"
 #include "generator/core/random.h"
 #include "generator/core/settings.h"
@@ -29,6 +30,7 @@ struct Face {
   std::string campaign_picture;      // the picture file the campaign picture shows ("" keeps it)
   bool density_panel = false;        // Show Density Settings checked: the density panel shown and enabled
   bool editor_panel = false;         // the squadron editor's panel shown
+  PickerRequest picker;              // a repair picker to show (the window takes the request)
 };
 
 struct Qzd {

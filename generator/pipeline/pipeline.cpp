@@ -9,6 +9,7 @@
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "generator/core/work_state.h"
+#include "generator/installations/installations.h"
 #include "generator/player/pilot_log.h"
 #include "generator/player/player_flight.h"
 #include "generator/player/player_orders.h"
@@ -136,7 +137,8 @@ void MissionButtonClick(Qzd& q) {
   w.air_text += PlayerUnitTypeText(w);
   w.air_text += w.unit_type_text;
 
-  // 14. Installations (infrastructures.qzd rewritten). --- not built.
+  // 14. Installations (infrastructures.qzd rewritten).
+  ObjectsGenerator(q);
 
   // 15 to 18. Briefing texts, strings, assembly and writing. The second front line
   // follows the front line and an empty line (MissionText).

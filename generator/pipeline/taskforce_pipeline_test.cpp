@@ -150,7 +150,9 @@ TEST_F(SampleTaskforces, SailOverSeveralGenerations) {
   q.random.set_seed(5);
   CountryCfg(q);
   bool sailed[2] = {false, false};
-  for (int g = 0; g < 12; ++g) {
+  // Each task force in port sails by a 1-in-5 draw per generation once its date has come:
+  // 12 generations at least, and on until both have sailed (30 at most).
+  for (int g = 0; g < 30 && (g < 12 || !sailed[0] || !sailed[1]); ++g) {
     MissionButtonClick(q);
     ASSERT_EQ(q.work.last_taskforce_row, 1);
     const std::string mis = tmp.Read("sim/campaigns/Mission.mis");
@@ -163,7 +165,8 @@ TEST_F(SampleTaskforces, SailOverSeveralGenerations) {
       EXPECT_FALSE(row.route[0].empty());
       for (const Slot& slot : row.slots) units += slot.name != "Sunk";
     }
-    EXPECT_EQ(mis.find("[unit.0]\r\nid=1000\r\n") != std::string::npos, units > 0) << g;
+    // (installations take unit numbers too, after the aircraft: a ship has a 604x type)
+    EXPECT_EQ(mis.find("[unit.0]\r\nid=1000\r\ntype_id=604") != std::string::npos, units > 0) << g;
     if (units > 0) {
       const std::string last = std::to_string(units - 1);
       EXPECT_NE(mis.find("[unit." + last + "]\r\nid=" + std::to_string(999 + units) + "\r\ntype_id=604"),

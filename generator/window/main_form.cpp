@@ -2,6 +2,7 @@
 #include "generator/window/main_form.h"
 
 #include "generator/core/text.h"
+#include "generator/installations/infrastructure_import.h"
 #include "generator/pipeline/pipeline.h"
 #include "generator/player/pilot_log.h"
 #include "generator/simulator/nations.h"
@@ -120,8 +121,8 @@ MainForm::MainForm(formkit::Application& app)
   Pilot1.on_click = Command(&MainForm::Pilot1Click);
   OpenPilot.on_can_close = [this](bool&) { OpenPilotCanClose(core, OpenPilot.file_name); };
   TaskForces1.on_click = Command(&MainForm::ImportTaskForcesClick);
-  // Import > Infrastructures is wired here by the module that provides it; Files >
-  // Edit by the squadron editor.
+  Infrastructures1.on_click = Command(&MainForm::InfrastructuresClick);
+  // Files > Edit is wired by the squadron editor.
 
   ShowState();
 }
@@ -285,6 +286,14 @@ void MainForm::ImportTaskForcesClick() {
   RequireTaskforcesFile(core);
   OpenInfrastructures.initial_dir = kOpenMissionInitialDir;
   if (OpenInfrastructures.Execute()) ImportTaskForces(core, OpenInfrastructures.file_name);
+}
+
+// Import > Infrastructures: the campaign must have an infrastructures.qzd before the
+// dialog opens.
+void MainForm::InfrastructuresClick() {
+  RequireInfrastructuresFile(core);
+  OpenInfrastructures.initial_dir = kOpenMissionInitialDir;
+  if (OpenInfrastructures.Execute()) ImportInfrastructures(core, OpenInfrastructures.file_name);
 }
 
 }  // namespace qzd

@@ -97,6 +97,7 @@ class MainForm : public formkit::Form {
   void Info1Click();
   void Pilot1Click();            // Files > Pilot (pilot_log.h)
   void ImportTaskForcesClick();  // Import > Task Forces (taskforce_import.h)
+  void InfrastructuresClick();   // Import > Infrastructures (infrastructure_import.h)
 
   // Wraps a command for a control's event: runs it, then shows the state (ShowState),
   // also when it fails; the failure goes on to the error box.

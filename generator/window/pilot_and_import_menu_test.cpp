@@ -106,5 +106,34 @@ TEST_F(PilotAndImportMenuTest, ImportRefusals) {
   EXPECT_EQ(answers_asked().size(), 1u);
 }
 
+TEST_F(PilotAndImportMenuTest, ImportingInfrastructuresFromTheSampleMission) {
+  const std::string shipped = tmp.Read("sim/qzd_campaign/Guadalcanal/infrastructures.qzd");
+  tmp.Write("sim/qzd_campaign/Guadalcanal/infrastructures.qzd", "");
+  const std::string current = host->CurrentFolder();
+  app.scripted_chooser().answers.push_back(main + "missions\\Installations.mis");
+  form->Infrastructures1.Click();
+
+  EXPECT_TRUE(boxes().empty()) << boxes().front().text;
+  EXPECT_EQ(answers_asked(), (std::vector<std::string>{"Open Mission File"}));
+  EXPECT_EQ(form->OpenInfrastructures.initial_dir, "Missions");
+  EXPECT_EQ(form->Panel1.caption, "Infrastructures file successfully created.");
+  EXPECT_EQ(tmp.Read("sim/qzd_campaign/Guadalcanal/infrastructures.qzd"), shipped);
+  EXPECT_EQ(host->CurrentFolder(), current);
+
+  // Outside the missions folder, and without infrastructures.qzd (refused before the dialog).
+  tmp.Write("sim/campaigns/Other.mis", "[unit_type.1]\r\ntype_id=4201\r\nunit_family=4\r\nname=aa_gun_us\r\n");
+  app.scripted_chooser().answers.push_back(main + "campaigns\\Other.mis");
+  form->Infrastructures1.Click();
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].text, "The file being imported must be in the Mission folder.");
+  host->DeleteFile(main + "qzd_campaign\\Guadalcanal\\infrastructures.qzd");
+  form->Infrastructures1.Click();
+  ASSERT_EQ(boxes().size(), 2u);
+  EXPECT_EQ(boxes()[1].text,
+            "The infrastructures.qzd file was not found.  Please ensure that a campaign has been selected.\r\n"
+            "Open the File menu and select a campaign from the \"qzd_campaign\" folder.");
+  EXPECT_EQ(answers_asked().size(), 2u);
+}
+
 }  // namespace
 }  // namespace qzd

@@ -1,0 +1,167 @@
+// The installations in every generation: description check, debrief, repairs, placing.
+#include "generator/installations/installations.h"
+
+#include <string>
+#include <vector>
+
+#include "generator/core/coords.h"
+#include "generator/core/pickers.h"
+#include "generator/core/qzd.h"
+#include "generator/core/text.h"
+#include "generator/core/work_state.h"
+#include "generator/simulator/aircraft_data.h"
+#include "platform/failure.h"
+#include "platform/file_names.h"
+#include "platform/textlines.h"
+
+namespace qzd {
+
+namespace {
+
+const std::string kCrLf = "\r\n";
+
+// Reads a file's lines in order and copies every line it hands out into `copy`, so the
+// caller changes only the lines it replaces.
+class CopyingReader {
+ public:
+  explicit CopyingReader(const std::vector<std::string>& lines) : lines_(lines) {}
+  bool AtEnd() const { return next_ >= lines_.size(); }
+  // The next line (empty past the end), copied.
+  std::string Next() {
+    std::string line = Take();
+    copy += line + kCrLf;
+    return line;
+  }
+  // The next line, not copied: the caller writes its own.
+  std::string Take() { return AtEnd() ? std::string() : lines_[next_++]; }
+
+  std::string copy;
+
+ private:
+  const std::vector<std::string>& lines_;
+  std::size_t next_ = 0;
+};
+
+// The side an installation of this allegiance line stands on: 0 for a country without an
+// alliance, FrontSign for the player's alliance, -FrontSign for the other.
+int ExpectedSide(const Qzd& q, const std::string& allegiance_line) {
+  const int alliance = q.nations.Alliance(StrToInt(Copy(allegiance_line, 12, 2)));
+  if (alliance == 0) return 0;
+  return alliance == q.campaign.player_alliance ? q.campaign.front_sign : -q.campaign.front_sign;
+}
+
+bool ReportedDestroyed(const Qzd& q, const std::string& header) {
+  for (const std::string& entry : q.debrief.destroyed)
+    if (Contains(entry, header)) return true;
+  return false;
+}
+
+// The unit's three script blocks: its destruction reported in the debrief by its header.
+void AppendScript(WorkState& w, int n, const std::string& header) {
+  const std::string id = IntToStr(n);
+  w.script.triggers += ScriptBlock(
+      "trigger id " + id, {"name " + Quoted("Trigger" + id), "unit " + IntToStr(1000 + n), "unit_health le 1"});
+  w.script.events +=
+      ScriptBlock("event id " + IntToStr(n + 200), {"name " + Quoted("Event" + id), "input id " + id,
+                                                    "action { id " + IntToStr(n + 100) + " }", "desc " + Quoted("")});
+  w.script.actions += ScriptBlock("action id " + IntToStr(n + 100),
+                                  {"type debrief_text", "string " + Quoted(header + " was destroyed.")});
+}
+
+}  // namespace
+
+bool HasObjectDp(const Qzd& q, const std::string& name) {
+  return !FindAircraftDp(q, name).empty() || q.host.FileExists(q.settings.MainFile(files::ShipDp(name))) ||
+         q.host.FileExists(q.settings.MainFile(files::ObjectDp(name)));
+}
+
+void CheckInfrastructureDP(Qzd& q, const std::string& path) {
+  for (const std::string& line : platform::ReadLines(q.host, path)) {
+    if (!Contains(line, "name")) continue;
+    const std::string name = Trim(Copy(line, 6, 50));
+    if (HasObjectDp(q, name)) continue;
+    RepoInfra(q, name);
+    throw platform::Failure("In the INFRASTRUCTURES.QZD file, \"" + name + "\" is listed, however," + kCrLf +
+                            "no DP exists in the AIRCRAFT, SHIPS, or OBJECTDP folder with that name." + kCrLf + kCrLf +
+                            "Please open the INFRASTRUCTURES.QZD file in a text editor and substitute an object for "
+                            "the missing one.");
+  }
+}
+
+void ObjectsGenerator(Qzd& q) {
+  WorkState& w = q.work;
+  const std::string path = q.settings.CampaignFile(files::kInfrastructures);
+
+  // 1. Every object needs its description file.
+  CheckInfrastructureDP(q, path);
+
+  // 2. k: the last unit-type section written (the counter n stands for section n + 1).
+  w.installation_types.clear();
+  w.installation_units.clear();
+  int k = w.unit_type_counter + 1;
+  // N: the last unit number used. Both stay local: the strings section names the units
+  // up to the aircraft only.
+  int n = w.unit_counter;
+  const std::string backup = q.settings.CampaignFile(files::kInfrastructuresBackup);
+  if (q.host.FileExists(backup)) q.host.DeleteFile(backup);
+
+  // 3. The records.
+  const std::vector<std::string> lines = platform::ReadLines(q.host, path);
+  CopyingReader in(lines);
+  const CampaignState& c = q.campaign;
+  while (!in.AtEnd()) {
+    ++k;
+    in.Next();  // [unit_type.k] of the file, not read
+    const std::string name_line = in.Next();
+    std::string type_text;
+    for (const std::string& line :
+         {"[unit_type." + IntToStr(k) + "]", "type_id=" + IntToStr(4200 + k), std::string("unit_family=4"), name_line})
+      AppendLine(type_text, line);
+    type_text += kCrLf;
+
+    const int side = ExpectedSide(q, in.Next());
+    const int units = StrToInt(in.Next());
+    in.Next();  // empty
+
+    // A count beyond the file's end stops at its end: no line is made up.
+    for (int u = 0; u < units && !in.AtEnd(); ++u) {
+      const std::string header = in.Next();
+      // a. Destroyed in the last flight?
+      std::string status = in.Take();
+      std::string keep = status;
+      if (ReportedDestroyed(q, header)) status = keep = "0";
+      // b. One in three is repaired, destroyed or not.
+      if (q.random(3) == 0) keep = "1";
+      in.copy += keep + kCrLf;
+      // c, d. The unit's position lines and its text under the next free unit number.
+      std::string position[4];
+      for (std::string& line : position) line = in.Next();
+      in.Next();  // empty
+      const std::string lat = Trim(Copy(position[0], 14, static_cast<int>(position[0].size())));
+      const std::string lon = Trim(Copy(position[1], 14, static_cast<int>(position[1].size())));
+      const int m = n + 1;
+      std::string unit_text;
+      for (const std::string& line :
+           {"[unit." + IntToStr(m) + "]", "id=" + IntToStr(1000 + m), "type_id=" + IntToStr(4200 + k)})
+        AppendLine(unit_text, line);
+      for (const std::string& line : position) AppendLine(unit_text, line);
+      AppendLine(unit_text, "hidden=1");
+      unit_text += kCrLf;
+      // e. Placed by the density draw, when intact and on its owner's side of the front.
+      const int draw = q.random(q.settings.object_density);
+      const std::string& coordinate = c.orientation == "NS" ? lat : lon;
+      if (draw == 0 && status == "1" && (side == 0 || TestGroundPoint(coordinate, c.front_pos) == side)) {
+        // f. Placing.
+        n = m;
+        w.installation_units += unit_text;
+        AppendScript(w, m, header);
+      }
+    }
+    w.installation_types += type_text;
+  }
+
+  // 4. The new states.
+  q.host.WriteFile(path, in.copy);
+}
+
+}  // namespace qzd

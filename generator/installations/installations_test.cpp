@@ -1,0 +1,300 @@
+// Tests of the installations in a generation: description check, debrief, repairs, sides
+// of the front, density, the mission texts and scripts, the rewritten file.
+#include "generator/installations/installations.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "generator/core/qzd.h"
+#include "platform/host.h"
+#include "testsupport/failure_of.h"
+
+namespace qzd {
+namespace {
+
+using testsupport::FailureOf;
+
+const std::string kMain = "\\sim\\";
+const std::string kCampaign = "\\sim\\qzd_campaign\\Test";
+const std::string kFile = kCampaign + "\\infrastructures.qzd";
+
+std::string Crlf(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\r\n";
+  return out;
+}
+
+// An installation type of infrastructures.qzd and its units (header number, status, latitude, longitude).
+struct Unit {
+  int n;
+  std::string status;
+  std::string lat;
+  std::string lon = "E160* 0.00'";
+};
+std::string Record(int k, const std::string& name, const std::string& country, const std::vector<Unit>& units) {
+  std::vector<std::string> lines = {"[unit_type." + std::to_string(k) + "]", "name=" + name, "allegiance=" + country,
+                                    std::to_string(units.size()), ""};
+  for (const Unit& u : units) {
+    for (const std::string& l :
+         {"[unit." + std::to_string(u.n) + "]", u.status, "position_lat=" + u.lat, "position_lon=" + u.lon,
+          std::string("position_alt=0.00"), std::string("position_pbh=0.00,0.00,0.00"), std::string()})
+      lines.push_back(l);
+  }
+  return Crlf(lines);
+}
+
+// The first seed whose draws give the wanted values: each pair is (n, Random(n)).
+std::uint32_t SeedFor(const std::vector<std::pair<int, int>>& draws) {
+  for (std::uint32_t seed = 0;; ++seed) {
+    Random r(seed);
+    bool match = true;
+    for (const auto& [n, value] : draws)
+      if (r(n) != value) {
+        match = false;
+        break;
+      }
+    if (match) return seed;
+  }
+}
+
+class InstallationsTest : public ::testing::Test {
+ protected:
+  InstallationsTest() : host(platform::NewMemoryHost()), q(*host) {
+    for (const char* f : {"\\sim\\objects_dp", "\\sim\\ships\\fletcher", "\\sim\\aircraft\\f4f4",
+                          "\\sim\\aircraft\\zero", "\\sim\\qzd_campaign\\Test"})
+      host->CreateFolder(f);
+    for (const char* dp : {"objects_dp\\gun_us.dp", "objects_dp\\depot_jp.dp", "objects_dp\\hut.dp",
+                           "ships\\fletcher\\fletcher.dp", "aircraft\\f4f4\\f4f4.dp", "aircraft\\zero\\a6m.dp"})
+      host->WriteFile(kMain + dp, "[general]\r\n");
+    q.settings.main_folder = kMain;
+    q.settings.campaign_folder = kCampaign;
+    q.nations.Find(3)->alliance = 1;
+    q.nations.Find(4)->alliance = -1;
+    q.campaign.orientation = "NS";
+    q.campaign.front_pos = "S8* 50.00";
+    q.campaign.front_sign = 1;  // the Allied side lies south of the front
+    q.campaign.player_alliance = 1;
+    q.work.ResetForGeneration();
+  }
+
+  std::unique_ptr<platform::Host> host;
+  Qzd q;
+};
+
+TEST_F(InstallationsTest, ADescriptionIsFoundInAnyOfTheFourPlaces) {
+  const std::pair<const char*, bool> cases[] = {
+      {"gun_us", true}, {"fletcher", true}, {"f4f4", true}, {"zero", true},  // any *.dp of the folder
+      {"GUN_US", true}, {"tank", false},    {"", false},
+  };
+  for (const auto& [name, found] : cases) EXPECT_EQ(HasObjectDp(q, name), found) << name;
+}
+
+TEST_F(InstallationsTest, PlacedByDebriefSideAndRepairDraws) {
+  host->WriteFile(kFile, Record(0, "gun_us", "3",
+                                {{0, "1", "S9* 25.00'"},     // Allied side: placed
+                                 {1, "1", "S8* 10.00'"},     // beyond the front: not placed
+                                 {2, "1", "S9* 30.00'"},     // destroyed in the last flight
+                                 {3, "0", "S9* 30.00'"}}) +  // destroyed earlier, repaired now
+                             Record(1, "depot_jp", "4",
+                                    {{4, "1", "S8* 0.00'"},                     // Axis side: placed
+                                     {5, "1", "S9* 30.00'"}}) +                 // Allied side: not placed
+                             Record(2, "hut", "0", {{6, "1", "S8* 10.00'"}}) +  // no alliance: either side
+                             Record(3, "hut", "17", {}));                       // a type without units
+  q.debrief.destroyed = {"[unit.2] ", "[unit.40] "};                            // [unit.40] is not [unit.4]
+  q.work.unit_counter = 4;
+  q.work.unit_type_counter = 2;
+  q.settings.object_density = 0;
+  // Per unit: the repair draw, then the density draw (Random(0) still draws).
+  q.random.set_seed(SeedFor({{3, 1},
+                             {0, 0},
+                             {3, 1},
+                             {0, 0},
+                             {3, 1},
+                             {0, 0},
+                             {3, 0},
+                             {0, 0},
+                             {3, 2},
+                             {0, 0},
+                             {3, 1},
+                             {0, 0},
+                             {3, 1},
+                             {0, 0}}));
+  std::vector<Random::Draw> draws;
+  q.random.Record(&draws);
+  host->WriteFile(kCampaign + "\\infrastructures.bak", "old");
+
+  ObjectsGenerator(q);
+
+  EXPECT_EQ(draws.size(), 14u);
+  EXPECT_FALSE(host->FileExists(kCampaign + "\\infrastructures.bak"));
+  // The file keeps every line but the statuses: [unit.2] destroyed, [unit.3] repaired.
+  EXPECT_EQ(host->ReadFile(kFile),
+            Record(0, "gun_us", "3",
+                   {{0, "1", "S9* 25.00'"}, {1, "1", "S8* 10.00'"}, {2, "0", "S9* 30.00'"}, {3, "1", "S9* 30.00'"}}) +
+                Record(1, "depot_jp", "4", {{4, "1", "S8* 0.00'"}, {5, "1", "S9* 30.00'"}}) +
+                Record(2, "hut", "0", {{6, "1", "S8* 10.00'"}}) + Record(3, "hut", "17", {}));
+  // Types take the sections after the aircraft types (section 3 was the last), every one.
+  EXPECT_EQ(q.work.installation_types, Crlf({"[unit_type.4]", "type_id=4204", "unit_family=4", "name=gun_us",   "",
+                                             "[unit_type.5]", "type_id=4205", "unit_family=4", "name=depot_jp", "",
+                                             "[unit_type.6]", "type_id=4206", "unit_family=4", "name=hut",      "",
+                                             "[unit_type.7]", "type_id=4207", "unit_family=4", "name=hut",      ""}));
+  // Units take the numbers after the aircraft, only the placed ones.
+  EXPECT_EQ(q.work.installation_units, Crlf({"[unit.5]",
+                                             "id=1005",
+                                             "type_id=4204",
+                                             "position_lat=S9* 25.00'",
+                                             "position_lon=E160* 0.00'",
+                                             "position_alt=0.00",
+                                             "position_pbh=0.00,0.00,0.00",
+                                             "hidden=1",
+                                             "",
+                                             "[unit.6]",
+                                             "id=1006",
+                                             "type_id=4205",
+                                             "position_lat=S8* 0.00'",
+                                             "position_lon=E160* 0.00'",
+                                             "position_alt=0.00",
+                                             "position_pbh=0.00,0.00,0.00",
+                                             "hidden=1",
+                                             "",
+                                             "[unit.7]",
+                                             "id=1007",
+                                             "type_id=4206",
+                                             "position_lat=S8* 10.00'",
+                                             "position_lon=E160* 0.00'",
+                                             "position_alt=0.00",
+                                             "position_pbh=0.00,0.00,0.00",
+                                             "hidden=1",
+                                             ""}));
+  // Each placed unit reports its destruction by its header in infrastructures.qzd.
+  EXPECT_NE(q.work.script.triggers.find(
+                Crlf({"trigger id 6", "{", "name \"Trigger6\"", "unit 1006", "unit_health le 1", "}", ""})),
+            std::string::npos);
+  EXPECT_NE(q.work.script.events.find(Crlf(
+                {"event id 206", "{", "name \"Event6\"", "input id 6", "action { id 106 }", "desc \"\"", "}", ""})),
+            std::string::npos);
+  EXPECT_NE(q.work.script.actions.find(
+                Crlf({"action id 106", "{", "type debrief_text", "string \"[unit.4] was destroyed.\"", "}", ""})),
+            std::string::npos);
+  EXPECT_EQ(q.work.script.actions.find("action id 108"), std::string::npos);
+  // The counters stay where the aircraft left them: the strings name no installation.
+  EXPECT_EQ(q.work.unit_counter, 4);
+  EXPECT_EQ(q.work.unit_type_counter, 2);
+}
+
+// With a density of N a unit is placed exactly when its density draw gives 0.
+TEST_F(InstallationsTest, DensityDrawDecidesEachIntactUnit) {
+  std::vector<Unit> units;
+  for (int i = 0; i < 30; ++i) units.push_back({i, "1", "S9* 30.00'"});
+  host->WriteFile(kFile, Record(0, "gun_us", "3", units));
+  q.settings.object_density = 6;
+  q.random.set_seed(77);
+  std::vector<Random::Draw> draws;
+  q.random.Record(&draws);
+  ObjectsGenerator(q);
+  ASSERT_EQ(draws.size(), 60u);
+  std::string expected;
+  int m = -1;
+  for (int i = 0; i < 30; ++i) {
+    EXPECT_EQ(draws[2 * i].range, 3);
+    EXPECT_EQ(draws[2 * i + 1].range, 6);
+    if (draws[2 * i + 1].result == 0) expected += "[unit." + std::to_string(++m) + "]\r\n";
+  }
+  std::string placed;
+  for (std::size_t at = q.work.installation_units.find("[unit."); at != std::string::npos;
+       at = q.work.installation_units.find("[unit.", at + 1))
+    placed += q.work.installation_units.substr(at, q.work.installation_units.find('\n', at) - at + 1);
+  EXPECT_EQ(placed, expected);
+  EXPECT_GT(m, -1);
+  EXPECT_LT(m, 29);
+}
+
+// Under "EW" the longitude is tested; a unit exactly at the front has sign 0 and is placed
+// only for an installation without alliance.
+TEST_F(InstallationsTest, EastWestFrontTestsTheLongitude) {
+  q.campaign.orientation = "EW";
+  q.campaign.front_pos = "E160* 0.00";
+  q.campaign.front_sign = -1;  // the Allied side lies west of the front
+  host->WriteFile(kFile, Record(0, "gun_us", "3",
+                                {{0, "1", "S9* 0.00'", "E159* 30.00'"},                       // west: placed
+                                 {1, "1", "S9* 0.00'", "E160* 30.00'"},                       // east: not
+                                 {2, "1", "S9* 0.00'", "E160* 0.00'"}}) +                     // at the front: not
+                             Record(1, "hut", "0", {{3, "1", "S9* 0.00'", "E160* 0.00'"}}));  // at the front: placed
+  ObjectsGenerator(q);
+  const std::string& units = q.work.installation_units;
+  EXPECT_NE(units.find("[unit.0]\r\nid=1000\r\ntype_id=4201\r\nposition_lat=S9* 0.00'\r\nposition_lon=E159* 30.00'"),
+            std::string::npos);
+  EXPECT_NE(units.find("[unit.1]\r\nid=1001\r\ntype_id=4202\r\n"), std::string::npos);
+  EXPECT_EQ(units.find("[unit.2]"), std::string::npos);
+}
+
+TEST_F(InstallationsTest, FailuresLeaveTheFileAsItWas) {
+  struct Case {
+    const char* what;
+    std::string file;  // "" : no file
+    std::string message;
+    Picker picker;
+  };
+  const std::string missing_dp =
+      "In the INFRASTRUCTURES.QZD file, \"tank\" is listed, however,\r\n"
+      "no DP exists in the AIRCRAFT, SHIPS, or OBJECTDP folder with that name.\r\n\r\n"
+      "Please open the INFRASTRUCTURES.QZD file in a text editor and substitute an object for the missing one.";
+  const Case cases[] = {
+      {"no file", "", "File not found", Picker::kNone},
+      {"a name without description",
+       Record(0, "gun_us", "3", {{0, "1", "S9* 0.00'"}}) + Record(1, "tank", "3", {{1, "1", "S9* 0.00'"}}), missing_dp,
+       Picker::kInfra},
+      {"a count that is no number", Crlf({"[unit_type.0]", "name=hut", "allegiance=3", "two", ""}),
+       "'two' is not a valid integer value", Picker::kNone},
+      {"an empty line after the last record", Record(0, "hut", "3", {}) + "\r\n", "'' is not a valid integer value",
+       Picker::kNone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (host->FileExists(kFile)) host->DeleteFile(kFile);
+    if (!c.file.empty()) host->WriteFile(kFile, c.file);
+    q.face = Face();
+    EXPECT_EQ(FailureOf([&] { ObjectsGenerator(q); }), c.message);
+    EXPECT_EQ(q.face.picker.kind, c.picker);
+    if (c.picker == Picker::kInfra) {
+      EXPECT_EQ(q.face.picker.missing_name, "tank");
+      EXPECT_EQ(q.face.title, "Select a Plane, Ship, or Object's DP.");
+    }
+    if (!c.file.empty()) {
+      EXPECT_EQ(host->ReadFile(kFile), c.file);
+    }
+  }
+}
+
+// A unit count beyond the end of the file stops at its end: no line is made up, and a
+// unit cut short fails on its missing position like any unreadable coordinate.
+TEST_F(InstallationsTest, CountBeyondTheFileEndStopsThere) {
+  const std::string whole = Record(0, "hut", "3", {{0, "1", "S9* 30.00'"}});
+  std::string file = whole;
+  file.replace(file.find("\r\n1\r\n"), 5, "\r\n2000000000\r\n");
+  host->WriteFile(kFile, file);
+  ObjectsGenerator(q);
+  EXPECT_EQ(host->ReadFile(kFile), file);
+  EXPECT_NE(q.work.installation_units.find("[unit.0]"), std::string::npos);
+
+  const std::string cut = Crlf({"[unit_type.0]", "name=hut", "allegiance=3", "3", "", "[unit.0]", "1"});
+  host->WriteFile(kFile, cut);
+  EXPECT_EQ(FailureOf([&] { ObjectsGenerator(q); }), "'' is not a valid integer value");
+  EXPECT_EQ(host->ReadFile(kFile), cut);
+}
+
+// An empty file places nothing and stays empty.
+TEST_F(InstallationsTest, EmptyFilePlacesNothing) {
+  host->WriteFile(kFile, "");
+  ObjectsGenerator(q);
+  EXPECT_EQ(host->ReadFile(kFile), "");
+  EXPECT_EQ(q.work.installation_types, "");
+  EXPECT_EQ(q.work.installation_units, "");
+}
+
+}  // namespace
+}  // namespace qzd
