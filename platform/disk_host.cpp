@@ -37,6 +37,17 @@ namespace {
   }
 }
 
+// A file that this user may not change: no write permission for its owner (the
+// read-only mark; root too is refused), or none for this user.
+bool WriteProtected(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return (st.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+// The bare name of a host path.
+std::string LastComponent(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
 class DiskHost : public HostBase {
  public:
   DiskHost() {
@@ -67,17 +78,15 @@ class DiskHost : public HostBase {
   }
 
   void WriteFile(const std::string& name, const std::string& bytes) override {
+    CheckWritable(name);
     const std::string path = Resolve(name);
     const std::string folder = ParentOf(path);
-    if (KindOf(folder) != Kind::kFolder) throw Failure("Path not found", 3);
-    if (KindOf(path) == Kind::kFolder) throw Failure("File access denied", 5);
     struct stat st {};
     mode_t mode = 0644;
-    if (::stat(path.c_str(), &st) == 0) {
-      if (::access(path.c_str(), W_OK) != 0) throw Failure("File access denied", 5);
-      mode = st.st_mode & 07777;
-    }
-    std::string scratch = folder + "/.~" + path.substr(folder.size() == 1 ? 1 : folder.size() + 1) + ".XXXXXX";
+    if (::stat(path.c_str(), &st) == 0) mode = st.st_mode & 07777;
+    const std::string prefix = ".~" + LastComponent(path) + ".";
+    RemoveStaleScratch(folder, prefix);
+    std::string scratch = (folder == "/" ? "/" : folder + "/") + prefix + "XXXXXX";
     const int fd = ::mkstemp(scratch.data());
     if (fd < 0) FailFromErrno(errno);
     std::size_t done = 0;
@@ -105,11 +114,19 @@ class DiskHost : public HostBase {
     }
   }
 
+  void CheckWritable(const std::string& name) const override {
+    const std::string path = Resolve(name);
+    const std::string folder = ParentOf(path);
+    if (KindOf(folder) != Kind::kFolder) throw Failure("Path not found", 3);
+    if (KindOf(path) == Kind::kFolder || WriteProtected(path)) throw Failure("File access denied", 5);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) FailFromErrno(errno);
+  }
+
   void DeleteFile(const std::string& name) override {
     const std::string path = Resolve(name);
     const Kind kind = KindOf(path);
     if (kind == Kind::kNone) throw Failure("File not found", 2);
-    if (kind == Kind::kFolder) throw Failure("File access denied", 5);
+    if (kind == Kind::kFolder || WriteProtected(path)) throw Failure("File access denied", 5);
     if (::unlink(path.c_str()) != 0) FailFromErrno(errno);
   }
 
@@ -126,6 +143,15 @@ class DiskHost : public HostBase {
     }
   }
 
+  void RenameOver(const std::string& from, const std::string& to) override {
+    const std::string src = Resolve(from);
+    if (KindOf(src) != Kind::kFile) throw Failure("File not found", 2);
+    const std::string dst = Resolve(to);
+    if (KindOf(ParentOf(dst)) != Kind::kFolder) throw Failure("Path not found", 3);
+    if (KindOf(dst) == Kind::kFolder || WriteProtected(dst)) throw Failure("File access denied", 5);
+    if (::rename(src.c_str(), dst.c_str()) != 0) FailFromErrno(errno);
+  }
+
   void CreateFolder(const std::string& name) override {
     const std::string path = Resolve(name);
     if (KindOf(path) == Kind::kFolder) return;
@@ -140,6 +166,14 @@ class DiskHost : public HostBase {
     if (S_ISDIR(st.st_mode)) return Kind::kFolder;
     if (S_ISREG(st.st_mode)) return Kind::kFile;
     return Kind::kNone;
+  }
+
+  // Removes the scratch files that a cut-off rewrite left: `prefix` and six characters.
+  void RemoveStaleScratch(const std::string& folder, const std::string& prefix) const {
+    for (const std::string& n : Children(folder)) {
+      if (n.size() == prefix.size() + 6 && n.starts_with(prefix) && IsRewriteScratch(n))
+        ::unlink((folder == "/" ? "/" : folder + "/").append(n).c_str());
+    }
   }
 
   std::vector<std::string> Children(const std::string& folder) const override {

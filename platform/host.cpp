@@ -89,6 +89,10 @@ std::string ParentOf(const std::string& path) {
   return path.substr(0, p);
 }
 
+bool IsRewriteScratch(const std::string& name) {
+  return name.size() >= 10 && name.compare(0, 2, ".~") == 0 && name[name.size() - 7] == '.';
+}
+
 bool MatchesPattern(const std::string& pattern, const std::string& name) {
   return WildMatch(Lower(pattern).c_str(), Lower(name).c_str());
 }
@@ -138,7 +142,7 @@ std::vector<std::string> HostBase::FindFiles(const std::string& pattern) const {
   std::vector<std::string> out;
   if (KindOf(dir) != Kind::kFolder) return out;
   for (const auto& n : Children(dir)) {
-    if (MatchesPattern(mask, n) && KindOf(Child(dir, n)) == Kind::kFile) out.push_back(n);
+    if (MatchesPattern(mask, n) && !IsRewriteScratch(n) && KindOf(Child(dir, n)) == Kind::kFile) out.push_back(n);
   }
   SortNames(out);
   return out;

@@ -44,14 +44,27 @@ class Host {
 
   // Whole-file access. ReadFile fails with "File not found" when there is no such
   // file. WriteFile creates or replaces atomically (written beside, then renamed
-  // over), failing with "Path not found" when the folder is missing.
+  // over, so the file is as before or complete), failing with "Path not found" when
+  // the folder is missing and "File access denied" for a folder or a write-protected
+  // file. Scratch files of an earlier rewrite of the same file that was cut off are
+  // removed; no listing shows scratch files (see IsRewriteScratch).
   virtual std::string ReadFile(const std::string& name) const = 0;
   virtual void WriteFile(const std::string& name, const std::string& bytes) = 0;
+  // Fails as WriteFile would before it writes anything (missing folder, a folder or a
+  // write-protected file in the way, a folder where no file can be created); changes
+  // nothing.
+  virtual void CheckWritable(const std::string& name) const = 0;
 
-  // DeleteFile fails with "File not found". RenameFile fails with "File not found"
-  // when `from` is missing and "File exists" when `to` exists (no replacing).
+  // DeleteFile fails with "File not found", and with "File access denied" for a
+  // write-protected file (one without write permission for its owner, or for this
+  // user). RenameFile fails with "File not found" when `from` is missing and "File
+  // exists" when `to` exists (no replacing). RenameOver renames `from` over an
+  // existing `to` in one step (the file `to` is at every moment the old one or the
+  // new one); it fails as RenameFile for a missing `from`, and as DeleteFile would for
+  // a `to` that is a folder or write-protected.
   virtual void DeleteFile(const std::string& name) = 0;
   virtual void RenameFile(const std::string& from, const std::string& to) = 0;
+  virtual void RenameOver(const std::string& from, const std::string& to) = 0;
   // Creates a folder and any missing folders above it; an existing folder is fine.
   virtual void CreateFolder(const std::string& name) = 0;
 };
@@ -67,5 +80,8 @@ std::string JoinName(const std::string& folder, const std::string& name);
 std::string BaseName(const std::string& name);
 // Everything before the last "\" or "/" ("" when there is none).
 std::string FolderOf(const std::string& name);
+// Whether a bare file name is a scratch file of WriteFile's atomic rewrite
+// (".~" + the file's name + "." + six characters).
+bool IsRewriteScratch(const std::string& name);
 
 }  // namespace platform

@@ -27,7 +27,9 @@ class HostWrapper : public Host {
   std::string ReadFile(const std::string& name) const override { return target_->ReadFile(name); }
   void WriteFile(const std::string& name, const std::string& bytes) override { target_->WriteFile(name, bytes); }
   void DeleteFile(const std::string& name) override { target_->DeleteFile(name); }
+  void CheckWritable(const std::string& name) const override { target_->CheckWritable(name); }
   void RenameFile(const std::string& from, const std::string& to) override { target_->RenameFile(from, to); }
+  void RenameOver(const std::string& from, const std::string& to) override { target_->RenameOver(from, to); }
   void CreateFolder(const std::string& name) override { target_->CreateFolder(name); }
 
  private:

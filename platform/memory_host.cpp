@@ -28,6 +28,12 @@ class MemoryHost : public HostBase {
     files_[path] = bytes;
   }
 
+  void CheckWritable(const std::string& name) const override {
+    const std::string path = Resolve(name);
+    if (!folders_.count(ParentOf(path))) throw Failure("Path not found", 3);
+    if (folders_.count(path)) throw Failure("File access denied", 5);
+  }
+
   void DeleteFile(const std::string& name) override {
     const std::string path = Resolve(name);
     if (folders_.count(path)) throw Failure("File access denied", 5);
@@ -41,6 +47,19 @@ class MemoryHost : public HostBase {
     const std::string dst = Resolve(to);
     if (KindOf(dst) != Kind::kNone) throw Failure("File exists", 80);
     if (!folders_.count(ParentOf(dst))) throw Failure("Path not found", 3);
+    std::string bytes = std::move(it->second);
+    files_.erase(it);
+    files_[dst] = std::move(bytes);
+  }
+
+  void RenameOver(const std::string& from, const std::string& to) override {
+    const std::string src = Resolve(from);
+    const auto it = files_.find(src);
+    if (it == files_.end()) throw Failure("File not found", 2);
+    const std::string dst = Resolve(to);
+    if (!folders_.count(ParentOf(dst))) throw Failure("Path not found", 3);
+    if (folders_.count(dst)) throw Failure("File access denied", 5);
+    if (dst == src) return;
     std::string bytes = std::move(it->second);
     files_.erase(it);
     files_[dst] = std::move(bytes);

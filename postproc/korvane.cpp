@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "platform/host.h"
 #include "textfile/error_codes.h"
 #include "textfile/text_ops.h"
 
@@ -94,6 +95,10 @@ Korvane::Korvane(textfile::Runtime& rt)
       seven_points_(rt, 0, 55) {}
 
 void Korvane::ResetState() {
+  // Every pass opens the mission file that this name finds now, of the twins that
+  // differ in case only the exact one.
+  mission_ = platform::BaseName(rt_.host().Resolve("Mission.MIS"));
+  result_whole_ = true;
   summary_marks_.clear();
   answer_.clear();
   minimum_cap_count_ = 0;
@@ -116,6 +121,7 @@ void Korvane::Run() {
   ResetState();
   rt_.At(101).CloseAll();
   rt_.At(102).ClearScreen();
+  if (RestoreInterruptedResult()) rt_.At(106).EndPrompt();
   Banner();
   CapQuestion();
   MissionTime();
@@ -148,7 +154,7 @@ void Korvane::Banner() {
 
 void Korvane::CapQuestion() {
   // Summary scan: the last summary line's characters 20 to 23.
-  rt_.At(200).OpenForReading("Mission.MIS", kIn);
+  rt_.At(200).OpenForReading(mission_, kIn);
   while (!rt_.At(201).AtEnd(kIn)) {
     std::string line = rt_.At(202).ReadLine(kIn);
     rt_.At(203);
@@ -215,7 +221,7 @@ void Korvane::MissionTime() {
 
 void Korvane::RunwayScan() {
   bool in_runway = false;
-  rt_.At(400).OpenForReading("Mission.MIS", kIn);
+  rt_.At(400).OpenForReading(mission_, kIn);
   while (!rt_.At(401).AtEnd(kIn)) {
     std::string line = rt_.At(402).ReadLine(kIn);
     rt_.At(403);
@@ -255,8 +261,10 @@ void Korvane::FirstRewritePass() {
   std::string last_name_line;
   bool runway_flag = false;
 
-  rt_.At(500).OpenForReading("Mission.MIS", kIn);
+  rt_.At(500).OpenForReading(mission_, kIn);
+  CheckFiles();
   rt_.At(501).OpenForWriting("Missionx", kOut);
+  CheckFiles();
   while (!rt_.At(502).AtEnd(kIn)) {
     std::string line = rt_.At(503).ReadLine(kIn);
     rt_.At(504);
@@ -325,6 +333,7 @@ void Korvane::FirstRewritePass() {
     }
   }
   rt_.At(513).CloseAll();
+  CheckFiles();
 }
 
 void Korvane::BasesAndNames() {
@@ -359,6 +368,7 @@ void Korvane::CollectStrikeRoutes() {
   std::size_t block = 0;  // 1 + index of the flight's open block in blocks_, 0 for none
 
   rt_.At(700).OpenForReading("Missionx", kIn);
+  CheckFiles();
   while (!rt_.At(701).AtEnd(kIn)) {
     std::string line = rt_.At(702).ReadLine(kIn);
     rt_.At(703);
@@ -477,7 +487,9 @@ void Korvane::AssignEscorts() {
 void Korvane::DirectivePass() {
   Number flight = 0;
   rt_.At(900).OpenForReading("Missionx", kIn);
+  CheckFiles();
   rt_.At(901).OpenForWriting("Missionxx", kOut);
+  CheckFiles();
   while (!rt_.At(902).AtEnd(kIn)) {
     std::string line = rt_.At(903).ReadLine(kIn);
     rt_.At(904).WriteLine(kOut, line);
@@ -494,7 +506,10 @@ void Korvane::DirectivePass() {
       }
       line = rt_.ReadLine(kIn);
       rt_.At(907);
-      if (Left(line, 10) == "directive=") line = units_(flight, 1);
+      if (Left(line, 10) == "directive=") {
+        const std::string decided = units_(flight, 1);
+        if (rt_.Pending() == 0) line = decided;  // a flight outside the table keeps its line
+      }
       rt_.At(908).WriteLine(kOut, line);
     } while (!line.starts_with("id="));
     if (cut_short) break;
@@ -507,32 +522,51 @@ void Korvane::DirectivePass() {
     }
   }
   rt_.At(911).CloseAll();
+  CheckFiles();
   rt_.At(912).DeleteFiles("Missionx");
+  CheckFiles();
   rt_.At(913).RenameFile("Missionxx", "Missionx");
+  CheckFiles();
 }
 
 void Korvane::PayloadPass() {
   Number flight = 0;
   Number line_number = 0;
   rt_.At(1000).OpenForReading("Missionx", kIn);
+  CheckFiles();
   rt_.At(1001).OpenForWriting("Missionxx", kOut);
+  CheckFiles();
   while (!rt_.At(1002).AtEnd(kIn)) {
     std::string line = rt_.At(1003).ReadLine(kIn);
     rt_.At(1004);
     line_number += 1;
-    for (Number k = 1; k <= flight_count_; k += 1)
-      if (NumberValue(units_(k, 6)) == line_number) flight += 1;
-    if (flight != 0) {
+    // Each flight's start test is a step of its own, so a flight outside the table fails
+    // alone. The lines after the last start that could be read may belong to a flight
+    // whose start could not: those lines are left as they are.
+    Number first_unknown = 0;
+    for (Number k = 1; k <= flight_count_; k += 1) {
+      rt_.At(1005);
+      const std::string start = units_(k, 6);
+      if (rt_.Pending() != 0) {
+        if (first_unknown == 0) first_unknown = k;
+      } else if (NumberValue(start) == line_number) {
+        flight += 1;
+      }
+    }
+    rt_.At(1006);
+    if (flight != 0 && (first_unknown == 0 || flight < first_unknown - 1)) {
       std::string directive = units_(flight, 1);
       if (Left(line, 8) == "payload=" && (directive == "directive=32" || directive == "directive=16"))
         line = "payload=1";
       if (Length(line) >= 37 && Left(line, 14) == "waypoint.3=512" && directive == "directive=32")
         line = "waypoint.3=1" + Mid(line, 15);
     }
-    rt_.At(1005).WriteLine(kOut, line);
+    rt_.At(1007).WriteLine(kOut, line);
   }
-  rt_.At(1006).CloseAll();
-  rt_.At(1007).DeleteFiles("Missionx");
+  rt_.At(1008).CloseAll();
+  CheckFiles();
+  rt_.At(1009).DeleteFiles("Missionx");
+  CheckFiles();
 }
 
 void Korvane::SummaryTexts() {
@@ -546,9 +580,12 @@ void Korvane::SummaryTexts() {
 
 void Korvane::StartPointPass() {
   Number flight = 0;
-  rt_.At(1200).OpenForReading("Mission.mis", kIn);
+  rt_.At(1200).OpenForReading(mission_, kIn);
+  CheckFiles();
   rt_.At(1201).OpenForReading("Missionxx", kOut);
+  CheckFiles();
   rt_.At(1202).OpenForWriting("Missionx", kThird);
+  CheckFiles();
   while (!rt_.At(1203).AtEnd(kIn) && !rt_.At(1204).AtEnd(kOut)) {
     std::string original = rt_.At(1205).ReadLine(kIn);
     std::string current = rt_.At(1206).ReadLine(kOut);
@@ -559,7 +596,9 @@ void Korvane::StartPointPass() {
     rt_.At(1208).WriteLine(kThird, out);
   }
   rt_.At(1209).CloseAll();
+  CheckFiles();
   rt_.At(1210).DeleteFiles("Missionxx");
+  CheckFiles();
 }
 
 void Korvane::TargetPoints() {
@@ -616,7 +655,9 @@ void Korvane::PayloadDialogue() {
   Number line_number = 0;
   Number offered = 0;
   rt_.At(1502).OpenForReading("Missionx", kIn);
+  CheckFiles();
   rt_.At(1503).OpenForWriting("Missionxx", kOut);
+  CheckFiles();
   while (!rt_.At(1504).AtEnd(kIn)) {
     std::string line = rt_.At(1505).ReadLine(kIn);
     rt_.At(1506);
@@ -639,12 +680,30 @@ void Korvane::PayloadDialogue() {
     rt_.At(1509).WriteLine(kOut, line);
   }
   rt_.At(1510).CloseAll();
+  CheckFiles();
+}
+
+void Korvane::CheckFiles() {
+  if (rt_.Pending() != 0) result_whole_ = false;
 }
 
 void Korvane::ReplaceMission() {
-  rt_.At(1600).DeleteFiles("Mission.mis");
-  rt_.At(1601).DeleteFiles("Missionx");
-  rt_.At(1602).RenameFile("Missionxx", "Mission.mis");
+  // Only a result written whole in this run replaces the mission, in one rename over
+  // it: the mission file is at every moment QZD's mission or the finished one.
+  rt_.At(1600);
+  if (!result_whole_) return;
+  rt_.At(1601).RenameOver("Missionxx", mission_);
+  rt_.At(1602).DeleteFiles("Missionx");
+}
+
+bool Korvane::RestoreInterruptedResult() {
+  // A run that stopped between deleting the mission and renaming its result over it
+  // left the finished mission in Missionxx alone. It is put back, not processed again.
+  rt_.At(103);
+  if (rt_.host().FileExists(mission_) || !rt_.host().FileExists("Missionxx")) return false;
+  rt_.At(104).RenameFile("Missionxx", "Mission.mis");
+  rt_.At(105).PrintText("Mission.mis was missing: the mission that the last run finished is back in place.");
+  return true;
 }
 
 }  // namespace korvane

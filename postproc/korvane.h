@@ -8,10 +8,12 @@
 // texts, 1200 start-point pass, 1300 target points, 1400 plan screen, 1500 payload
 // dialogue, 1600 final replacement, 1700 end prompt.
 //
-// Files: Mission.mis (read as "Mission.MIS", replaced at the end), capcfg (the number of
-// patrols to keep per base; 999 keeps half, rounded up), TIME (the time line given to
-// the previous mission), scratch files Missionx and Missionxx (none left after a
-// complete run).
+// Files: Mission.mis (found as "Mission.MIS" at the start, the exact name winning over a
+// twin in another case, and that one file read by every pass; replaced at the end by
+// one rename of the finished result over it, and only when every pass read and wrote
+// its files whole), capcfg (the number of patrols to keep per base; 999 keeps half,
+// rounded up), TIME (the time line given to the previous mission), scratch files
+// Missionx and Missionxx (none left after a complete run).
 #pragma once
 
 #include <string>
@@ -58,12 +60,20 @@ class Korvane {
   void PlanScreen();
   void PayloadDialogue();
   void ReplaceMission();
+  // Puts back a finished mission that an interrupted run left only in Missionxx; true
+  // when it did (the run then ends).
+  bool RestoreInterruptedResult();
+  // After a file step of the mission's passes: a failure there means the result is not
+  // whole and the mission is not replaced in this run, whatever the answers.
+  void CheckFiles();
 
   // Latitude and longitude texts of a "waypoint.3=" line; false when it has no "+".
   static bool PointOf(const std::string& line, std::string& lat, std::string& lon);
 
   textfile::Runtime& rt_;
   // State of one run.
+  std::string mission_;  // the mission file's name as found at the start
+  bool result_whole_ = true;
   std::string summary_marks_;
   std::string answer_;
   Number minimum_cap_count_ = 0;

@@ -7,7 +7,10 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "platform/host.h"
+#include "platform/testsupport/temp_folder.h"
 #include "platform/textlines.h"
 #include "postproc/mission_fixtures.h"
 #include "textfile/scripted_window.h"
@@ -68,6 +71,12 @@ class KorvaneRun : public ::testing::Test {
     host_->SetCurrentFolder("/sim/campaigns");
   }
   void Mission(const std::string& text) { host_->WriteFile("Mission.mis", text); }
+  // The run on a fresh folder of the real disk instead.
+  void OnDisk() {
+    temp_ = std::make_unique<testsupport::TempFolder>();
+    host_ = platform::NewDiskHost();
+    host_->SetCurrentFolder(temp_->path());
+  }
   textfile::Outcome Run(const std::string& keys, std::deque<bool> answers = {}) {
     window_ = std::make_unique<textfile::ScriptedWindow>(keys, std::move(answers));
     rt_ = std::make_unique<textfile::Runtime>(*host_, *window_);
@@ -83,6 +92,7 @@ class KorvaneRun : public ::testing::Test {
     return {};
   }
 
+  std::unique_ptr<testsupport::TempFolder> temp_;
   std::unique_ptr<platform::Host> host_;
   std::unique_ptr<textfile::ScriptedWindow> window_;
   std::unique_ptr<textfile::Runtime> rt_;
@@ -145,6 +155,8 @@ TEST_F(KorvaneRun, PatrolsKeptPerBase) {
       {"0", " 0 ", {"16", "16", "128", "2048", "128", "16", "32"}},
       {"-1", "-1 ", {"16", "16", "128", "2048", "128", "16", "32"}},
       {"abc", " 0 ", {"16", "16", "128", "2048", "128", "16", "32"}},
+      // Too large for single precision: the largest finite value, read back as stored.
+      {"1e39", " 3.402823E+38 ", {"32", "32", "128", "2048", "128", "32", "32"}},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -421,6 +433,58 @@ TEST_F(KorvaneRun, TooManyFlightsIsSubscriptOutOfRange) {
   host_->WriteFile("TIME", "time=09:00\r\n");
   EXPECT_EQ(Run(Keys("1") + std::string(200, '\r'), std::deque<bool>(2000, true)), textfile::Outcome::kEndPrompt);
   EXPECT_TRUE(host_->FileExists("Mission.mis"));
+}
+
+TEST_F(KorvaneRun, AFlightOutsideTheTableFailsAlone) {
+  // 56 patrols, each with one aircraft carrying payload 5: the 56th is outside the
+  // flight table. Its directive line stays as it was; the payload pass still arms the
+  // flights whose lines it can tell apart (1 to 54: the 55th's lines cannot be told
+  // from the 56th's, whose start line is not in the table), and leaves the rest.
+  std::string flights;
+  for (int i = 0; i < 56; ++i) {
+    flights += "[unit." + std::to_string(i) + "]\r\npayload=5\r\n[formation." + std::to_string(i) +
+               "]\r\ntype=air\r\ndirective=32\r\n\r\n[waypoint_path." + std::to_string(i) + "]\r\nid=" +
+               std::to_string(5000 + i) + "\r\n";
+    for (int w = 0; w <= 6; ++w)
+      flights += "waypoint." + std::to_string(w) + "=1,1,S9* 1.00',E160* 1.00',+4000,,,,300,,2102,0,1\r\n";
+    flights += "\r\n";
+  }
+  Mission(flights);
+  host_->WriteFile("TIME", "time=09:00\r\n");
+  EXPECT_EQ(Run("\r3\r" + std::string(200, '\r') + "k", std::deque<bool>(20000, true)), textfile::Outcome::kEndPrompt);
+  ASSERT_FALSE(window_->Boxes().empty());
+  for (const std::string& box : window_->Boxes()) EXPECT_EQ(box.substr(0, 19), "Unhandled Error #9|") << box;
+  const V lines = Lines("Mission.mis");
+  EXPECT_EQ(Directives(lines), V(56, "32"));
+  V payloads;
+  for (const std::string& line : lines)
+    if (line.starts_with("payload=")) payloads.push_back(line);
+  V expected(54, "payload=1");
+  expected.insert(expected.end(), {"payload=5", "payload=5"});
+  EXPECT_EQ(payloads, expected);
+}
+
+TEST_F(KorvaneRun, AWriteProtectedMissionIsNotReplaced) {
+  OnDisk();
+  Mission(Basic());
+  host_->WriteFile("TIME", "time=09:00\r\n");
+  ASSERT_EQ(::chmod(temp_->At("Mission.mis").c_str(), 0444), 0);
+  EXPECT_EQ(Run(Keys("1"), {true}), textfile::Outcome::kEndPrompt);
+  ASSERT_EQ(window_->Boxes().size(), 1u);
+  EXPECT_EQ(window_->Boxes()[0], "Unhandled Error #55|Line:1601\nFile already open\nContinue?");
+  EXPECT_EQ(temp_->Read("Mission.mis"), Basic());
+}
+
+TEST_F(KorvaneRun, MissionTwinsInCaseEveryPassReadsTheOneFoundFirst) {
+  OnDisk();
+  const std::string other = "[mission]\r\nname=other\r\n\r\n";
+  temp_->Write("Mission.MIS", Basic());
+  temp_->Write("Mission.mis", other);
+  host_->WriteFile("TIME", "time=09:00\r\n");
+  EXPECT_EQ(Run("\r1\r\r\r4\rk"), textfile::Outcome::kEndPrompt);
+  EXPECT_TRUE(window_->Boxes().empty()) << window_->Boxes()[0];
+  EXPECT_EQ(temp_->Read("Mission.MIS"), fixtures::Mission("mission_basic_after.mis"));
+  EXPECT_EQ(temp_->Read("Mission.mis"), other);
 }
 
 }  // namespace

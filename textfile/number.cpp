@@ -12,8 +12,9 @@ namespace {
 
 Number ToNumber(double d) {
   if (std::isnan(d)) return std::numeric_limits<Number>::quiet_NaN();
-  if (d > std::numeric_limits<Number>::max()) return std::numeric_limits<Number>::infinity();
-  if (d < -std::numeric_limits<Number>::max()) return -std::numeric_limits<Number>::infinity();
+  // Beyond single precision: the largest finite value, so that its text reads back.
+  if (d > std::numeric_limits<Number>::max()) return std::numeric_limits<Number>::max();
+  if (d < -std::numeric_limits<Number>::max()) return -std::numeric_limits<Number>::max();
   return static_cast<Number>(d);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "textfile/text_ops.h"
 
@@ -48,8 +49,12 @@ TEST(NumberValue, ReadsTheNumberInFront) {
       {".5", 0.5f},  {"=32", 0},      {"1E+0000000002", 100},
   };
   for (const auto& c : cases) EXPECT_EQ(NumberValue(c.text), c.value) << c.text;
-  EXPECT_TRUE(std::isinf(NumberValue("1e99")));  // too large for single precision, no UB
-  EXPECT_EQ(NumberText(NumberValue("1e99")), " Inf");
+  // Too large for single precision: the largest finite value, whose text reads back
+  // as a number of the same size (not as 0, as " Inf" would).
+  EXPECT_EQ(NumberValue("1e99"), std::numeric_limits<Number>::max());
+  EXPECT_EQ(NumberValue("-1d99999"), -std::numeric_limits<Number>::max());
+  EXPECT_EQ(NumberText(NumberValue("1e99")), " 3.402823E+38");
+  EXPECT_GT(NumberValue(NumberText(NumberValue("1e99"))), 3.4e38f);
 }
 
 TEST(NumberValue, ReadsBackWhatNumberTextWrote) {

@@ -151,6 +151,11 @@ void Runtime::RenameFile(const std::string& from, const std::string& to) {
   Fail(files_.RenameFile(from, to));
 }
 
+void Runtime::RenameOver(const std::string& from, const std::string& to) {
+  if (pending_) return;
+  Fail(files_.RenameOver(from, to));
+}
+
 void Runtime::ReplaceFile(const std::string& name, const std::vector<std::string>& lines) {
   if (pending_) return;
   Fail(files_.ReplaceFile(name, platform::JoinLines(lines)));

@@ -72,8 +72,10 @@ int TextFiles::OpenForWriting(const std::string& name, int number) {
   f.name = name;
   f.writing = true;
   if (OpenName(host_.Resolve(name))) return kFileAlreadyOpen;
+  // The file stays as it is until CloseAll puts the new lines in it in one piece; here
+  // only whether it can be written is tested.
   try {
-    host_.WriteFile(name, "");
+    host_.CheckWritable(name);
   } catch (const platform::Failure& e) {
     return CodeOf(e, kFileNotFound);
   }
@@ -240,6 +242,22 @@ int TextFiles::RenameFile(const std::string& from, const std::string& to) {
     if (m == "File not found") return kFileNotFound;
     if (m == "File exists" || m == "File access denied" || m == "Path not found") return kPathFileAccessError;
     return kIllegalFunctionCall;
+  }
+  return 0;
+}
+
+int TextFiles::RenameOver(const std::string& from, const std::string& to) {
+  for (const std::string* n : {&from, &to})
+    if (int c = CheckFileName(*n)) return c == kBadFileName ? kBadFileName : kIllegalFunctionCall;
+  if (!host_.FileExists(from)) return kFileNotFound;
+  if (OpenName(host_.Resolve(from)) || OpenName(host_.Resolve(to))) return kFileAlreadyOpen;
+  try {
+    host_.RenameOver(from, to);
+  } catch (const platform::Failure& e) {
+    const std::string m = e.what();
+    if (m == "File not found") return kFileNotFound;
+    if (m == "File access denied") return kFileAlreadyOpen;  // as DeleteFiles on the file replaced
+    return kPathFileAccessError;
   }
   return 0;
 }

@@ -6,8 +6,9 @@
 //  - Reading takes the whole file at opening. A line ends at CR, LF, CR LF or LF CR;
 //    a byte 26 at the start of a line ends the file, one inside a line ends the line
 //    and the file; a last line without an end is returned whole.
-//  - Writing creates or empties the file at opening, collects the lines and puts
-//    them in the file at CloseAll (each followed by CR LF).
+//  - Writing tests at opening that the file can be written, collects the lines and
+//    puts them in the file at CloseAll (each followed by CR LF) in one piece: until
+//    then an existing file keeps its content, and a missing one is not created.
 //  - ReadTextItem/ReadNumberItem read comma-separated items as the programs' settings
 //    files need them (quoted items, blanks and tabs skipped before an item).
 //  - DeleteFiles takes * and ? in the last component; RenameFile refuses an
@@ -40,6 +41,11 @@ class TextFiles {
   int CloseAll();
   int DeleteFiles(const std::string& pattern);
   int RenameFile(const std::string& from, const std::string& to);
+  // Renames `from` over the file `to` in one step: the end state of DeleteFiles(to)
+  // followed by RenameFile(from, to) without the moment in between. Failures: 53 for a
+  // missing `from`, 55 when `to` is open or write-protected (as DeleteFiles gives), 64
+  // for a bad name, 75 for any other refusal.
+  int RenameOver(const std::string& from, const std::string& to);
   // Puts `bytes` in the file in one piece: the Host writes them beside and renames them
   // over, so the file is either as it was or complete. Failures as OpenForWriting
   // (75 when the Host refuses the write).

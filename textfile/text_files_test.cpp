@@ -93,15 +93,19 @@ TEST_F(TextFilesTest, ReadFailures) {
   EXPECT_EQ(files_->CloseAll(), 0);
 }
 
-TEST_F(TextFilesTest, WritingCreatesOrEmptiesAndEndsLinesWithCrLf) {
+TEST_F(TextFilesTest, WritingReplacesAtTheCloseAndEndsLinesWithCrLf) {
   host_->WriteFile("Out.TXT", "old contents");
   EXPECT_EQ(files_->OpenForWriting("out.txt", 1), 0);
-  EXPECT_EQ(host_->ReadFile("Out.TXT"), "");  // emptied at opening, same file
   files_->WriteLine(1, "a");
   files_->WriteLine(1, "");
+  // Until the close the file keeps what it held: a run cut off here loses nothing.
+  EXPECT_EQ(host_->ReadFile("Out.TXT"), "old contents");
+  EXPECT_EQ(files_->OpenForWriting("new.txt", 2), 0);
+  EXPECT_FALSE(host_->FileExists("new.txt"));
   files_->CloseAll();
+  EXPECT_EQ(host_->ReadFile("new.txt"), "");
   EXPECT_EQ(host_->ReadFile("Out.TXT"), "a\r\n\r\n");
-  EXPECT_EQ(host_->FindFiles("*.txt").size(), 1u);
+  EXPECT_EQ(host_->FindFiles("*.txt"), (V{"new.txt", "Out.TXT"}));  // the same file, no twin
   EXPECT_EQ(files_->OpenForWriting("nofolder\\x", 1), kPathNotFound);
   EXPECT_EQ(files_->WriteLine(1, "x"), kBadFileNameOrNumber);
 }
