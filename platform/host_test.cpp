@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 
 #include "platform/textlines.h"
@@ -124,6 +126,70 @@ TEST_P(HostTest, RewriteReplacesWholeAndLeavesNoScratchFile) {
   if (GetParam().disk) {
     EXPECT_EQ(host().ListFolders(".").size(), 0u);
   }
+}
+
+TEST_P(HostTest, RenameOverReplacesInOneStep) {
+  host().WriteFile("Missionxx", "new");
+  host().WriteFile("Mission.MIS", "old");
+  host().RenameOver("missionXX", "mission.mis");  // the existing file of that name
+  EXPECT_EQ(host().FindFiles("*"), std::vector<std::string>{"Mission.MIS"});
+  EXPECT_EQ(host().ReadFile("Mission.MIS"), "new");
+  host().WriteFile("task.qzd", "t");
+  host().RenameOver("task.qzd", "taskforces.qzd");  // no file to replace: a plain rename
+  EXPECT_EQ(host().ReadFile("taskforces.qzd"), "t");
+  EXPECT_THROW(host().RenameOver("absent", "Mission.mis"), Failure);
+  host().CreateFolder("dir");
+  host().WriteFile("x", "x");
+  EXPECT_THROW(host().RenameOver("x", "dir"), Failure);
+  EXPECT_THROW(host().CheckWritable("dir"), Failure);
+  EXPECT_THROW(host().CheckWritable("nowhere\\x"), Failure);
+  host().CheckWritable("x");
+  host().CheckWritable("not yet there");
+  EXPECT_FALSE(host().FileExists("not yet there"));
+}
+
+// On the disk: a file without write permission for its owner is write-protected, for
+// root too: it is neither deleted, rewritten nor replaced by a rename.
+TEST(DiskHost, WriteProtectedFilesStayAsTheyAre) {
+  testsupport::TempFolder temp;
+  auto host = NewDiskHost();
+  host->SetCurrentFolder(temp.path());
+  temp.Write("Mission.mis", "flown");
+  temp.Write("Missionxx", "new");
+  ASSERT_EQ(::chmod(temp.At("Mission.mis").c_str(), 0444), 0);
+  for (const auto& change : std::vector<std::function<void()>>{
+           [&] { host->DeleteFile("Mission.mis"); }, [&] { host->WriteFile("Mission.mis", "x"); },
+           [&] { host->RenameOver("Missionxx", "Mission.mis"); }, [&] { host->CheckWritable("Mission.mis"); }}) {
+    try {
+      change();
+      ADD_FAILURE() << "changed";
+    } catch (const Failure& f) {
+      EXPECT_STREQ(f.what(), "File access denied");
+    }
+  }
+  EXPECT_EQ(temp.Read("Mission.mis"), "flown");
+}
+
+// Scratch files that a rewrite cut off by a kill left beside the file are never listed,
+// and the next rewrite of the same file removes them (those of other files stay).
+TEST(DiskHost, StaleScratchFilesOfARewriteAreHiddenAndRemoved) {
+  testsupport::TempFolder temp;
+  auto host = NewDiskHost();
+  host->SetCurrentFolder(temp.path());
+  temp.Write("ships.qzd", "old");
+  temp.Write(".~ships.qzd.Ab12Cd", "cut");
+  temp.Write(".~ships.qzd.Zz99Yy", "cut");
+  temp.Write(".~squadrons.qzd.Qq11Ww", "cut");
+  EXPECT_EQ(host->FindFiles("*"), std::vector<std::string>{"ships.qzd"});
+  EXPECT_EQ(host->FindFiles(".~*"), std::vector<std::string>{});
+  host->WriteFile("ships.qzd", "new");
+  EXPECT_EQ(temp.Read("ships.qzd"), "new");
+  EXPECT_FALSE(temp.Exists(".~ships.qzd.Ab12Cd"));
+  EXPECT_FALSE(temp.Exists(".~ships.qzd.Zz99Yy"));
+  EXPECT_TRUE(temp.Exists(".~squadrons.qzd.Qq11Ww"));
+  EXPECT_TRUE(IsRewriteScratch(".~ships.qzd.Ab12Cd"));
+  EXPECT_FALSE(IsRewriteScratch(".~ships.qzd"));
+  EXPECT_FALSE(IsRewriteScratch("ships.qzd.Ab12Cd"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, HostTest, ::testing::Values(HostCase{"disk", true}, HostCase{"memory", false}),

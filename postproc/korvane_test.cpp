@@ -10,9 +10,9 @@
 #include <sys/stat.h>
 
 #include "platform/host.h"
-#include "platform/testsupport/temp_folder.h"
 #include "platform/textlines.h"
 #include "postproc/mission_fixtures.h"
+#include "testsupport/temp_folder.h"
 #include "textfile/scripted_window.h"
 
 namespace korvane {
@@ -443,8 +443,8 @@ TEST_F(KorvaneRun, AFlightOutsideTheTableFailsAlone) {
   std::string flights;
   for (int i = 0; i < 56; ++i) {
     flights += "[unit." + std::to_string(i) + "]\r\npayload=5\r\n[formation." + std::to_string(i) +
-               "]\r\ntype=air\r\ndirective=32\r\n\r\n[waypoint_path." + std::to_string(i) + "]\r\nid=" +
-               std::to_string(5000 + i) + "\r\n";
+               "]\r\ntype=air\r\ndirective=32\r\n\r\n[waypoint_path." + std::to_string(i) +
+               "]\r\nid=" + std::to_string(5000 + i) + "\r\n";
     for (int w = 0; w <= 6; ++w)
       flights += "waypoint." + std::to_string(w) + "=1,1,S9* 1.00',E160* 1.00',+4000,,,,300,,2102,0,1\r\n";
     flights += "\r\n";

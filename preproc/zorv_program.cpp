@@ -15,6 +15,13 @@ namespace {
 
 using textfile::Runtime;
 
+// The screen lines of a run that finds an operation that the last run began and did
+// not end.
+constexpr const char* kExchangeUndone = "The interrupted exchange of the 'squadrons' files was undone; it is made now.";
+constexpr const char* kExchangeCompleted = "The interrupted exchange of the 'squadrons' files has been completed.";
+constexpr const char* kPruningUndone = "The interrupted removal of sunk ship squadrons was undone; it is made now.";
+constexpr const char* kPruningCompleted = "The interrupted removal of sunk ship squadrons has been completed.";
+
 // The run's state; ZorvClearVariables is a fresh one.
 struct ZorvState {
   bool swap_enabled = false;
@@ -54,29 +61,59 @@ void ShowInstructions(Runtime& rt, const ZorvState& state) {
   rt.At(60).AskLine("");
 }
 
-// The exchange of squadrons.qzd and squadz.qzd. Both are read whole first; the
-// outgoing squadrons.qzd is kept in squady.qzd before squadrons.qzd is replaced, and
-// squady.qzd then takes the name squadz.qzd, so both contents exist at every moment.
+// Whether a file is there, without a box.
+bool Present(Runtime& rt, const std::string& name) { return rt.host().FileExists(name); }
+
+// The exchange of squadrons.qzd and squadz.qzd, in steps that each leave the folder in
+// a state the next run can tell apart:
+//   1. squady.qzd takes the outgoing squadrons.qzd (squadz.qzd still there);
+//   2. squadz.qzd is renamed over squadrons.qzd (squady.qzd there, squadz.qzd gone);
+//   3. squady.qzd takes the name squadz.qzd.
+// A run cut off after 1 is undone by the next one, after 2 completed (RecoverExchange).
 void SquadronFileSwap(Runtime& rt, ZorvState& state) {
   rt.At(100);
   state.option_marks = "-----";
   const auto outgoing = ReadWhole(rt, "squadrons.qzd");
   if (!outgoing) return;
   rt.At(110);
-  const auto incoming = ReadWhole(rt, "squadz.qzd");
-  if (!incoming) return;
+  if (!ReadWhole(rt, "squadz.qzd")) return;
   rt.At(120);
   if (!ReplaceWhole(rt, "squady.qzd", *outgoing)) return;
-  rt.At(130);
-  if (!ReplaceWhole(rt, "squadrons.qzd", *incoming)) return;
+  rt.At(130).RenameOver("squadz.qzd", "squadrons.qzd");
+  if (rt.Pending() != 0) {
+    rt.At(140).DeleteFiles("squady.qzd");
+    return;
+  }
   state.option_marks = ReadOptionMarks(*outgoing);
-  rt.At(140).DeleteFiles("squadz.qzd");
   rt.At(150).RenameFile("squady.qzd", "squadz.qzd");
 }
 
+// The next run's half of the exchange: squady.qzd beside squadz.qzd is an exchange cut
+// off before squadrons.qzd was replaced (squady.qzd goes, and this run exchanges as
+// usual); squady.qzd alone is one cut off after it (squady.qzd takes the name
+// squadz.qzd, and this run goes on with the marks the exchange read).
+void RecoverExchange(Runtime& rt, ZorvState& state) {
+  rt.At(70);
+  if (!Present(rt, "squady.qzd")) return;
+  if (Present(rt, "squadz.qzd")) {
+    rt.At(71).DeleteFiles("squady.qzd");
+    rt.At(72).PrintText(kExchangeUndone);
+    return;
+  }
+  const auto outgoing = ReadWhole(rt, "squady.qzd");
+  if (!outgoing) return;
+  rt.At(73).RenameFile("squady.qzd", "squadz.qzd");
+  if (rt.Pending() != 0) return;
+  state.option_marks = ReadOptionMarks(*outgoing);
+  rt.At(74).PrintText(kExchangeCompleted);
+}
+
 // Sunk ship squadrons: ships.qzd loses its records with no ship afloat and is
-// renumbered; taskforces.qzd loses the sections of exactly the records removed, and only
-// once ships.qzd has really been replaced.
+// renumbered; taskforces.qzd loses the sections of exactly the records removed. Both
+// new files are written whole beside (shipsx.qzd, task.qzd) before either is renamed
+// over its file, so a run cut off before the renames is undone by the next one and one
+// cut off between them completed (RecoverPruning): the k-th ship record and the k-th
+// task-force section stay together.
 void SunkSquadronPruning(Runtime& rt) {
   rt.At(200);
   const auto ships = ReadWhole(rt, "ships.qzd");
@@ -86,15 +123,49 @@ void SunkSquadronPruning(Runtime& rt) {
   rt.At(220);
   const ShipPruning pruned = DropSunkRecords(*ships, count);
   rt.At(230);
-  if (!ReplaceWhole(rt, "ships.qzd", RenumberShipRecords(pruned.lines))) return;
+  if (!ReplaceWhole(rt, "shipsx.qzd", RenumberShipRecords(pruned.lines))) return;
 
   rt.At(240);
   const auto taskforces = ReadWhole(rt, "taskforces.qzd");
-  if (!taskforces) return;
   rt.At(250);
-  const Lines kept = DropTaskforceSections(*taskforces, pruned.removed, FaultsAt(rt, 250));
-  rt.At(260);
-  ReplaceWhole(rt, "taskforces.qzd", RenumberTaskforceSections(kept));
+  if (taskforces) {
+    const Lines kept = DropTaskforceSections(*taskforces, pruned.removed, FaultsAt(rt, 250));
+    rt.At(260);
+    if (!ReplaceWhole(rt, "task.qzd", RenumberTaskforceSections(kept))) {
+      rt.At(262).DeleteFiles("shipsx.qzd");
+      return;
+    }
+    // Both renames must go through: a taskforces.qzd that cannot be replaced stops the
+    // pruning before ships.qzd is.
+    rt.At(264).CheckReplaceable("taskforces.qzd");
+    if (rt.Pending() != 0) {
+      rt.At(266).DeleteFiles("shipsx.qzd");
+      rt.At(267).DeleteFiles("task.qzd");
+      return;
+    }
+  }
+  rt.At(270).RenameOver("shipsx.qzd", "ships.qzd");
+  if (rt.Pending() != 0) {
+    rt.At(275).DeleteFiles("shipsx.qzd");
+    if (taskforces) rt.At(276).DeleteFiles("task.qzd");
+    return;
+  }
+  if (taskforces) rt.At(280).RenameOver("task.qzd", "taskforces.qzd");
+}
+
+// The next run's half of the pruning: shipsx.qzd still there means neither file was
+// replaced (the scratch files go, and this run prunes as usual); task.qzd alone means
+// ships.qzd was, and task.qzd is renamed over taskforces.qzd.
+void RecoverPruning(Runtime& rt) {
+  rt.At(80);
+  if (Present(rt, "shipsx.qzd")) {
+    rt.At(81).DeleteFiles("shipsx.qzd");
+    if (Present(rt, "task.qzd")) rt.At(82).DeleteFiles("task.qzd");
+    rt.At(83).PrintText(kPruningUndone);
+  } else if (Present(rt, "task.qzd")) {
+    rt.At(84).RenameOver("task.qzd", "taskforces.qzd");
+    rt.At(85).PrintText(kPruningCompleted);
+  }
 }
 
 void PlaneCapsAndRoutes(Runtime& rt, ZorvState& state) {
@@ -138,7 +209,9 @@ void ZorvMain(Runtime& rt) {
   rt.At(40);
   if (const auto listing = ReadWhole(rt, "director")) state.swap_enabled = ListingShowsAlternateFile(*listing);
   ShowInstructions(rt, state);
-  if (state.swap_enabled) SquadronFileSwap(rt, state);
+  RecoverExchange(rt, state);
+  RecoverPruning(rt);
+  if (state.swap_enabled && !Present(rt, "squady.qzd")) SquadronFileSwap(rt, state);
   SunkSquadronPruning(rt);
   PlaneCapsAndRoutes(rt, state);
   rt.At(900);

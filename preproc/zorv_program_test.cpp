@@ -21,13 +21,19 @@ namespace {
 using namespace fixtures;
 
 // A host that passes everything on to the disk, can refuse reading or writing chosen
-// files (by lower-case name) and keeps every whole-file write.
+// files (by lower-case name; a file refused for writing is not replaced by a rename
+// either) and keeps every whole-file write and every rename.
 class WatchedHost : public platform::HostWrapper {
  public:
   explicit WatchedHost(std::unique_ptr<platform::Host> inner) : HostWrapper(std::move(inner)) {}
 
   std::set<std::string> refuse_read, refuse_write;
-  std::vector<std::pair<std::string, std::string>> writes;  // lower-case name, bytes
+  // Every change in order, by lower-case names: a write (name, bytes, no `from`) or a
+  // rename (the new name, no bytes, `from`).
+  struct Change {
+    std::string name, bytes, from;
+  };
+  std::vector<Change> changes;
 
   std::string ReadFile(const std::string& name) const override {
     if (refuse_read.count(Lower(name))) throw platform::Failure("File access denied", 5);
@@ -35,8 +41,21 @@ class WatchedHost : public platform::HostWrapper {
   }
   void WriteFile(const std::string& name, const std::string& bytes) override {
     if (refuse_write.count(Lower(name))) throw platform::Failure("File access denied", 5);
-    writes.emplace_back(Lower(name), bytes);
+    changes.push_back({Lower(name), bytes, ""});
     HostWrapper::WriteFile(name, bytes);
+  }
+  void CheckWritable(const std::string& name) const override {
+    if (refuse_write.count(Lower(name))) throw platform::Failure("File access denied", 5);
+    HostWrapper::CheckWritable(name);
+  }
+  void RenameFile(const std::string& from, const std::string& to) override {
+    HostWrapper::RenameFile(from, to);
+    changes.push_back({Lower(to), "", Lower(from)});
+  }
+  void RenameOver(const std::string& from, const std::string& to) override {
+    CheckWritable(to);
+    HostWrapper::RenameOver(from, to);
+    changes.push_back({Lower(to), "", Lower(from)});
   }
 
   static std::string Lower(std::string name) {
@@ -297,10 +316,12 @@ TEST(ZorvRun, TaskforcesFollowOnlyShipRecordsReallyRemoved) {
     c.host().refuse_write = {"ships.qzd"};
     EXPECT_EQ(c.Run(2), textfile::Outcome::kEndPrompt);
     EXPECT_EQ(c.window().Boxes(),
-              (std::vector<std::string>{"Unhandled Error #70|Line:230\nPermission denied\nContinue?",
+              (std::vector<std::string>{"Unhandled Error #55|Line:270\nFile already open\nContinue?",
                                         "Unhandled Error #70|Line:430\nPermission denied\nContinue?"}));
     EXPECT_EQ(c.Get("ships.qzd"), ships);
     EXPECT_EQ(c.Bytes("taskforces.qzd"), taskforces);
+    EXPECT_FALSE(c.Has("shipsx.qzd"));
+    EXPECT_FALSE(c.Has("task.qzd"));
   }
 }
 
@@ -375,34 +396,44 @@ TEST(ZorvRun, ExchangeThatCannotCompleteLeavesBothFiles) {
 
     EXPECT_EQ(c.Run(2), textfile::Outcome::kEndPrompt);
     ASSERT_FALSE(c.window().Boxes().empty());
-    EXPECT_NE(c.window().Boxes()[0].find("Permission denied"), std::string::npos);
+    // Reading or writing refused; the rename over squadrons.qzd refused as a deletion is.
+    EXPECT_NE(c.window().Boxes()[0].find(what == "write squadrons.qzd" ? "File already open" : "Permission denied"),
+              std::string::npos)
+        << c.window().Boxes()[0];
     EXPECT_EQ(c.Get("squadz.qzd"), alternate);
     EXPECT_EQ(c.Get("squadrons.qzd"), outgoing);
+    EXPECT_FALSE(c.Has("squady.qzd"));
     EXPECT_EQ(Values(c.Get("ships.qzd"), "waypoint="), (std::vector<std::string>{"3", "5", "0"}));
   }
 }
 
-// Every campaign file is written in one piece with its final lines: never emptied
-// first, never copied back line by line.
+// Every campaign file is written in one piece with its final lines, or takes the place
+// of one by a rename: never emptied first, never copied back line by line.
 TEST(ZorvRun, FilesAreRewrittenWhole) {
   Campaign c;
   PutBattlefield(c);
   c.Put("squadrons.qzd", Join({PlayerRecord(">++++VMF-212", 2, "Munda", "5")}));
   c.Put("squadz.qzd", kActiveSquadrons);
   c.Put("ships.qzd", Join({ShipRecord(0, "TF-61", 2, 3, 8), ShipRecord(1, "TF-62", 2, 5)}));
+  const std::string alternate = c.Bytes("squadz.qzd");
   c.Run();
-  std::map<std::string, std::string> last;
-  for (const auto& [name, bytes] : c.host().writes) {
-    if (name == "director") continue;
-    EXPECT_FALSE(bytes.empty()) << name;
-    last[name] = bytes;
-  }
-  for (const char* name : {"squadrons.qzd", "ships.qzd", "taskforces.qzd"})
-    EXPECT_EQ(last[name], c.Bytes(name)) << name;
-  EXPECT_EQ(last["squady.qzd"], c.Bytes("squadz.qzd"));
+  // The content each name holds after the changes, in order, from the start contents.
+  std::map<std::string, std::string> last = {{"squadz.qzd", alternate}};
   std::set<std::string> written;
-  for (const auto& [name, bytes] : c.host().writes) written.insert(name);
-  EXPECT_EQ(written, (std::set<std::string>{"director", "squady.qzd", "squadrons.qzd", "ships.qzd", "taskforces.qzd"}));
+  for (const auto& change : c.host().changes) {
+    if (!change.from.empty()) {
+      last[change.name] = last[change.from];
+      last.erase(change.from);
+      continue;
+    }
+    written.insert(change.name);
+    if (change.name != "director") EXPECT_FALSE(change.bytes.empty()) << change.name;
+    last[change.name] = change.bytes;
+  }
+  for (const char* name : {"squadrons.qzd", "squadz.qzd", "ships.qzd", "taskforces.qzd"})
+    EXPECT_EQ(last[name], c.Bytes(name)) << name;
+  EXPECT_EQ(written,
+            (std::set<std::string>{"director", "squady.qzd", "shipsx.qzd", "task.qzd", "squadrons.qzd", "ships.qzd"}));
 }
 
 // Caps by the share of intact installations of each nation, with option mark 3 on and off.

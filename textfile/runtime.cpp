@@ -156,6 +156,11 @@ void Runtime::RenameOver(const std::string& from, const std::string& to) {
   Fail(files_.RenameOver(from, to));
 }
 
+void Runtime::CheckReplaceable(const std::string& name) {
+  if (pending_) return;
+  Fail(files_.CheckReplaceable(name));
+}
+
 void Runtime::ReplaceFile(const std::string& name, const std::vector<std::string>& lines) {
   if (pending_) return;
   Fail(files_.ReplaceFile(name, platform::JoinLines(lines)));

@@ -75,6 +75,7 @@ class Runtime {
   void DeleteFiles(const std::string& pattern);
   void RenameFile(const std::string& from, const std::string& to);
   void RenameOver(const std::string& from, const std::string& to);
+  void CheckReplaceable(const std::string& name);
   // Replaces a whole file by `lines` (each followed by CR LF) in one piece.
   void ReplaceFile(const std::string& name, const std::vector<std::string>& lines);
   void RunCommand(const std::string& command_line);

@@ -246,11 +246,25 @@ int TextFiles::RenameFile(const std::string& from, const std::string& to) {
   return 0;
 }
 
+int TextFiles::CheckReplaceable(const std::string& name) {
+  if (int c = CheckFileName(name)) return c == kBadFileName ? kBadFileName : kIllegalFunctionCall;
+  if (OpenName(host_.Resolve(name))) return kFileAlreadyOpen;
+  try {
+    host_.CheckWritable(name);
+  } catch (const platform::Failure& e) {
+    const std::string m = e.what();
+    if (m == "Path not found") return kPathNotFound;
+    if (m == "File access denied") return kFileAlreadyOpen;  // as DeleteFiles on the file replaced
+    return kPathFileAccessError;
+  }
+  return 0;
+}
+
 int TextFiles::RenameOver(const std::string& from, const std::string& to) {
-  for (const std::string* n : {&from, &to})
-    if (int c = CheckFileName(*n)) return c == kBadFileName ? kBadFileName : kIllegalFunctionCall;
+  if (int c = CheckFileName(from)) return c == kBadFileName ? kBadFileName : kIllegalFunctionCall;
   if (!host_.FileExists(from)) return kFileNotFound;
-  if (OpenName(host_.Resolve(from)) || OpenName(host_.Resolve(to))) return kFileAlreadyOpen;
+  if (OpenName(host_.Resolve(from))) return kFileAlreadyOpen;
+  if (int c = CheckReplaceable(to)) return c;
   try {
     host_.RenameOver(from, to);
   } catch (const platform::Failure& e) {

@@ -46,6 +46,8 @@ class TextFiles {
   // missing `from`, 55 when `to` is open or write-protected (as DeleteFiles gives), 64
   // for a bad name, 75 for any other refusal.
   int RenameOver(const std::string& from, const std::string& to);
+  // The failures RenameOver would give for the file it replaces, without renaming.
+  int CheckReplaceable(const std::string& name);
   // Puts `bytes` in the file in one piece: the Host writes them beside and renames them
   // over, so the file is either as it was or complete. Failures as OpenForWriting
   // (75 when the Host refuses the write).

@@ -1,0 +1,163 @@
+// KORVANE cut off at each change of a file (before its N-th write, deletion or rename, in
+// memory) and run again, on a disk that refuses its scratch files, and after a run of
+// an earlier version that stopped between deleting the mission and renaming its result:
+// Mission.mis is always there and whole, and never replaced by a partial result.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <set>
+
+#include "platform/host_wrapper.h"
+#include "platform/textlines.h"
+#include "postproc/korvane.h"
+#include "postproc/mission_fixtures.h"
+#include "textfile/scripted_window.h"
+
+namespace korvane {
+namespace {
+
+struct Cut {};
+
+// Passes everything on; the `cut_at`-th file change (from 0) throws Cut instead of
+// happening, and every change after it is dropped, as after the end of the process.
+// Writes of the names in `full` fail with "Disk full".
+class TestHost : public platform::HostWrapper {
+ public:
+  TestHost(platform::Host& target, std::size_t cut_at, std::set<std::string> full = {})
+      : HostWrapper(target), cut_at_(cut_at), full_(std::move(full)) {}
+
+  void WriteFile(const std::string& name, const std::string& bytes) override {
+    if (full_.count(name)) throw platform::Failure("Disk full", 101);
+    if (Go()) HostWrapper::WriteFile(name, bytes);
+  }
+  void DeleteFile(const std::string& name) override {
+    if (Go()) HostWrapper::DeleteFile(name);
+  }
+  void RenameFile(const std::string& from, const std::string& to) override {
+    if (Go()) HostWrapper::RenameFile(from, to);
+  }
+  void RenameOver(const std::string& from, const std::string& to) override {
+    if (Go()) HostWrapper::RenameOver(from, to);
+  }
+  std::size_t changes() const { return changes_; }
+
+ private:
+  bool Go() {
+    const std::size_t n = changes_++;
+    if (n < cut_at_) return true;
+    if (n == cut_at_) throw Cut{};
+    return false;
+  }
+  std::size_t cut_at_;
+  std::set<std::string> full_;
+  std::size_t changes_ = 0;
+};
+
+constexpr std::size_t kNoCut = static_cast<std::size_t>(-1);
+
+std::unique_ptr<platform::Host> Campaigns(const std::string& time = "time=09:00\r\n") {
+  auto host = platform::NewMemoryHost();
+  host->CreateFolder("/campaigns");
+  host->SetCurrentFolder("/campaigns");
+  host->WriteFile("Mission.mis", fixtures::Mission("mission_basic.mis"));
+  host->WriteFile("TIME", time);
+  return host;
+}
+
+// One run: Enter, 1 patrol per base, Enter at the plan, Enter at each payload, a key;
+// Yes to every box. The boxes and the screen rows shown.
+struct Shown {
+  std::vector<std::string> boxes, rows;
+};
+Shown RunKorvane(platform::Host& host) {
+  textfile::ScriptedWindow window("\r1\r\r\r\rk", std::deque<bool>(100, true));
+  textfile::Runtime rt(host, window);
+  Korvane program(rt);
+  textfile::RunProgram(rt, [&](textfile::Runtime&) { program.Run(); });
+  Shown shown{window.Boxes(), {}};
+  for (const auto& snapshot : window.Snapshots()) shown.rows.insert(shown.rows.end(), snapshot.begin(), snapshot.end());
+  return shown;
+}
+
+std::string ResultOf(const std::string& time, const std::string& mission) {
+  auto host = Campaigns(time);
+  host->WriteFile("Mission.mis", mission);
+  RunKorvane(*host);
+  return host->ReadFile("Mission.mis");
+}
+
+TEST(KorvaneInterrupted, EveryCutLeavesAWholeMissionAndTheNextRunFinishes) {
+  const std::string original = fixtures::Mission("mission_basic.mis");
+  // A cut-off run followed by a whole one gives the mission rewritten once (with either
+  // time, as the cut came before or after TIME was rewritten) or twice.
+  const std::string once_at_13 = ResultOf("time=09:00\r\n", original);
+  const std::string once_at_09 = ResultOf("time=13:00\r\n", original);
+  const std::set<std::string> whole = {once_at_13, once_at_09, ResultOf("time=13:00\r\n", once_at_13)};
+
+  std::size_t total = 0;
+  {
+    auto host = Campaigns();
+    TestHost counting(*host, kNoCut);
+    RunKorvane(counting);
+    total = counting.changes();
+  }
+  ASSERT_GE(total, 8u);
+  for (std::size_t n = 0; n < total; ++n) {
+    SCOPED_TRACE("cut before change " + std::to_string(n));
+    auto host = Campaigns();
+    {
+      TestHost cutting(*host, n);
+      EXPECT_THROW(RunKorvane(cutting), Cut);
+    }
+    // Whole at the cut: QZD's mission or the finished one.
+    const std::string at_cut = host->ReadFile("Mission.mis");
+    EXPECT_TRUE(at_cut == original || at_cut == once_at_13);
+    EXPECT_TRUE(RunKorvane(*host).boxes.empty());
+    EXPECT_EQ(whole.count(host->ReadFile("Mission.mis")), 1u);
+    EXPECT_EQ(host->FindFiles("Mission*"), std::vector<std::string>{"Mission.mis"});
+    for (const char* settings : {"TIME", "capcfg"}) EXPECT_FALSE(host->ReadFile(settings).empty()) << settings;
+  }
+}
+
+TEST(KorvaneInterrupted, AScratchFileThatCannotBeWrittenNeverReplacesTheMission) {
+  const std::string original = fixtures::Mission("mission_basic.mis");
+  const struct {
+    const char* name;
+    std::set<std::string> full;
+    const char* folder;  // a folder of that name left in the way
+  } cases[] = {
+      {"disk full at Missionx", {"Missionx"}, nullptr},
+      {"disk full at Missionxx", {"Missionxx"}, nullptr},
+      {"folder Missionx", {}, "Missionx"},
+      {"folder Missionxx", {}, "Missionxx"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto host = Campaigns();
+    if (c.folder) host->CreateFolder(c.folder);
+    TestHost full(*host, kNoCut, c.full);
+    const Shown shown = RunKorvane(full);
+    ASSERT_FALSE(shown.boxes.empty());
+    EXPECT_EQ(shown.boxes[0].substr(0, 20), "Unhandled Error #75|") << shown.boxes[0];
+    EXPECT_EQ(host->ReadFile("Mission.mis"), original);
+  }
+}
+
+TEST(KorvaneInterrupted, AFinishedResultLeftWithoutTheMissionIsPutBack) {
+  const std::string finished = ResultOf("time=09:00\r\n", fixtures::Mission("mission_basic.mis"));
+  auto host = Campaigns("time=13:00\r\n");
+  host->DeleteFile("Mission.mis");
+  host->WriteFile("Missionx", "an earlier scratch copy\r\n");
+  host->WriteFile("Missionxx", finished);
+  const Shown shown = RunKorvane(*host);
+  EXPECT_TRUE(shown.boxes.empty()) << shown.boxes[0];
+  EXPECT_EQ(host->ReadFile("Mission.mis"), finished);
+  EXPECT_FALSE(host->FileExists("Missionxx"));
+  EXPECT_EQ(host->ReadFile("TIME"), "time=13:00\r\n");  // not run again on it
+  bool said = false;
+  for (const std::string& row : shown.rows) said = said || row.starts_with("Mission.mis was missing");
+  EXPECT_TRUE(said);
+}
+
+}  // namespace
+}  // namespace korvane
