@@ -540,18 +540,19 @@ void Korvane::PayloadPass() {
     std::string line = rt_.At(1003).ReadLine(kIn);
     rt_.At(1004);
     line_number += 1;
-    // Each flight's start test is a step of its own, so a flight outside the table fails
-    // alone. The lines after the last start that could be read may belong to a flight
-    // whose start could not: those lines are left as they are.
+    // The flights' start tests are a step apart from the edits, so a flight outside the
+    // table fails alone (and the flights after it are outside too: one box a line). The
+    // lines after the last start that could be read may belong to a flight whose start
+    // could not: those lines are left as they are.
     Number first_unknown = 0;
+    rt_.At(1005);
     for (Number k = 1; k <= flight_count_; k += 1) {
-      rt_.At(1005);
       const std::string start = units_(k, 6);
       if (rt_.Pending() != 0) {
-        if (first_unknown == 0) first_unknown = k;
-      } else if (NumberValue(start) == line_number) {
-        flight += 1;
+        first_unknown = k;
+        break;
       }
+      if (NumberValue(start) == line_number) flight += 1;
     }
     rt_.At(1006);
     if (flight != 0 && (first_unknown == 0 || flight < first_unknown - 1)) {
