@@ -22,14 +22,6 @@ const char* const kShipsMissing =
     "The ships.qzd file is missing.  At least one taskforce of ships or vehicles must be present in a QZD campaign.";
 const char* const kSectorCleared = "All opposition in the sector has been eliminated.  Congratulations!";
 
-[[noreturn]] void NoAircraftFolder(const std::string& aircraft) {
-  // The aircraft picker would be offered here; the command stops either way.
-  throw platform::Failure("No aircraft folder found for " + aircraft + "." + std::string(platform::kCrLf) +
-                          "Please supply the path to a plane" + std::string(platform::kCrLf) +
-                          "you wish to substitute and then" + std::string(platform::kCrLf) +
-                          "regenerate the mission again.");
-}
-
 RunwayRecord& Home(Qzd& q, int b) { return AirfieldAt(q, q.work.At(b).plan.home_airfield); }
 
 Position PositionOf(const RunwayRecord& a) { return {a.base_lat, a.base_lon}; }
@@ -152,7 +144,7 @@ bool AiRowSetUp(Qzd& q, int b, AiRowState& s) {
     }
   }
 
-  if (!PlaneInfo(q, b)) NoAircraftFolder(row.aircraft);
+  if (!PlaneInfo(q, b)) StopForMissingAircraft(q, row.aircraft);
   s.range_code = IntToStr(row.category);
   if (row.category == 1 && CheckLongRange(q, row.aircraft) == "0N") s.range_code = "111";
 
@@ -181,7 +173,7 @@ bool AiRowSetUp(Qzd& q, int b, AiRowState& s) {
   p.active = 1;
   p.escort = "0";
   ++w.formation_counter;
-  if (!PlaneInfo(q, b)) NoAircraftFolder(row.aircraft);
+  if (!PlaneInfo(q, b)) StopForMissingAircraft(q, row.aircraft);
   s.type = RegisterAircraftType(w, w.unit_type_text, row.aircraft, row.unit_family);
 
   s.scramble_runway_id.clear();

@@ -91,10 +91,7 @@ void CampaignGenerator(Qzd& q) {
   row0.aircraft = LowerCase(c.player_aircraft);
   const bool found = PlaneInfo(q, 0);
   c.player_category = row0.category;
-  if (!found)
-    throw platform::Failure("No aircraft folder found for " + c.player_aircraft + "." + kCrLf +
-                            "Please supply the path to a plane" + kCrLf + "you wish to substitute and then" + kCrLf +
-                            "regenerate the mission again.");
+  if (!found) StopForMissingAircraft(q, c.player_aircraft);
 
   // 4. Player class.
   c.player_class = c.player_category == 1 ? "F" : "B";

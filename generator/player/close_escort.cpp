@@ -36,10 +36,7 @@ void WriteEscort(Qzd& q, int r, int v) {
   WorkState& w = q.work;
   const int f = (w.formation_counter += 2);
 
-  if (!PlaneInfo(q, r))
-    throw platform::Failure("No aircraft folder found for " + w.At(r).aircraft + "." + "\r\n" +
-                            "Please supply the path to a plane" + "\r\n" + "you wish to substitute and then" + "\r\n" +
-                            "regenerate the mission again.");
+  if (!PlaneInfo(q, r)) StopForMissingAircraft(q, w.At(r).aircraft);
   Row& row = w.At(r);
   const int type = RegisterAircraftType(w, w.unit_type_text, row.aircraft, row.unit_family);
 

@@ -46,7 +46,7 @@ void PlayerOrdersInitialization(Qzd& q) {
   Row& row = w.At(v);
   row.plan.payload = "0";
   row.aircraft = w.player.aircraft;
-  if (!PlaneInfo(q, v)) throw platform::Failure(NoAircraftFolderMessage(row.aircraft));
+  if (!PlaneInfo(q, v)) StopForMissingAircraft(q, row.aircraft);
   row.name = kPlayerSquadronName;
   p.range_code = IntToStr(row.category);
   if (CheckLongRange(q, row.aircraft) == "0N" && row.category == 1) p.range_code = "111";

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "generator/core/pickers.h"
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "platform/failure.h"
@@ -116,6 +117,11 @@ std::string NoAircraftFolderMessage(const std::string& aircraft) {
        {"Please supply the path to a plane", "you wish to substitute and then", "regenerate the mission again."})
     message += std::string(platform::kCrLf) + line;
   return message;
+}
+
+void StopForMissingAircraft(Qzd& q, const std::string& aircraft) {
+  RepoPlane(q, aircraft);
+  throw platform::Failure(NoAircraftFolderMessage(aircraft));
 }
 
 std::string InfrastructureInfo(Qzd& q, const std::string& name) {

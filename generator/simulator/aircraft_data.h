@@ -48,6 +48,9 @@ bool PlaneInfo(Qzd& q, int row);
 // The message that stops a command when PlaneInfo finds no aircraft folder: "No aircraft
 // folder found for " + aircraft + "." and three lines asking for a substitute, joined by CR LF.
 std::string NoAircraftFolderMessage(const std::string& aircraft);
+// Asks for the aircraft picker with the missing aircraft's name and stops the command with
+// NoAircraftFolderMessage.
+[[noreturn]] void StopForMissingAircraft(Qzd& q, const std::string& aircraft);
 
 // Characters 12 and 13 of the object's last "allegiance=" line; "" when the object
 // has no description file or no such line.

@@ -109,11 +109,7 @@ void UpdateSquadron(Qzd& q, SquadronRecord& record) {
   const RecordDate update = record.UpdateDate();
   if (LaterAircraftDue(q, update) && !record.HasNoLaterAircraft()) row.aircraft = record.LaterAircraft();
 
-  if (!PlaneInfo(q, q.work.current_row)) {
-    throw platform::Failure("No aircraft folder found for " + row.aircraft + "." + kCrLf +
-                            "Please supply the path to a plane" + kCrLf + "you wish to substitute and then" + kCrLf +
-                            "regenerate the mission again.");
-  }
+  if (!PlaneInfo(q, q.work.current_row)) StopForMissingAircraft(q, row.aircraft);
 
   row.base = record.Base();
   row.skill = record.Skill();

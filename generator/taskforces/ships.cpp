@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "generator/campaign/airfields.h"
+#include "generator/core/pickers.h"
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "generator/core/work_state.h"
@@ -160,11 +161,12 @@ void UpdateShips(Qzd& q) {
       slot.dp_name = ship.dp_name;
       slot.name = ship.label;
       slot.skill = row.skill;
-      // The ship picker that would offer a replacement is not part of this program: the
-      // message tells the user what to do.
-      if (ShipDpFile(q, slot.dp_name).empty())
+      // The ship picker offers a replacement; the command stops.
+      if (ShipDpFile(q, slot.dp_name).empty()) {
+        RepoShip(q, slot.dp_name);
         throw platform::Failure(
             MissingDpMessage(slot.dp_name, "Select the requested ship or substitute from your SHIPS folder."));
+      }
       ShipInfo(q, row_index, s);
       ApplyLosses(q, row, s);
       if (q.random(5) == 0) ++slot.skill;

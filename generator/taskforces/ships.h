@@ -56,9 +56,8 @@ bool LastPathIndex(const std::vector<std::string>& taskforces, int row, int& las
 
 // The first pass of TaskforceGenerator; see the top of this file. Shows
 // "Task Force Generation". Fails when ships.qzd is missing, when a ship's description file
-// is missing (the ship picker is not part of this program yet: the message says what to
-// do), when taskforces.qzd is missing or holds no block for a record, and with the
-// conversion messages for a number field that is no number.
+// is missing (after asking for the ship picker with the ship's description name), when taskforces.qzd is missing or
+// holds no block for a record, and with the conversion messages for a number field that is no number.
 void UpdateShips(Qzd& q);
 
 }  // namespace qzd

@@ -67,7 +67,8 @@ MainForm::MainForm(formkit::Application& app)
       About1(menu, "About1", "&About"),
       OpenPilot(*this, "OpenPilot"),
       OpenInfrastructures(*this, "OpenInfrastructures"),
-      editor(*this) {
+      editor(*this),
+      pickers(*this) {
   caption = "Sarvane for CFS2";
 
   Background.stretch = true;
@@ -173,6 +174,7 @@ void MainForm::ShowState() {
   Label1.caption = f.trace[4];
   DensityPanel.visible = DensityPanel.enabled = ShowDensitySettings.checked = f.density_panel;
   PanelEdit.visible = f.editor_panel;
+  pickers.ShowRequested();
   ActionWarp.checked = s.action_warp;
   Clouds1.checked = s.clouds_on;
   TakeOffs.checked = s.take_offs;

@@ -13,6 +13,7 @@
 
 #include "formkit/formkit.h"
 #include "generator/core/qzd.h"
+#include "generator/window/pickers.h"
 #include "generator/window/squadron_editor.h"
 
 namespace qzd {
@@ -76,6 +77,7 @@ class MainForm : public formkit::Form {
   formkit::OpenDialog OpenInfrastructures;
 
   SquadronEditor editor;  // the squadron editor's controls in PanelEdit, and Files > Edit
+  Pickers pickers;        // the repair pickers over the campaign picture
 
   // Event handlers.
   void Action1Execute();  // the start-up sequence; runs at the first activation only

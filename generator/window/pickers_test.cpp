@@ -1,0 +1,209 @@
+// Tests of the repair pickers: which choice is taken and the name it gives, the repair of
+// each campaign file, and each picker through the main form on the sample: a generation
+// stops at a missing name, the picker repairs the file, and the next generation succeeds.
+#include "generator/window/pickers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "generator/window/main_form.h"
+#include "platform/host.h"
+#include "platform/textlines.h"
+#include "testsupport/temp_folder.h"
+
+namespace qzd {
+namespace {
+
+std::string Crlf(const std::vector<std::string>& lines) { return platform::JoinLines(lines); }
+
+TEST(PickedName, ByPickerFolderAndFile) {
+  auto host = platform::NewMemoryHost();
+  // Two simulator folders, the second one below folders named like the simulator's own.
+  for (const std::string main : {"/sim", "/games/aircraft/ships/sim"}) {
+    for (const char* f :
+         {"/aircraft/P51", "/aircraft/empty", "/aircraft/sub/f4u", "/ships/fletcher", "/objects_dp", "/other"})
+      host->CreateFolder(main + f);
+    for (const char* dp : {"/aircraft/P51/p51d.dp", "/aircraft/sub/f4u/f4u.dp", "/ships/fletcher/fletcher.dp",
+                           "/objects_dp/Bunker.dp", "/other/x.dp"})
+      host->WriteFile(main + dp, "");
+  }
+  host->CreateFolder("/elsewhere/aircraft/spit");
+  host->WriteFile("/elsewhere/aircraft/spit/spit.dp", "");
+  struct Case {
+    Picker picker;
+    std::string folder;  // below the main folder
+    std::string file;
+    std::optional<std::string> name;
+  };
+  const std::vector<Case> cases = {
+      {Picker::kPlane, "/aircraft/P51", "", "p51"},
+      {Picker::kPlane, "/aircraft/sub/f4u", "", "sub\\f4u"},
+      {Picker::kPlane, "/aircraft/empty", "", std::nullopt},  // no description file
+      {Picker::kPlane, "/aircraft", "", std::nullopt},        // the path holds no "aircraft\"
+      {Picker::kPlane, "/ships/fletcher", "", std::nullopt},
+      {Picker::kInfra, "/aircraft/P51", "", "p51"},
+      {Picker::kInfra, "/ships/fletcher", "", "fletcher"},
+      {Picker::kInfra, "/objects_dp", "", std::nullopt},  // a folder alone: no file chosen
+      {Picker::kInfra, "/objects_dp", "Bunker.dp", "bunker"},
+      {Picker::kInfra, "/other", "x.dp", std::nullopt},  // no name formed: not taken
+      {Picker::kShip, "/ships/fletcher", "", "fletcher"},
+      {Picker::kShip, "/ships/fletcher", "fletcher.dp", "fletcher"},
+      {Picker::kShip, "/objects_dp", "Bunker.dp", "bunker"},
+      {Picker::kShip, "/aircraft/P51", "", std::nullopt},
+  };
+  for (const std::string main : {"/sim", "/games/aircraft/ships/sim"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(main + c.folder + " " + c.file);
+      EXPECT_EQ(PickedName(*host, main + "\\", c.picker, main + c.folder, c.file), c.name);
+    }
+  }
+  // A folder outside the simulator's main folder gives no name.
+  EXPECT_EQ(PickedName(*host, "/sim\\", Picker::kPlane, "/elsewhere/aircraft/spit", ""), std::nullopt);
+}
+
+TEST(RepairCampaignText, ReplacesTheFirstWholeField) {
+  const std::string squadrons = Crlf({"[player squadron]", "name=p51", "type_id=P51D", "type_id=none", "",
+                                      "[squadron.0]", "name=x", "type_id=P51", "update=01/01/1943", "type_id=p51", ""});
+  const std::string ships = Crlf({"[squadron.0]", "name=kagero", "ships=8", "name=kageroX Long", "name=Kagero Kagero",
+                                  "name=kagero Kuroshio", "", "[squadron.1]", "name=kagero", ""});
+  const std::string infra = Crlf({"[unit_type.0]", "name=tanks", "allegiance=3", "0", "", "[unit_type.1]", "name=TANK",
+                                  "allegiance=3", "0", "", "[unit_type.2]", "name=tank", ""});
+  struct Case {
+    const char* what;
+    std::string text;
+    Picker picker;
+    std::string missing, chosen, expected;
+  };
+  const Case cases[] = {
+      {"aircraft: the first type_id value, any case; not the squadron name, not a longer name", squadrons,
+       Picker::kPlane, "p51", "f4f4",
+       Crlf({"[player squadron]", "name=p51", "type_id=P51D", "type_id=none", "", "[squadron.0]", "name=x",
+             "type_id=f4f4", "update=01/01/1943", "type_id=p51", ""})},
+      {"ship: the description name of the first ship line; not the task force, not a label", ships, Picker::kShip,
+       "kagero", "fletcher",
+       Crlf({"[squadron.0]", "name=kagero", "ships=8", "name=kageroX Long", "name=fletcher Kagero",
+             "name=kagero Kuroshio", "", "[squadron.1]", "name=kagero", ""})},
+      {"object: the first name value, any case; not a longer name", infra, Picker::kInfra, "tank", "bunker",
+       Crlf({"[unit_type.0]", "name=tanks", "allegiance=3", "0", "", "[unit_type.1]", "name=bunker", "allegiance=3",
+             "0", "", "[unit_type.2]", "name=tank", ""})},
+      {"an empty choice replaces nothing", infra, Picker::kInfra, "tank", "", infra},
+      {"an empty missing name replaces nothing", squadrons, Picker::kPlane, "", "f4f4", squadrons},
+      {"no occurrence: the text as it was", ships, Picker::kShip, "yamato", "fletcher", ships},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(RepairCampaignText(c.text, c.picker, c.missing, c.chosen), c.expected) << c.what;
+}
+
+// The main form on a copy of the sample with a missing name in one campaign file.
+class PickerWindow : public ::testing::Test {
+ protected:
+  PickerWindow() : host(platform::NewDiskHost()), app(*host, "QZD.exe") {
+    tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
+    std::vector<std::string> ini = platform::ReadLines(*host, tmp.At("sim/qzd.ini"));
+    ini.at(0) = tmp.At("sim/qzd_campaign/Guadalcanal");
+    ini.at(1) = tmp.At("sim") + "\\PilotLog\\Briggs.log";
+    platform::WriteLines(*host, tmp.At("sim/qzd.ini"), ini);
+    host->SetCurrentFolder(tmp.At("sim"));
+    form = std::make_unique<MainForm>(app);
+    form->seed_random = [](Random& r) { r.set_seed(7); };
+    form->Activate();
+  }
+  std::string Campaign(const std::string& name) { return tmp.Read("sim/qzd_campaign/Guadalcanal/" + name); }
+  void Replace(const std::string& name, const std::string& from, const std::string& to) {
+    std::string text = Campaign(name);
+    text.replace(text.find(from), from.size(), to);
+    tmp.Write("sim/qzd_campaign/Guadalcanal/" + name, text);
+  }
+  const std::vector<formkit::ShownBox>& boxes() { return app.recorded_boxes().shown; }
+  void GenerateAndExpectTheBox(const std::string& start) {
+    app.recorded_boxes().shown.clear();
+    form->MissionButton.Click();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text.rfind(start, 0), 0u) << boxes()[0].text;
+    EXPECT_FALSE(form->MissionButton.visible);
+  }
+  void GenerateAndExpectSuccess() {
+    app.recorded_boxes().shown.clear();
+    form->MissionButton.Click();
+    EXPECT_TRUE(boxes().empty()) << boxes().front().text;
+    EXPECT_EQ(form->Panel1.caption.rfind("Mission Generated:  ", 0), 0u) << form->Panel1.caption;
+  }
+
+  testsupport::TempFolder tmp;
+  std::unique_ptr<platform::Host> host;
+  formkit::Application app;
+  std::unique_ptr<MainForm> form;
+};
+
+TEST_F(PickerWindow, AircraftPickerRepairsSquadronsQzd) {
+  ASSERT_TRUE(boxes().empty()) << boxes().front().text;
+  Replace("squadrons.qzd", "type_id=a6m2", "type_id=A6M9");
+  GenerateAndExpectTheBox("No aircraft folder found for a6m9.\r\nPlease supply the path to a plane\r\n");
+  Pickers& p = form->pickers;
+  EXPECT_TRUE(p.RepoPlaneBox.visible);
+  EXPECT_TRUE(p.RepoPlaneBox.enabled);
+  EXPECT_FALSE(p.InfraListBox.visible);
+  EXPECT_FALSE(form->Panel2.visible);
+  EXPECT_EQ(form->Panel1.caption, "Select a Plane from the Aircraft Folder");
+  EXPECT_EQ(p.missing_vehicle, "a6m9");
+
+  // A folder without a description file, then one outside aircraft\, are not taken.
+  const std::string before = Campaign("squadrons.qzd");
+  p.RepoPlaneBox.UserChoose(tmp.At("sim/aircraft"));
+  p.RepoPlaneBox.UserChoose(tmp.At("sim/ships/kagero"));
+  EXPECT_TRUE(p.RepoPlaneBox.visible);
+  EXPECT_EQ(Campaign("squadrons.qzd"), before);
+
+  p.RepoPlaneBox.UserChoose(tmp.At("sim/aircraft/a6m2"));
+  EXPECT_FALSE(p.RepoPlaneBox.visible);
+  EXPECT_TRUE(form->MissionButton.visible);
+  EXPECT_TRUE(form->Panel2.visible);
+  EXPECT_EQ(Campaign("squadrons.qzd").find("A6M9"), std::string::npos);
+  EXPECT_EQ(host->CurrentFolder(), tmp.At("sim/aircraft/a6m2"));  // the choice made it current
+  GenerateAndExpectSuccess();
+}
+
+TEST_F(PickerWindow, ShipPickerRepairsShipsQzd) {
+  Replace("ships.qzd", "name=kagero Oyashio", "name=kagerox Oyashio");
+  GenerateAndExpectTheBox("No Matching DP File was found for kagerox.");
+  Pickers& p = form->pickers;
+  EXPECT_TRUE(p.ShipListBox.visible);
+  EXPECT_TRUE(p.ShipFileBox.visible);
+  EXPECT_FALSE(p.RepoPlaneBox.visible);
+  EXPECT_TRUE(form->Panel2.visible);
+  EXPECT_EQ(form->Panel1.caption, "Select a Ship from the Ships Folder");
+
+  p.ShipListBox.UserChoose(tmp.At("sim/ships/kagero"));
+  EXPECT_FALSE(p.ShipListBox.visible);
+  EXPECT_NE(Campaign("ships.qzd").find("name=kagero Oyashio\r\n"), std::string::npos);
+  GenerateAndExpectSuccess();
+}
+
+TEST_F(PickerWindow, ObjectPickerTakesADescriptionFileFromObjectsDp) {
+  Replace("infrastructures.qzd", "name=hangar_jp", "name=hangar_xx");
+  GenerateAndExpectTheBox("In the INFRASTRUCTURES.QZD file, \"hangar_xx\" is listed, however,");
+  Pickers& p = form->pickers;
+  EXPECT_TRUE(p.InfraListBox.visible);
+  EXPECT_TRUE(p.InfraFileBox.visible);
+  EXPECT_FALSE(form->Panel2.visible);
+  EXPECT_EQ(form->Panel1.caption, "Select a Plane, Ship, or Object's DP.");
+
+  // The folder alone is not taken; its file list follows it, and the file is.
+  p.InfraListBox.UserChoose(tmp.At("sim/objects_dp"));
+  EXPECT_TRUE(p.InfraListBox.visible);
+  ASSERT_EQ(p.InfraFileBox.items(), (std::vector<std::string>{"aa_gun_us.dp", "fuel_depot.dp", "hangar_jp.dp"}));
+  p.InfraFileBox.UserChoose(2);
+  EXPECT_FALSE(p.InfraListBox.visible);
+  EXPECT_FALSE(p.InfraFileBox.visible);
+  EXPECT_TRUE(form->Panel2.visible);
+  EXPECT_EQ(form->Panel1.caption, "hangar_jp");
+  EXPECT_NE(Campaign("infrastructures.qzd").find("name=hangar_jp\r\n"), std::string::npos);
+  GenerateAndExpectSuccess();
+}
+
+}  // namespace
+}  // namespace qzd
