@@ -19,7 +19,8 @@
 #include "platform/host.h"
 #include "platform/textlines.h"
 #include "postproc/korvane.h"
-#include "postproc/mission_fixtures.h"
+#include "testsupport/file_damage.h"
+#include "testsupport/korvane_mission_fixture.h"
 #include "textfile/scripted_window.h"
 
 namespace korvane {
@@ -35,24 +36,17 @@ struct Case {
 
 using Lines = std::vector<std::string>;
 
-// Every run of digits of `line` replaced by `with`.
+using testsupport::damage::CutAfter;
+using testsupport::damage::LongValue;
+using testsupport::damage::Without;
+
 std::string Numbers(const std::string& line, const std::string& with) {
-  return std::regex_replace(line, std::regex("[0-9]+"), with);
+  return testsupport::damage::ReplaceNumbers(line, with);
 }
 
-// The value after the first "=" (or the whole line) made 300+ characters long.
-std::string Long(const std::string& line) {
-  std::size_t eq = line.find('=');
-  std::string fill(300, 'W');
-  return eq == std::string::npos ? line + fill : line.substr(0, eq + 1) + fill + line.substr(eq + 1);
-}
-
-// Every line of `lines` changed by `change`.
-template <typename F>
-std::string EveryLine(const Lines& lines, F change) {
-  Lines copy;
-  for (const std::string& line : lines) copy.push_back(change(line));
-  return platform::JoinLines(copy);
+// Every line of `lines` changed by `change`, joined again.
+std::string EveryLine(const Lines& lines, const testsupport::damage::LineChange& change) {
+  return platform::JoinLines(testsupport::damage::EveryLine(lines, change));
 }
 
 // The file with its sections from the first line beginning with `from` up to the
@@ -75,9 +69,9 @@ std::string Repeated(const Lines& lines, const std::string& from, const std::str
 // each from its own starting line so that together they reach most lines.
 std::vector<std::pair<std::string, std::string>> Damaged(const std::string& bytes, std::size_t step) {
   const Lines lines = platform::SplitLines(bytes);
-  std::string tenTimes, crOnly;
+  std::string tenTimes;
   for (int i = 0; i < 10; ++i) tenTimes += bytes;
-  for (const std::string& line : lines) crOnly += line + "\r";
+  const std::string crOnly = testsupport::damage::JoinedWith(lines, "\r");
   std::vector<std::pair<std::string, std::string>> out = {
       {"empty", ""},
       {"no line end", bytes.substr(0, bytes.size() - 2)},
@@ -88,31 +82,27 @@ std::vector<std::pair<std::string, std::string>> Damaged(const std::string& byte
       {"all huge", EveryLine(lines, [](const std::string& l) { return Numbers(l, "99999999999"); })},
       {"all negative", EveryLine(lines, [](const std::string& l) { return Numbers(l, "-7"); })},
       {"all non-number", EveryLine(lines, [](const std::string& l) { return Numbers(l, "x"); })},
-      {"all long", EveryLine(lines, Long)},
+      {"all long", EveryLine(lines, [](const std::string& l) { return LongValue(l); })},
       {"all with NUL and high bytes",
        EveryLine(lines, [](const std::string& l) { return l + std::string("\0\xff\xe9", 3); })},
   };
-  auto with = [&](std::size_t i, const Lines& replacement) {
+  auto with = [&](std::size_t i, const std::string& replacement) {
     Lines copy = lines;
-    copy.erase(copy.begin() + static_cast<long>(i));
-    copy.insert(copy.begin() + static_cast<long>(i), replacement.begin(), replacement.end());
+    copy[i] = replacement;
     return platform::JoinLines(copy);
   };
   const std::vector<std::pair<std::string, std::function<std::optional<std::string>(std::size_t)>>> kinds = {
       {"cut after",
-       [&](std::size_t i) -> std::optional<std::string> {
-         return platform::JoinLines(Lines(lines.begin(), lines.begin() + static_cast<long>(i) + 1));
-       }},
-      {"removed", [&](std::size_t i) -> std::optional<std::string> { return with(i, {}); }},
+       [&](std::size_t i) -> std::optional<std::string> { return platform::JoinLines(CutAfter(lines, i + 1)); }},
+      {"removed", [&](std::size_t i) -> std::optional<std::string> { return platform::JoinLines(Without(lines, i)); }},
       {"doubled",
        [&](std::size_t i) -> std::optional<std::string> {
-         return with(i, {lines[i], lines[i]});
+         return platform::JoinLines(testsupport::damage::Repeated(lines, i, 2));
        }},
-      {"long", [&](std::size_t i) -> std::optional<std::string> { return with(i, {Long(lines[i])}); }},
-      {"huge",
-       [&](std::size_t i) -> std::optional<std::string> { return with(i, {Numbers(lines[i], "99999999999")}); }},
-      {"negative", [&](std::size_t i) -> std::optional<std::string> { return with(i, {Numbers(lines[i], "-7")}); }},
-      {"non-number", [&](std::size_t i) -> std::optional<std::string> { return with(i, {Numbers(lines[i], "x")}); }},
+      {"long", [&](std::size_t i) -> std::optional<std::string> { return with(i, LongValue(lines[i])); }},
+      {"huge", [&](std::size_t i) -> std::optional<std::string> { return with(i, Numbers(lines[i], "99999999999")); }},
+      {"negative", [&](std::size_t i) -> std::optional<std::string> { return with(i, Numbers(lines[i], "-7")); }},
+      {"non-number", [&](std::size_t i) -> std::optional<std::string> { return with(i, Numbers(lines[i], "x")); }},
   };
   for (std::size_t k = 0; k < kinds.size(); ++k) {
     for (std::size_t i = k % step; i < lines.size(); i += step) {

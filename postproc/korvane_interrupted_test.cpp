@@ -10,7 +10,7 @@
 #include "platform/host_wrapper.h"
 #include "platform/textlines.h"
 #include "postproc/korvane.h"
-#include "postproc/mission_fixtures.h"
+#include "testsupport/korvane_mission_fixture.h"
 #include "textfile/scripted_window.h"
 
 namespace korvane {

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "platform/host.h"
-#include "postproc/mission_fixtures.h"
+#include "testsupport/korvane_mission_fixture.h"
 #include "testsupport/temp_folder.h"
 #include "testsupport/tmux_session.h"
 

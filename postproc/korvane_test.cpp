@@ -11,7 +11,7 @@
 
 #include "platform/host.h"
 #include "platform/textlines.h"
-#include "postproc/mission_fixtures.h"
+#include "testsupport/korvane_mission_fixture.h"
 #include "testsupport/temp_folder.h"
 #include "textfile/scripted_window.h"
 

@@ -18,8 +18,9 @@
 #include "platform/host.h"
 #include "platform/host_wrapper.h"
 #include "platform/textlines.h"
-#include "preproc/campaign_fixtures.h"
 #include "preproc/zorv_program.h"
+#include "testsupport/file_damage.h"
+#include "testsupport/zorv_campaign_fixture.h"
 #include "textfile/runtime.h"
 #include "textfile/scripted_window.h"
 
@@ -83,10 +84,7 @@ std::vector<std::pair<std::string, Lines>> CampaignFiles(bool exchanged) {
 }
 
 // Every number of a line (a run of digits) replaced by `by`.
-std::string ReplaceNumbers(const std::string& line, const std::string& by) {
-  static const std::regex kDigits("[0-9]+");
-  return std::regex_replace(line, kDigits, by);
-}
+using testsupport::damage::ReplaceNumbers;
 
 // The cases; `line_by_line` adds the cases of single lines (every line of a short file,
 // every second line of a long one).
@@ -104,28 +102,17 @@ std::vector<Case> Cases(const std::vector<std::pair<std::string, Lines>>& campai
       {"overflowing", [](const std::string& l) { return ReplaceNumbers(l, "9E99"); }},
       {"negative", [](const std::string& l) { return ReplaceNumbers(l, "-$&"); }},
       {"no number", [](const std::string& l) { return ReplaceNumbers(l, "x#"); }},
-      {"very long", [](const std::string& l) { return l + std::string(300, 'W'); }},
+      {"very long", [](const std::string& l) { return testsupport::damage::LongLine(l); }},
   };
   for (const std::string& file : kInputs) {
     const Lines original = lines_of(file);
     cases.push_back({"missing", file, [](const Lines&) { return std::nullopt; }, {}, {}});
     cases.push_back({"empty", file, [](const Lines&) { return Lines{}; }, {}, {}});
-    cases.push_back({"repeated 40 times",
-                     file,
-                     [](const Lines& l) {
-                       Lines all;
-                       for (int i = 0; i < 40; ++i) fixtures::Append(all, l);
-                       return all;
-                     },
-                     {},
-                     {}});
+    cases.push_back(
+        {"repeated 40 times", file, [](const Lines& l) { return testsupport::damage::Repeated(l, 40); }, {}, {}});
     // Odd bytes: line ends of one kind only, an end-of-file byte or NUL bytes inside.
     auto joined = [](const std::string& end) {
-      return [end](const Lines& l) {
-        std::string all;
-        for (const std::string& line : l) all += line + end;
-        return Lines{all};
-      };
+      return [end](const Lines& l) { return Lines{testsupport::damage::JoinedWith(l, end)}; };
     };
     cases.push_back({"CR line ends", file, joined("\r"), {}, {}});
     cases.push_back({"LF CR line ends", file, joined("\n\r"), {}, {}});
@@ -142,30 +129,16 @@ std::vector<Case> Cases(const std::vector<std::pair<std::string, Lines>>& campai
     for (const auto& [what, change] : line_damages)
       cases.push_back({"every line " + what,
                        file,
-                       [change](const Lines& l) {
-                         Lines damaged;
-                         for (const std::string& line : l) damaged.push_back(change(line));
-                         return damaged;
-                       },
+                       [change](const Lines& l) { return testsupport::damage::EveryLine(l, change); },
                        {},
                        {}});
     const std::size_t step = original.size() > 40 ? 2 : 1;
     for (std::size_t at = 0; line_by_line && at < original.size(); at += step) {
       const std::string where = "line " + std::to_string(at + 1);
-      cases.push_back({"cut after " + where,
-                       file,
-                       [at](const Lines& l) { return Lines(l.begin(), l.begin() + std::min(at, l.size())); },
-                       {},
-                       {}});
-      cases.push_back({"without " + where,
-                       file,
-                       [at](const Lines& l) {
-                         Lines less = l;
-                         if (at < less.size()) less.erase(less.begin() + static_cast<long>(at));
-                         return less;
-                       },
-                       {},
-                       {}});
+      cases.push_back(
+          {"cut after " + where, file, [at](const Lines& l) { return testsupport::damage::CutAfter(l, at); }, {}, {}});
+      cases.push_back(
+          {"without " + where, file, [at](const Lines& l) { return testsupport::damage::Without(l, at); }, {}, {}});
       for (const auto& [what, change] : line_damages) {
         if (change(original[at]) == original[at]) continue;
         cases.push_back({where + " " + what,

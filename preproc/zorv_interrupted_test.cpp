@@ -11,8 +11,8 @@
 
 #include "platform/host_wrapper.h"
 #include "platform/textlines.h"
-#include "preproc/campaign_fixtures.h"
 #include "preproc/zorv_program.h"
+#include "testsupport/zorv_campaign_fixture.h"
 #include "textfile/scripted_window.h"
 
 namespace zorv {

@@ -11,8 +11,9 @@
 
 #include "platform/host_wrapper.h"
 #include "platform/textlines.h"
-#include "preproc/campaign_fixtures.h"
 #include "testsupport/temp_folder.h"
+#include "testsupport/zorv_campaign_fixture.h"
+#include "testsupport/zorv_screen_fixture.h"
 #include "textfile/scripted_window.h"
 
 namespace zorv {
@@ -137,20 +138,7 @@ TEST(ZorvRun, WithoutSquadzTheScreenHasNoExchangeAndNothingMoves) {
 
   EXPECT_EQ(c.Run(), textfile::Outcome::kEndPrompt);
 
-  const std::vector<std::string> screen = {"",
-                                           "Remember the mission generation sequence:",
-                                           "",
-                                           "1. Run this application first.",
-                                           "2. Run QZD and generate a mission.",
-                                           "3. Run KORVANE.",
-                                           "4. Fly the mission.",
-                                           "",
-                                           "",
-                                           "Repeat steps 1 through 4 to generate and fly another mission.",
-                                           "",
-                                           "Hit [ENTER} to continue.",
-                                           "?"};
-  EXPECT_EQ(Screen(c.window(), 0), screen);
+  EXPECT_EQ(Screen(c.window(), 0), testsupport::ZorvInstructionScreen(false));
   EXPECT_EQ(c.window().LastScreen().back(), "Press any key to continue");
   EXPECT_TRUE(c.window().Boxes().empty());
 
@@ -217,24 +205,7 @@ TEST(ZorvRun, ExchangeScreenAndTwoRunsGiveTheFilesBack) {
   c.Put("SquadZ.QZD", other);  // names resolve without regard to case
 
   c.Run();
-  const std::vector<std::string> screen = {
-      "SQUADZ file detected, 'squadrons' file swapping enabled.",
-      "",
-      "Remember the mission generation sequence:",
-      "",
-      "1. Run this application first.",
-      "2. Run QZD and generate a mission.",
-      "3. Run KORVANE.",
-      "4. Fly the mission.",
-      "5. Run QZD and generate another mission, but do not fly the mission.",
-      "",
-      "Step 5 causes QZD to correctly apply losses to the active 'squadrons' file.",
-      "",
-      "Repeat steps 1 through 5 to generate and fly another mission.",
-      "",
-      "Hit [ENTER} to continue.",
-      "?"};
-  EXPECT_EQ(Screen(c.window(), 0), screen);
+  EXPECT_EQ(Screen(c.window(), 0), testsupport::ZorvInstructionScreen(true));
   EXPECT_EQ(c.Get("squadrons.qzd"), other);
   EXPECT_EQ(c.Get("squadz.qzd"), kActiveSquadrons);  // takes the name squadz.qzd
 

@@ -15,6 +15,7 @@
 #include "preproc/zorv_program.h"
 #include "testsupport/temp_folder.h"
 #include "testsupport/tmux_session.h"
+#include "testsupport/zorv_screen_fixture.h"
 #include "textfile/scripted_window.h"
 
 namespace zorv {
@@ -75,14 +76,7 @@ TEST(ZorvTerminal, RunsOnACopyOfTheSampleCampaign) {
     std::string last;
     const std::string instructions =
         RunInTerminal(tmux, folder.At("real/Guadalcanal/zorv"), folder.At("exit_code"), boxes, last);
-    EXPECT_EQ(
-        Rows(instructions),
-        (std::vector<std::string>{
-            "SQUADZ file detected, 'squadrons' file swapping enabled.", "", "Remember the mission generation sequence:",
-            "", "1. Run this application first.", "2. Run QZD and generate a mission.", "3. Run KORVANE.",
-            "4. Fly the mission.", "5. Run QZD and generate another mission, but do not fly the mission.", "",
-            "Step 5 causes QZD to correctly apply losses to the active 'squadrons' file.", "",
-            "Repeat steps 1 through 5 to generate and fly another mission.", "", "Hit [ENTER} to continue.", "?"}));
+    EXPECT_EQ(Rows(instructions), testsupport::ZorvInstructionScreen(true));
     // The end prompt on the bottom row, the rows above as they were.
     const auto end = Rows(last);
     ASSERT_EQ(end.size(), 25u);

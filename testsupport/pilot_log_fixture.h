@@ -11,6 +11,7 @@
 
 #include "generator/core/qzd.h"
 #include "platform/host.h"
+#include "testsupport/crlf.h"
 
 namespace qzd {
 namespace {
@@ -19,11 +20,7 @@ const std::string kMain = "\\sim\\";
 const std::string kCampaign = "\\sim\\qzd_campaign\\Guadalcanal";
 const std::string kLog = "\\sim\\PilotLog\\Briggs.log";
 
-std::string Crlf(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& l : lines) out += l + "\r\n";
-  return out;
-}
+using testsupport::Crlf;
 
 const std::string kCampaignFile =
     Crlf({"time=08:00", "date=10/10/1942", "end_date=28/02/1943", "side=North", "", "[frontline.0]",

@@ -8,6 +8,7 @@
 
 #include "generator/core/qzd.h"
 #include "platform/failure.h"
+#include "testsupport/crlf.h"
 #include "testsupport/failure_of.h"
 #include "testsupport/sample_folder_fixture.h"
 #include "testsupport/temp_folder.h"
@@ -19,11 +20,7 @@ const std::string kMain = "\\sim\\";
 const std::string kCampaign = "\\sim\\qzd_campaign\\Guadalcanal";
 
 // Lines joined with CR LF, each line ended.
-std::string Crlf(std::initializer_list<const char*> lines) {
-  std::string out;
-  for (const char* l : lines) out += std::string(l) + "\r\n";
-  return out;
-}
+using testsupport::Crlf;
 
 class AirfieldsTest : public ::testing::Test {
  protected:

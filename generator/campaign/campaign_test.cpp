@@ -10,6 +10,7 @@
 
 #include "generator/core/qzd.h"
 #include "platform/failure.h"
+#include "testsupport/crlf.h"
 #include "testsupport/sample_folder_fixture.h"
 #include "testsupport/temp_folder.h"
 
@@ -20,11 +21,7 @@ const std::string kMain = "\\sim\\";
 const std::string kCampaign = "\\sim\\qzd_campaign\\Guadalcanal";
 const std::string kCampaignFile = kCampaign + "\\campaign.qzd";
 
-std::string Crlf(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& l : lines) out += l + "\r\n";
-  return out;
-}
+using testsupport::Crlf;
 
 // The first seed whose draws give the wanted values: each pair is (n, Random(n)).
 std::uint32_t SeedFor(const std::vector<std::pair<int, int>>& draws) {

@@ -10,6 +10,7 @@
 
 #include "generator/core/qzd.h"
 #include "platform/host.h"
+#include "testsupport/crlf.h"
 #include "testsupport/failure_of.h"
 
 namespace qzd {
@@ -21,11 +22,7 @@ const std::string kMain = "\\sim\\";
 const std::string kCampaign = "\\sim\\qzd_campaign\\Test";
 const std::string kFile = kCampaign + "\\infrastructures.qzd";
 
-std::string Crlf(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& l : lines) out += l + "\r\n";
-  return out;
-}
+using testsupport::Crlf;
 
 std::vector<std::string> UnitType(int n, int type_id, int family, const std::string& name) {
   return {"[unit_type." + std::to_string(n) + "]", "type_id=" + std::to_string(type_id),

@@ -11,6 +11,7 @@
 
 #include "generator/core/qzd.h"
 #include "platform/host.h"
+#include "testsupport/crlf.h"
 #include "testsupport/failure_of.h"
 
 namespace qzd {
@@ -22,11 +23,7 @@ const std::string kMain = "\\sim\\";
 const std::string kCampaign = "\\sim\\qzd_campaign\\Test";
 const std::string kFile = kCampaign + "\\infrastructures.qzd";
 
-std::string Crlf(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& l : lines) out += l + "\r\n";
-  return out;
-}
+using testsupport::Crlf;
 
 // An installation type of infrastructures.qzd and its units (header number, status, latitude, longitude).
 struct Unit {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "testsupport/taskforce_test_fixture.h"
+#include "testsupport/taskforce_fixture.h"
 
 namespace qzd {
 namespace {

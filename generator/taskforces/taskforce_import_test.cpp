@@ -9,6 +9,7 @@
 
 #include "generator/core/qzd.h"
 #include "platform/failure.h"
+#include "testsupport/crlf.h"
 #include "testsupport/failure_of.h"
 #include "testsupport/sample_folder_fixture.h"
 #include "testsupport/temp_folder.h"
@@ -22,11 +23,7 @@ const std::string kMain = "\\sim\\";
 const std::string kCampaign = "\\sim\\qzd_campaign\\Guadalcanal";
 const std::string kTaskforces = kCampaign + "\\taskforces.qzd";
 
-std::string Crlf(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& l : lines) out += l + "\r\n";
-  return out;
-}
+using testsupport::Crlf;
 
 // A unit-type section of a mission.
 std::vector<std::string> UnitType(int n, int family, const std::string& name) {

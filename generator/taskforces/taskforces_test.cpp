@@ -7,7 +7,7 @@
 #include <regex>
 
 #include "generator/taskforces/ships.h"
-#include "testsupport/taskforce_test_fixture.h"
+#include "testsupport/taskforce_fixture.h"
 
 namespace qzd {
 namespace {

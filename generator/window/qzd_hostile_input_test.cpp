@@ -27,6 +27,7 @@
 
 #include "generator/window/main_form.h"
 #include "platform/host.h"
+#include "testsupport/file_damage.h"
 
 namespace qzd {
 namespace {
@@ -82,6 +83,8 @@ struct Case {
   std::optional<std::string> bytes;  // nullopt: the file is missing
 };
 
+namespace damage = testsupport::damage;
+
 // The damaged copies of one file.
 std::vector<Case> DamagedCopies(const std::string& file, const std::string& original) {
   std::vector<Case> cases;
@@ -97,15 +100,11 @@ std::vector<Case> DamagedCopies(const std::string& file, const std::string& orig
       cases.push_back(
           {"cut within line " + std::to_string(k + 1), file, Join(lines, k) + lines[k].substr(0, lines[k].size() / 2)});
   }
-  std::string lf_only;
-  for (const std::string& line : lines) lf_only += line + "\n";
-  cases.push_back({"LF line ends", file, lf_only});
+  cases.push_back({"LF line ends", file, damage::JoinedWith(lines, "\n")});
   const std::regex number("[0-9]+");
   for (std::size_t k = 0; k < n; k += step) {
     const std::string at = " line " + std::to_string(k + 1);
-    std::vector<std::string> without = lines;
-    without.erase(without.begin() + static_cast<std::ptrdiff_t>(k));
-    cases.push_back({"without" + at, file, Join(without, n)});
+    cases.push_back({"without" + at, file, Join(damage::Without(lines, k), n)});
     // Each of the first three numbers of the line on its own, made huge (past an integer)
     // and zero, or large (an integer) and negative, in turn.
     auto match = std::sregex_iterator(lines[k].begin(), lines[k].end(), number);
@@ -147,14 +146,13 @@ std::vector<Case> DamagedCopies(const std::string& file, const std::string& orig
   cases.push_back({"repeated 40 times", file, repeated});
   cases.push_back({"renumbered 40 times", file, renumbered});
   for (std::size_t k = 0; k < n; k += 3 * step) {
-    std::vector<std::string> more = lines;
-    more.insert(more.begin() + static_cast<std::ptrdiff_t>(k), 200, lines[k]);
+    const std::vector<std::string> more = damage::Repeated(lines, k, 201);
     cases.push_back({"line " + std::to_string(k + 1) + " 200 times", file, Join(more, more.size())});
   }
   // Every number of the file at once.
   for (const char* by : {"99999999999", "99999", "-$&", "x"}) {
-    std::vector<std::string> changed = lines;
-    for (std::string& line : changed) line = std::regex_replace(line, number, by);
+    const std::vector<std::string> changed =
+        damage::EveryLine(lines, [by](const std::string& line) { return damage::ReplaceNumbers(line, by); });
     cases.push_back({std::string("all numbers ") + by, file, Join(changed, n)});
   }
   return cases;

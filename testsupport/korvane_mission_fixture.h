@@ -5,22 +5,14 @@
 #include <string>
 
 #include "platform/host.h"
+#include "testsupport/crlf.h"
 
 namespace korvane::fixtures {
 
-// LF line ends to CR LF.
-inline std::string CrLf(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
 // The mission of postproc/testdata/<name>, with CR LF line ends.
 inline std::string Mission(const std::string& name) {
-  return CrLf(platform::NewDiskHost()->ReadFile(std::string(SUITE_SOURCE_DIR) + "/postproc/testdata/" + name));
+  return testsupport::LfToCrlf(
+      platform::NewDiskHost()->ReadFile(std::string(SUITE_SOURCE_DIR) + "/postproc/testdata/" + name));
 }
 
 }  // namespace korvane::fixtures

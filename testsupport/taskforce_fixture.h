@@ -14,6 +14,7 @@
 #include "platform/failure.h"
 #include "platform/host.h"
 #include "platform/textlines.h"
+#include "testsupport/crlf.h"
 #include "testsupport/failure_of.h"
 
 namespace qzd::testfixture {
@@ -21,12 +22,7 @@ namespace qzd::testfixture {
 inline const std::string kMain = "\\sim\\";
 inline const std::string kCampaign = "\\sim\\qzd_campaign\\Test";
 
-// Lines each ended with CR LF.
-inline std::string Crlf(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& l : lines) out += l + "\r\n";
-  return out;
-}
+using testsupport::Crlf;
 
 // One ships.qzd record in the file's layout.
 inline std::string ShipRecord(int n, const std::string& name, const std::string& date, int country, int skill,
