@@ -12,6 +12,7 @@
 #include "platform/failure.h"
 #include "testsupport/crlf.h"
 #include "testsupport/sample_folder_fixture.h"
+#include "testsupport/seed_for.h"
 #include "testsupport/temp_folder.h"
 
 namespace qzd {
@@ -22,21 +23,6 @@ const std::string kCampaign = "\\sim\\qzd_campaign\\Guadalcanal";
 const std::string kCampaignFile = kCampaign + "\\campaign.qzd";
 
 using testsupport::Crlf;
-
-// The first seed whose draws give the wanted values: each pair is (n, Random(n)).
-std::uint32_t SeedFor(const std::vector<std::pair<int, int>>& draws) {
-  for (std::uint32_t seed = 0;; ++seed) {
-    Random r(seed);
-    bool match = true;
-    for (const auto& [n, value] : draws) {
-      if (r(n) != value) {
-        match = false;
-        break;
-      }
-    }
-    if (match) return seed;
-  }
-}
 
 std::string PlayerRecord(const std::string& aircraft) {
   return Crlf({"[player squadron]", "name=VMF-223", "allegiance=3", "type_id=" + aircraft, "update=01/01/1943",
@@ -89,7 +75,7 @@ TEST_F(CampaignTest, ClockAdvance) {
     std::string time, date;
     bool night;
     std::string aircraft;
-    std::vector<std::pair<int, int>> draws;  // the clock's draws
+    std::vector<Random::Draw> draws;  // the clock's draws
     std::string new_time, new_date;
   };
   const std::vector<Case> cases = {
@@ -324,7 +310,7 @@ TEST_F(CampaignTest, FrontMoves) {
     int sign;
     bool movement;
     std::int64_t bonus;
-    std::vector<std::pair<int, int>> draws;
+    std::vector<Random::Draw> draws;
     std::string moved;  // from S9* 20.00' (9,333,333)
   };
   const std::vector<Case> cases = {
@@ -366,7 +352,7 @@ TEST_F(CampaignTest, FrontMoves) {
     EXPECT_EQ(q.campaign.objective_bonus, c.bonus);
     // Exactly the draws of the year were made.
     Random mirror(seed);
-    for (const auto& d : c.draws) mirror(d.first);
+    for (const auto& d : c.draws) mirror(d.range);
     EXPECT_EQ(q.random.seed(), mirror.seed());
   }
   // A result of 0 becomes 1.

@@ -4,15 +4,13 @@
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "generator/simulator/aircraft_data.h"
-#include "platform/failure.h"
+#include "generator/taskforces/taskforce_import.h"
 #include "platform/file_names.h"
 #include "platform/textlines.h"
 
 namespace qzd {
 
 namespace {
-
-const std::string kCrLf = "\r\n";
 
 struct InstallationType {
   std::string type_id_line;  // the mission's "type_id=" line, which its units repeat
@@ -35,12 +33,7 @@ std::vector<InstallationType> InstallationTypes(const std::vector<std::string>& 
 
 }  // namespace
 
-void RequireInfrastructuresFile(const Qzd& q) {
-  if (!q.host.FileExists(q.settings.CampaignFile(files::kInfrastructures)))
-    throw platform::Failure(
-        "The infrastructures.qzd file was not found.  Please ensure that a campaign has been selected." + kCrLf +
-        "Open the File menu and select a campaign from the \"qzd_campaign\" folder.");
-}
+void RequireInfrastructuresFile(const Qzd& q) { RequireCampaignFileForImport(q, files::kInfrastructures); }
 
 std::string InfrastructuresFromMission(Qzd& q, const std::vector<std::string>& mission) {
   std::string out;
@@ -72,10 +65,7 @@ std::string InfrastructuresFromMission(Qzd& q, const std::vector<std::string>& m
 }
 
 void ImportInfrastructures(Qzd& q, const std::string& chosen_file) {
-  const std::string mission_name = q.settings.MainFile(files::kMissionsFolder + platform::BaseName(chosen_file));
-  if (!q.host.FileExists(mission_name))
-    throw platform::Failure("The file being imported must be in the Mission folder.");
-  const std::vector<std::string> mission = platform::ReadLines(q.host, mission_name);
+  const std::vector<std::string> mission = MissionToImport(q, chosen_file);
   q.host.WriteFile(q.settings.CampaignFile(files::kInfrastructures), InfrastructuresFromMission(q, mission));
   q.face.title = "Infrastructures file successfully created.";
 }

@@ -13,6 +13,7 @@
 #include "platform/host.h"
 #include "testsupport/crlf.h"
 #include "testsupport/failure_of.h"
+#include "testsupport/seed_for.h"
 
 namespace qzd {
 namespace {
@@ -42,20 +43,6 @@ std::string Record(int k, const std::string& name, const std::string& country, c
       lines.push_back(l);
   }
   return Crlf(lines);
-}
-
-// The first seed whose draws give the wanted values: each pair is (n, Random(n)).
-std::uint32_t SeedFor(const std::vector<std::pair<int, int>>& draws) {
-  for (std::uint32_t seed = 0;; ++seed) {
-    Random r(seed);
-    bool match = true;
-    for (const auto& [n, value] : draws)
-      if (r(n) != value) {
-        match = false;
-        break;
-      }
-    if (match) return seed;
-  }
 }
 
 class InstallationsTest : public ::testing::Test {

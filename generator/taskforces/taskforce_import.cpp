@@ -54,13 +54,20 @@ std::string PointLine(const std::string& line, int i) {
 
 }  // namespace
 
-void RequireTaskforcesFile(const Qzd& q) {
-  if (!q.host.FileExists(q.settings.CampaignFile(files::kTaskforces)))
-    throw platform::Failure(
-        "The taskforces.qzd file was not found.  Please ensure that a campaign has been "
-        "selected." +
-        kCrLf + "Open the File menu and select a campaign from the \"qzd_campaign\" folder.");
+void RequireCampaignFileForImport(const Qzd& q, const std::string& name) {
+  if (!q.host.FileExists(q.settings.CampaignFile(name)))
+    throw platform::Failure("The " + name + " file was not found.  Please ensure that a campaign has been selected." +
+                            kCrLf + "Open the File menu and select a campaign from the \"qzd_campaign\" folder.");
 }
+
+std::vector<std::string> MissionToImport(const Qzd& q, const std::string& chosen_file) {
+  const std::string mission_name = q.settings.MainFile(files::kMissionsFolder + platform::BaseName(chosen_file));
+  if (!q.host.FileExists(mission_name))
+    throw platform::Failure("The file being imported must be in the Mission folder.");
+  return platform::ReadLines(q.host, mission_name);
+}
+
+void RequireTaskforcesFile(const Qzd& q) { RequireCampaignFileForImport(q, files::kTaskforces); }
 
 std::string TaskforcesFromMission(Qzd& q, const std::vector<std::string>& mission) {
   std::string out;
@@ -103,10 +110,7 @@ std::string TaskforcesFromMission(Qzd& q, const std::vector<std::string>& missio
 }
 
 void ImportTaskForces(Qzd& q, const std::string& chosen_file) {
-  const std::string mission_name = q.settings.MainFile("missions\\" + platform::BaseName(chosen_file));
-  if (!q.host.FileExists(mission_name))
-    throw platform::Failure("The file being imported must be in the Mission folder.");
-  const std::vector<std::string> mission = platform::ReadLines(q.host, mission_name);
+  const std::vector<std::string> mission = MissionToImport(q, chosen_file);
   q.host.WriteFile(q.settings.CampaignFile(files::kTaskforces), TaskforcesFromMission(q, mission));
   q.face.title = "Task Force file successfully created.";
 }

@@ -28,6 +28,15 @@ struct Qzd;
 // import) opens at this folder, relative to the current folder.
 inline constexpr const char* kOpenMissionInitialDir = "Missions";
 
+// What both imports (task forces, installations) share. A campaign file an import replaces
+// must be there before the dialog opens: fails with "The <name> file was not found.  Please
+// ensure that a campaign has been selected." and the line that says how to choose one.
+void RequireCampaignFileForImport(const Qzd& q, const std::string& name);
+// The lines of the mission chosen in the dialog: the file of that name in the main folder's
+// missions folder; fails with "The file being imported must be in the Mission folder." when
+// it is not there.
+std::vector<std::string> MissionToImport(const Qzd& q, const std::string& chosen_file);
+
 // Step 1 of the command, before the dialog: fails when the campaign folder holds no
 // taskforces.qzd (a campaign needs one, possibly empty, before it can import).
 void RequireTaskforcesFile(const Qzd& q);

@@ -4,44 +4,25 @@
 // repairs infrastructures.qzd. Pictures of the open picker are saved.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QPixmap>
 #include <QPushButton>
 
-#include "formkit/qt/qt_window.h"
-#include "generator/window/main_form.h"
-#include "platform/textlines.h"
-#include "testsupport/temp_folder.h"
+#include "generator/window/qt/sample_window.h"
 
 namespace {
 
 TEST(QzdWindowPickers, ObjectPickerOpensAndTakesAFileThroughQt) {
-  testsupport::TempFolder temp;
-  temp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
-  std::unique_ptr<platform::Host> host = platform::NewDiskHost();
-  std::vector<std::string> ini = platform::ReadLines(*host, temp.At("sim/qzd.ini"));
-  ini.at(0) = temp.At("sim/qzd_campaign/Guadalcanal");
-  ini.at(1) = temp.At("sim") + "\\PilotLog\\Briggs.log";
-  platform::WriteLines(*host, temp.At("sim/qzd.ini"), ini);
+  SampleWindow w(7, true);
+  ASSERT_FALSE(w.form.core.settings.main_folder.empty());
+  qzd::MainForm& form = w.form;
+  formkit_qt::Window& window = w.window;
+  formkit::Application& app = w.app;
+  QMainWindow& main = w.main();
+  testsupport::TempFolder& temp = w.temp;
   std::string infra = temp.Read("sim/qzd_campaign/Guadalcanal/infrastructures.qzd");
   infra.replace(infra.find("name=hangar_jp"), 14, "name=hangar_xx");
   temp.Write("sim/qzd_campaign/Guadalcanal/infrastructures.qzd", infra);
-  host->SetCurrentFolder(temp.At("sim"));
-  formkit::Application app(*host, "qzd");
-  qzd::MainForm form(app);
-  form.seed_random = [](qzd::Random& r) { r.set_seed(7); };
-  formkit_qt::Window window(form);
-  QMainWindow& main = window.widget();
-  main.show();
-  main.activateWindow();
-  QElapsedTimer timer;
-  timer.start();
-  while (form.core.settings.main_folder.empty() && timer.elapsed() < 5000)
-    QApplication::processEvents(QEventLoop::AllEvents, 50);
-  ASSERT_FALSE(form.core.settings.main_folder.empty());
 
   qzd::Pickers& p = form.pickers;
   QWidget* folders_widget = window.WidgetFor(p.InfraListBox);

@@ -15,33 +15,17 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "formkit/qt/qt_window.h"
-#include "generator/window/main_form.h"
-#include "platform/textlines.h"
-#include "testsupport/temp_folder.h"
+#include "generator/window/qt/sample_window.h"
 
 namespace {
 
 TEST(QzdWindowSquadronEditor, OpensThroughTheMenuAndShowsThePlayersRecord) {
-  testsupport::TempFolder temp;
-  temp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
-  std::unique_ptr<platform::Host> host = platform::NewDiskHost();
-  std::vector<std::string> ini = platform::ReadLines(*host, temp.At("sim/qzd.ini"));
-  ini.at(0) = temp.At("sim/qzd_campaign/Guadalcanal");
-  platform::WriteLines(*host, temp.At("sim/qzd.ini"), ini);
-  host->SetCurrentFolder(temp.At("sim"));
-  formkit::Application app(*host, "qzd");
-  qzd::MainForm form(app);
-  form.seed_random = [](qzd::Random& r) { r.set_seed(1942); };
-  formkit_qt::Window window(form);
-  QMainWindow& main = window.widget();
-  main.show();
-  main.activateWindow();
-  QElapsedTimer timer;
-  timer.start();
-  while (form.core.settings.main_folder.empty() && timer.elapsed() < 5000)
-    QApplication::processEvents(QEventLoop::AllEvents, 50);
-  ASSERT_FALSE(form.core.settings.main_folder.empty());
+  SampleWindow w(1942, false);
+  ASSERT_FALSE(w.form.core.settings.main_folder.empty());
+  qzd::MainForm& form = w.form;
+  formkit_qt::Window& window = w.window;
+  formkit::Application& app = w.app;
+  QMainWindow& main = w.main();
 
   QWidget* panel = window.WidgetFor(form.PanelEdit);
   ASSERT_NE(panel, nullptr);

@@ -1,0 +1,52 @@
+// SampleWindow: the main form in the real Qt window (offscreen) on a fresh copy of sample/,
+// started as the user starts it: qzd.ini names the campaign folder by its full path (and,
+// when asked, the sample's pilot log), the window is shown and activated, and the start-up
+// sequence has run by the time the constructor returns (a test checks main_folder).
+#pragma once
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "formkit/qt/qt_window.h"
+#include "generator/window/main_form.h"
+#include "platform/textlines.h"
+#include "testsupport/temp_folder.h"
+
+struct SampleWindow {
+  SampleWindow(std::uint32_t seed, bool with_pilot)
+      : host(Prepare(temp, with_pilot)), app(*host, "qzd"), form(app), window(form) {
+    form.seed_random = [seed](qzd::Random& r) { r.set_seed(seed); };
+    main().show();
+    main().activateWindow();
+    QElapsedTimer timer;
+    timer.start();
+    while (form.core.settings.main_folder.empty() && timer.elapsed() < 5000)
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+
+  QMainWindow& main() { return window.widget(); }
+
+  testsupport::TempFolder temp;
+  std::unique_ptr<platform::Host> host;
+  formkit::Application app;
+  qzd::MainForm form;
+  formkit_qt::Window window;
+
+ private:
+  static std::unique_ptr<platform::Host> Prepare(const testsupport::TempFolder& temp, bool with_pilot) {
+    temp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
+    std::unique_ptr<platform::Host> host = platform::NewDiskHost();
+    std::vector<std::string> ini = platform::ReadLines(*host, temp.At("sim/qzd.ini"));
+    ini.at(0) = temp.At("sim/qzd_campaign/Guadalcanal");
+    if (with_pilot) ini.at(1) = temp.At("sim") + "\\PilotLog\\Briggs.log";
+    platform::WriteLines(*host, temp.At("sim/qzd.ini"), ini);
+    host->SetCurrentFolder(temp.At("sim"));
+    return host;
+  }
+};
