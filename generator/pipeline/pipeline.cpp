@@ -10,9 +10,11 @@
 #include "generator/core/text.h"
 #include "generator/core/work_state.h"
 #include "generator/installations/installations.h"
+#include "generator/player/close_escort.h"
 #include "generator/player/pilot_log.h"
 #include "generator/player/player_flight.h"
 #include "generator/player/player_orders.h"
+#include "generator/player/player_row.h"
 #include "generator/simulator/debrief.h"
 #include "generator/squadrons/squadron_update.h"
 #include "generator/taskforces/taskforces.h"
@@ -131,7 +133,9 @@ void MissionButtonClick(Qzd& q) {
   AiPlanning(q);
   // 11. The player's orders, routes and flight.
   PlayerOrders(q);
-  // 12. Close escort when row v flies bombers.       --- not built.
+  PlayerFlightOutput(q);
+  // 12. Close escort when row v flies bombers.
+  if (PlayerRow(q).category > 1) Escort(q, PlayerRowIndex(q));
 
   // 13. The player's unit type, then all unit types, into the air text.
   w.air_text += PlayerUnitTypeText(w);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "generator/ai/ai_output.h"
-#include "generator/core/coords.h"
+#include "generator/core/positions.h"
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "generator/core/work_state.h"

@@ -5,6 +5,7 @@
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "generator/core/work_state.h"
+#include "generator/player/player_row.h"
 #include "generator/simulator/aircraft_data.h"
 #include "platform/failure.h"
 
@@ -90,9 +91,9 @@ std::string PlayerFormationDirective(WorkState& work, int category) {
 
 void PlayerFlightOutput(Qzd& q) {
   WorkState& w = q.work;
-  Row& v = w.At(w.player_row);
+  Row& v = PlayerRow(q);
   const int size = v.plan.flight_size;
-  const int f = w.formation_counter;
+  const int f = w.player_plan.formation;
   if (size >= kFormationSlots) throw TooManyAircraft();  // refused before anything is written
 
   for (int k = 0; k <= size; ++k) WriteUnit(q, v, k);
@@ -121,7 +122,6 @@ void PlayerFlightOutput(Qzd& q) {
   t += "\r\n";
 
   WriteScript(w, 6000 + f);
-  w.player_airfield = w.player_plan.airfield_name;
 }
 
 std::string PlayerUnitTypeText(const WorkState& work) {

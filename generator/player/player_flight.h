@@ -1,12 +1,11 @@
 // The player's flight in the mission: once the player's orders and route are planned, it
 // writes row v (the player's row) into the air text as one unit per aircraft (the first
-// the player's own), the player's formation F (the formation counter as the planning left
-// it) with its slot lines, the main and alternate paths planned for it, and the player's
-// script: time acceleration on at full throttle (trigger, event and action 999) and the
-// turn for home onto the alternate path when the wheel brakes are set after waypoint 2
-// (triggers 998 and 997, event and action 998). It points the held-back enemy patrols'
-// area triggers ("unit XXXX") at the player's formation and hands the player's airfield
-// name to the strings section.
+// the player's own), the player's formation F (as the orders numbered it) with its slot
+// lines, the main and alternate paths planned for it, and the player's script: time
+// acceleration on at full throttle (trigger, event and action 999) and the turn for home
+// onto the alternate path when the wheel brakes are set after waypoint 2 (triggers 998 and
+// 997, event and action 998). It points the held-back enemy patrols'
+// area triggers ("unit XXXX") at the player's formation.
 //
 // Units: "[unit.U]", id 9078 + U, type 3800, named "You", skill 3, no aggression; the
 // first carries "is_player_aircraft=1". Every unit carries the row's payload code text,

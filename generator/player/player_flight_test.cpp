@@ -32,11 +32,10 @@ class PlayerFlightTest : public ::testing::Test {
     w.script.Reset();
     for (int i = 0; i < 3; ++i) w.NewRow();
     w.player_row = 2;
-    w.unit_counter = 11;      // the AI flights' last unit
-    w.formation_counter = 4;  // F, the player's formation
+    w.unit_counter = 11;          // the AI flights' last unit
+    w.player_plan.formation = 4;  // F
     w.player.allegiance_line = "allegiance=3";
     w.player.aircraft = "f4f4";
-    w.player_plan.airfield_name = "Henderson";
     w.player_plan.path_text = "\r\n[waypoint_path.4]\r\nid=5004\r\nwaypoint.0=main\r\n\r\n[waypoint_path.5]\r\n";
     Row& v = w.At(2);
     v.category = 1;
@@ -77,7 +76,6 @@ TEST_F(PlayerFlightTest, FighterPatrolOfFour) {
   EXPECT_EQ(w.unit_counter, 16);  // one above the last player unit
   for (int u = 12; u <= 15; ++u) EXPECT_EQ(w.unit_names.Get(u), "You") << u;
   EXPECT_EQ(w.unit_names.Get(16), "");
-  EXPECT_EQ(w.player_airfield, "Henderson");
 
   EXPECT_EQ(
       w.script.triggers,
