@@ -171,15 +171,22 @@ std::vector<Case> Cases() {
 }
 
 TEST(KorvaneHostileInput, EveryDamagedRunEndsThroughTheErrorBoxOrTheEndPrompt) {
-  // A hang fails the whole test with the case that hung.
+  // A hang fails the whole test with the case that hung: one case that runs for two
+  // minutes (the whole test may take longer on a busy machine).
   std::atomic<const Case*> current{nullptr};
   std::atomic<bool> done{false};
   std::thread watchdog([&] {
-    for (int i = 0; i < 1200 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (!done) {
-      const Case* c = current.load();
-      std::fprintf(stderr, "hang in case: %s\n", c ? c->name.c_str() : "?");
-      std::abort();
+    const Case* watched = nullptr;
+    int still = 0;
+    while (!done) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      const Case* now = current.load();
+      still = now == watched ? still + 1 : 0;
+      watched = now;
+      if (still >= 1200 && !done) {
+        std::fprintf(stderr, "hang in case: %s\n", now ? now->name.c_str() : "?");
+        std::abort();
+      }
     }
   });
 

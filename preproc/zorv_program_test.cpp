@@ -398,7 +398,9 @@ TEST(ZorvRun, FilesAreRewrittenWhole) {
       continue;
     }
     written.insert(change.name);
-    if (change.name != "director") EXPECT_FALSE(change.bytes.empty()) << change.name;
+    if (change.name != "director") {
+      EXPECT_FALSE(change.bytes.empty()) << change.name;
+    }
     last[change.name] = change.bytes;
   }
   for (const char* name : {"squadrons.qzd", "squadz.qzd", "ships.qzd", "taskforces.qzd"})

@@ -14,6 +14,7 @@
 #include "platform/failure.h"
 #include "platform/host.h"
 #include "platform/textlines.h"
+#include "testsupport/campaign_records_fixture.h"
 #include "testsupport/crlf.h"
 #include "testsupport/failure_of.h"
 
@@ -27,11 +28,14 @@ using testsupport::Crlf;
 // One ships.qzd record in the file's layout.
 inline std::string ShipRecord(int n, const std::string& name, const std::string& date, int country, int skill,
                               int waypoint, int ships, const std::vector<std::string>& ship_lines) {
-  std::string out = Crlf({"[squadron." + std::to_string(n) + "]", "name=" + name, "startdt=" + date,
-                          "allegiance=" + std::to_string(country), "skill=" + std::to_string(skill),
-                          "waypoint=" + std::to_string(waypoint), "ships=" + std::to_string(ships)});
-  for (const std::string& l : ship_lines) out += l + "\r\n";
-  return out + "\r\n";
+  return Crlf(testsupport::ShipRecordLines({.number = n,
+                                            .name = name,
+                                            .startdt = date,
+                                            .allegiance = country,
+                                            .skill = skill,
+                                            .waypoint = waypoint,
+                                            .ships = ships,
+                                            .ship_lines = ship_lines}));
 }
 
 // One taskforces.qzd block with `points` path points; point i lies at S(9 + i/10)* i.00',

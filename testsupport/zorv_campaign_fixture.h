@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/campaign_records_fixture.h"
+
 namespace zorv::fixtures {
 
 using Lines = std::vector<std::string>;
@@ -14,14 +16,16 @@ inline void Append(Lines& to, const Lines& more) { to.insert(to.end(), more.begi
 
 // A ship record whose first `sunk` ship lines are lost.
 inline Lines ShipRecord(int number, const std::string& name, int nation, int waypoint, int sunk = 0) {
-  Lines lines = {"[squadron." + std::to_string(number) + "]", "name=" + name, "startdt=01/08/1942",
-                 "allegiance=" + std::to_string(nation),      "skill=2",      "waypoint=" + std::to_string(waypoint),
-                 "ships=" + std::to_string(8 - sunk)};
+  Lines ship_lines;
   for (int slot = 0; slot < 8; ++slot)
-    lines.push_back(slot < sunk ? "name=dd_fletcher Sunk"
-                                : "name=dd_fletcher " + name + " " + std::to_string(slot + 1));
-  lines.push_back("");
-  return lines;
+    ship_lines.push_back(slot < sunk ? "name=dd_fletcher Sunk"
+                                     : "name=dd_fletcher " + name + " " + std::to_string(slot + 1));
+  return testsupport::ShipRecordLines({.number = number,
+                                       .name = name,
+                                       .allegiance = nation,
+                                       .waypoint = waypoint,
+                                       .ships = 8 - sunk,
+                                       .ship_lines = ship_lines});
 }
 
 // A task-force section with a path of `points` points.
@@ -41,33 +45,26 @@ inline Lines TaskforceSection(int number, const std::string& dp, int points = 3)
 }
 
 inline Lines PlayerRecord(const std::string& name, int nation, const std::string& base, const std::string& planes) {
-  return {"[player squadron]",
-          "name=" + name,
-          "allegiance=" + std::to_string(nation),
-          "type_id=f4f_wildcat",
-          "update=01/01/1943",
-          "type_id=none",
-          "base=" + base,
-          "skill=2",
-          "planes=" + planes,
-          ""};
+  return testsupport::SquadronRecordLines({.name = name,
+                                           .allegiance = std::to_string(nation),
+                                           .aircraft = "f4f_wildcat",
+                                           .update = "01/01/1943",
+                                           .base = base,
+                                           .planes = planes});
 }
 
 inline Lines SquadronRecord(int number, const std::string& name, int nation, const std::string& base,
                             const std::string& planes) {
-  Lines lines = {"[squadron." + std::to_string(number) + "]",
-                 "name=" + name,
-                 "startdt=01/08/1942",
-                 "allegiance=" + std::to_string(nation),
-                 "type_id=f4f_wildcat",
-                 "update=01/01/1943",
-                 "type_id=none",
-                 "base=" + base,
-                 "skill=2",
-                 "planes=" + planes};
-  for (int slot = 0; slot < 8; ++slot) lines.push_back("2 1 000 000 000 Pilot " + name + " " + std::to_string(slot));
-  lines.push_back("");
-  return lines;
+  Lines roster;
+  for (int slot = 0; slot < 8; ++slot) roster.push_back("2 1 000 000 000 Pilot " + name + " " + std::to_string(slot));
+  return testsupport::SquadronRecordLines({.number = number,
+                                           .name = name,
+                                           .allegiance = std::to_string(nation),
+                                           .aircraft = "f4f_wildcat",
+                                           .update = "01/01/1943",
+                                           .base = base,
+                                           .planes = planes,
+                                           .roster = roster});
 }
 
 // An installation type with one unit per status character ("1" intact, "0" destroyed).

@@ -10,6 +10,7 @@
 
 #include "generator/core/qzd.h"
 #include "platform/failure.h"
+#include "testsupport/campaign_records_fixture.h"
 #include "testsupport/crlf.h"
 #include "testsupport/sample_folder_fixture.h"
 #include "testsupport/seed_for.h"
@@ -25,8 +26,8 @@ const std::string kCampaignFile = kCampaign + "\\campaign.qzd";
 using testsupport::Crlf;
 
 std::string PlayerRecord(const std::string& aircraft) {
-  return Crlf({"[player squadron]", "name=VMF-223", "allegiance=3", "type_id=" + aircraft, "update=01/01/1943",
-               "type_id=none", "base=Henderson", "skill=2", "planes=8", ""});
+  return Crlf(testsupport::SquadronRecordLines(
+      {.name = "VMF-223", .aircraft = aircraft, .update = "01/01/1943", .planes = "8"}));
 }
 
 std::string CampaignFile(const std::string& time, const std::string& date, const std::string& side = "side=South") {

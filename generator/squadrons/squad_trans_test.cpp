@@ -7,31 +7,19 @@
 #include "generator/core/qzd.h"
 #include "platform/failure.h"
 #include "platform/textlines.h"
+#include "testsupport/campaign_records_fixture.h"
 
 namespace qzd {
 namespace {
 
 std::vector<std::string> Record(const std::string& number, const std::string& name,
                                 const std::string& pilot0 = "John Smith") {
-  return {"[squadron." + number + "]",
-          "name=" + name,
-          "startdt=01/08/1942",
-          "allegiance=3",
-          "type_id=f4f",
-          "update=15/03/1943",
-          "type_id=none",
-          "base=Henderson",
-          "skill=2",
-          "planes=5",
-          "2 1 000 000 000 " + pilot0,
-          "3 0 000 000 000 Bill Jones",
-          "1 2 000 000 000 Carl Wise",
-          "0 0 000 000 000 Al Brown",
-          "4 1 000 000 000 Ed Gray",
-          "2 1 000 000 000 Tom Hill",
-          "2 1 000 000 000 Sam Ray",
-          "2 1 000 000 000 Joe Dunn",
-          ""};
+  return testsupport::SquadronRecordLines(
+      {.number = std::stoi(number),
+       .name = name,
+       .roster = {"2 1 000 000 000 " + pilot0, "3 0 000 000 000 Bill Jones", "1 2 000 000 000 Carl Wise",
+                  "0 0 000 000 000 Al Brown", "4 1 000 000 000 Ed Gray", "2 1 000 000 000 Tom Hill",
+                  "2 1 000 000 000 Sam Ray", "2 1 000 000 000 Joe Dunn"}});
 }
 
 std::vector<std::string> File(std::initializer_list<std::vector<std::string>> records) {

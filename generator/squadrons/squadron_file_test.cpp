@@ -5,34 +5,24 @@
 
 #include "platform/failure.h"
 #include "platform/textlines.h"
+#include "testsupport/campaign_records_fixture.h"
 
 namespace qzd {
 namespace {
 
 std::vector<std::string> Record(const std::string& number, const std::string& name) {
-  return {"[squadron." + number + "]",
-          "name=" + name,
-          "startdt=01/08/1942",
-          "allegiance=3",
-          "type_id=f4f",
-          "update=15/03/1943",
-          "type_id=f6f",
-          "base=Henderson",
-          "skill=2",
-          "planes=5",
-          "2 1 000 000 000 John Smith",
-          "3 0 000 000 000 Bill Jones",
-          "1 2 000 000 000 ",
-          "0 0 000 000 000 Al Brown",
-          "4 1 000 000 000 Ed Gray",
-          "2 1 000 000 000 Tom Hill",
-          "2 1 000 000 000 Sam Ray",
-          "2 1 000 000 000 Joe Dunn"};
+  return testsupport::SquadronRecordLines(
+      {.number = std::stoi(number),
+       .name = name,
+       .later = "f6f",
+       .roster = {"2 1 000 000 000 John Smith", "3 0 000 000 000 Bill Jones", "1 2 000 000 000 ",
+                  "0 0 000 000 000 Al Brown", "4 1 000 000 000 Ed Gray", "2 1 000 000 000 Tom Hill",
+                  "2 1 000 000 000 Sam Ray", "2 1 000 000 000 Joe Dunn"},
+       .blank_after = false});
 }
 
 std::vector<std::string> Player() {
-  return {"[player squadron]", "name=VMF-223",   "allegiance=3", "type_id=f4f", "update=15/03/1943",
-          "type_id=none",      "base=Henderson", "skill=2",      "planes=6"};
+  return testsupport::SquadronRecordLines({.name = "VMF-223", .planes = "6", .blank_after = false});
 }
 
 std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts) {

@@ -12,6 +12,7 @@
 #include "generator/squadrons/squadron_file.h"
 #include "platform/failure.h"
 #include "platform/textlines.h"
+#include "testsupport/campaign_records_fixture.h"
 #include "testsupport/sample_folder_fixture.h"
 #include "testsupport/temp_folder.h"
 
@@ -45,18 +46,16 @@ struct Squadron {
   Lines roster = kNamedRoster;
 
   Lines Record(int number) const {
-    Lines r = {"[squadron." + IntToStr(number) + "]",
-               "name=" + name,
-               "startdt=01/08/1942",
-               allegiance,
-               "type_id=" + aircraft,
-               "update=" + update,
-               "type_id=" + later,
-               "base=Henderson",
-               "skill=" + skill,
-               "planes=" + planes};
-    r.insert(r.end(), roster.begin(), roster.end());
-    return r;
+    return testsupport::SquadronRecordLines({.number = number,
+                                             .name = name,
+                                             .allegiance = allegiance.substr(std::string("allegiance=").size()),
+                                             .aircraft = aircraft,
+                                             .update = update,
+                                             .later = later,
+                                             .skill = skill,
+                                             .planes = planes,
+                                             .roster = roster,
+                                             .blank_after = false});
   }
 };
 
