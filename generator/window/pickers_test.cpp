@@ -13,12 +13,13 @@
 #include "generator/window/main_form.h"
 #include "platform/host.h"
 #include "platform/textlines.h"
+#include "testsupport/crlf.h"
 #include "testsupport/temp_folder.h"
 
 namespace qzd {
 namespace {
 
-std::string Crlf(const std::vector<std::string>& lines) { return platform::JoinLines(lines); }
+using testsupport::Crlf;
 
 TEST(PickedName, ByPickerFolderAndFile) {
   auto host = platform::NewMemoryHost();
