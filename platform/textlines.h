@@ -11,7 +11,7 @@
 namespace platform {
 
 // The line end of every text file the suite writes.
-inline constexpr std::string_view kCrLf = "\r\n";
+inline constexpr char kCrLf[] = "\r\n";
 
 // Splits bytes into lines (CR LF or LF ends a line; a last line without an end counts).
 std::vector<std::string> SplitLines(const std::string& bytes);

@@ -13,7 +13,7 @@ namespace qzd {
 
 namespace {
 
-const char* const kCrLf = "\r\n";
+using platform::kCrLf;
 
 // The whole number of a decimal text, truncated toward zero ("12.9" gives "12").
 std::string TruncatedNumber(const std::string& text) {

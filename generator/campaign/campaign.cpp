@@ -14,7 +14,7 @@ namespace qzd {
 
 namespace {
 
-const std::string kCrLf = "\r\n";
+using platform::kCrLf;
 
 // The alliance of the nation named by an allegiance line ("allegiance=" + country
 // number in characters 12-13), from the nation table; 0 while the table does not
@@ -69,8 +69,9 @@ void CampaignGenerator(Qzd& q) {
   // 1. The player's squadron file.
   const std::string squadrons = q.settings.CampaignFile(files::kSquadrons);
   if (!host.FileExists(squadrons))
-    throw platform::Failure("The squadrons.qzd file was not found.  Please ensure that a campaign has been selected." +
-                            kCrLf + "Open the File menu and select a campaign from the \"qzd_campaign\" folder.");
+    throw platform::Failure(
+        std::string("The squadrons.qzd file was not found.  Please ensure that a campaign has been selected.") + kCrLf +
+        "Open the File menu and select a campaign from the \"qzd_campaign\" folder.");
 
   // 2. The campaign picture is shown again.
   const std::string picture = q.settings.CampaignFile(files::kCampaignPicture);

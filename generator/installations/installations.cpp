@@ -18,7 +18,7 @@ namespace qzd {
 
 namespace {
 
-const std::string kCrLf = "\r\n";
+using platform::kCrLf;
 
 // Reads a file's lines in order and copies every line it hands out into `copy`, so the
 // caller changes only the lines it replaces.

@@ -20,7 +20,7 @@ namespace qzd {
 
 namespace {
 
-const char kCrLf[] = "\r\n";
+using platform::kCrLf;
 
 std::string CampaignDate(const Qzd& q) {
   return TwoDigits(q.campaign.day) + "/" + TwoDigits(q.campaign.month) + "/" + IntToStr(q.campaign.year);

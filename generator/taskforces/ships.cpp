@@ -18,7 +18,7 @@ namespace qzd {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
+using platform::kCrLf;
 
 std::string MissingDpMessage(const std::string& dp_name, const std::string& advice) {
   return "No Matching DP File was found for " + dp_name + "." + kCrLf + kCrLf + "Troubleshooting:" + kCrLf + kCrLf +

@@ -12,7 +12,7 @@ namespace qzd {
 
 namespace {
 
-const std::string kCrLf = "\r\n";
+using platform::kCrLf;
 
 struct TakenType {
   std::string key;          // the header's number followed by "]"
