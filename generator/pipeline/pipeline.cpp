@@ -14,6 +14,7 @@
 #include "generator/player/pilot_log.h"
 #include "generator/player/player_flight.h"
 #include "generator/player/player_orders.h"
+#include "generator/player/player_routes.h"
 #include "generator/player/player_row.h"
 #include "generator/simulator/debrief.h"
 #include "generator/squadrons/squadron_update.h"
@@ -133,6 +134,7 @@ void MissionButtonClick(Qzd& q) {
   AiPlanning(q);
   // 11. The player's orders, routes and flight.
   PlayerOrders(q);
+  PlayerRoutes(q);
   PlayerFlightOutput(q);
   // 12. Close escort when row v flies bombers.
   if (PlayerRow(q).category > 1) Escort(q, PlayerRowIndex(q));

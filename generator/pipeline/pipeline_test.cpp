@@ -197,7 +197,7 @@ TEST_F(Generation, FailureAtTheEndLeavesEveryEarlierFileRewritten) {
   EXPECT_EQ(tmp_.Read("sim/campaigns/Mission.dyn"), ReadSource(kData + "/expected/Mission.dyn"));
   EXPECT_FALSE(tmp_.Exists("sim/missions/Mission.mis"));
   // The player's last planning stage is the last stage shown.
-  EXPECT_EQ(q_.face.title, "Players Generation - set Patrol Waypoints.");
+  EXPECT_EQ(q_.face.title, "Players Generation - Transfer.");
 }
 
 // A campaign whose squadrons need more than the 65 rows of the table stops with a message

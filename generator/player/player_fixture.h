@@ -27,16 +27,19 @@ namespace qzd::playertest {
 
 inline const std::string kCampaign = "/sim/qzd_campaign/Test";
 
-// The first seed from which the generator's draws give `results` for the ranges `ranges`.
+// The first seed from which the generator's draws, made over the ranges given, give the
+// results given (a result of -1 takes any).
 inline std::uint32_t SeedFor(const std::vector<Random::Draw>& draws) {
   for (std::uint32_t seed = 1;; ++seed) {
     Random r(seed);
     bool all = true;
-    for (const Random::Draw& d : draws)
-      if (r(d.range) != d.result) {
+    for (const Random::Draw& d : draws) {
+      const int got = r(d.range);
+      if (d.result >= 0 && got != d.result) {
         all = false;
         break;
       }
+    }
     if (all) return seed;
   }
 }
@@ -148,6 +151,7 @@ class PlayerFixture : public ::testing::Test {
 
   // Runs the stages of the player's orders up to the player's airfield (stages 1 to 5).
   void UpToTheAirfield() {
+    q.work.formation_counter = 4;  // the player's formation is 5
     PlayerOrdersInitialization(q);
     PlayerEscortChoice(q);
     CarrierSafeZone(q);
