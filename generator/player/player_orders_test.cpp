@@ -4,7 +4,7 @@
 
 #include "generator/core/positions.h"
 #include "generator/core/qzd.h"
-#include "generator/player/player_fixture.h"
+#include "testsupport/player_fixture.h"
 #include "platform/textlines.h"
 
 namespace qzd::playertest {

@@ -8,7 +8,7 @@
 
 #include "generator/core/positions.h"
 #include "generator/core/qzd.h"
-#include "generator/player/player_fixture.h"
+#include "testsupport/player_fixture.h"
 #include "generator/player/player_flight.h"
 #include "generator/player/player_orders.h"
 #include "platform/textlines.h"

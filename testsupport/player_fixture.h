@@ -22,27 +22,11 @@
 #include "platform/host.h"
 #include "platform/textlines.h"
 #include "testsupport/failure_of.h"
+#include "testsupport/seed_for.h"
 
 namespace qzd::playertest {
 
 inline const std::string kCampaign = "/sim/qzd_campaign/Test";
-
-// The first seed from which the generator's draws, made over the ranges given, give the
-// results given (a result of -1 takes any).
-inline std::uint32_t SeedFor(const std::vector<Random::Draw>& draws) {
-  for (std::uint32_t seed = 1;; ++seed) {
-    Random r(seed);
-    bool all = true;
-    for (const Random::Draw& d : draws) {
-      const int got = r(d.range);
-      if (d.result >= 0 && got != d.result) {
-        all = false;
-        break;
-      }
-    }
-    if (all) return seed;
-  }
-}
 
 class PlayerFixture : public ::testing::Test {
  protected:
