@@ -39,7 +39,7 @@ RunResult RunQzd(platform::Host& host, const std::string& sim_folder, bool stop_
   form.Activate();
   if (stop_at_box && boxes()) return result();
   const std::string main = form.core.settings.main_folder;
-  app.scripted_chooser().answers.push_back(main + "PilotLog\\Briggs.log");
+  app.scripted_chooser().answers.push_back(main + "PilotLog\\Briggs.LOG");
   form.Pilot1.Click();
   if (stop_at_box && boxes()) return result();
   form.MissionButton.Click();

@@ -1,7 +1,7 @@
 // The three programs run whole, in process, on a Host, as the user runs them on a copy
 // of the sample: what each test of this folder kills, starves of disk space or runs
 // again. A run reports the boxes it showed.
-//  - QZD in the simulator folder: start-up, Files > Pilot on Briggs.log, Generate
+//  - QZD in the simulator folder: start-up, Files > Pilot on Briggs.LOG, Generate
 //    Mission, Import > Task Forces from missions\SlotTaskForces.mis. A command that shows
 //    a box ends the run when `stop_at_box` is set (a user who reads the box stops).
 //  - KORVANE in the campaigns folder: 3 patrols to keep, Enter at every other question

@@ -115,10 +115,9 @@ TEST_F(SuiteCycle, TwoTurnsOnACopyOfTheSample) {
     std::string time;           // the time line KORVANE gives the mission
   };
   const Turn turns[] = {
-      {"Briggs.log", "No Pilot Chosen", true, "time=09:00"},
-      // The log's name ends in ".log" in small letters: no pilot shows at start-up,
-      // yet the stored path is used.
-      {"", "No Pilot Chosen", false, "time=13:00"},
+      {"Briggs.LOG", "No Pilot Chosen", true, "time=09:00"},
+      // After a restart the stored log, named as the simulator names pilot logs, shows.
+      {"", "Pilot: Briggs", false, "time=13:00"},
   };
   for (const Turn& turn : turns) {
     SCOPED_TRACE(turn.time);
@@ -128,7 +127,7 @@ TEST_F(SuiteCycle, TwoTurnsOnACopyOfTheSample) {
     EXPECT_EQ(tmp.Read("sim/qzd_campaign/Guadalcanal/squadz.qzd"), active);
 
     const std::string caption = RunQzd(turn.pilot, turn.start_caption);
-    EXPECT_EQ(platform::ReadLines(*host, tmp.At("sim/qzd.ini")).at(1), tmp.At("sim") + "\\PilotLog\\Briggs.log");
+    EXPECT_EQ(platform::ReadLines(*host, tmp.At("sim/qzd.ini")).at(1), tmp.At("sim") + "\\PilotLog\\Briggs.LOG");
     const std::string generated = tmp.Read("sim/campaigns/Mission.mis");
     EXPECT_EQ(generated, tmp.Read("sim/missions/Mission.mis"));
     EXPECT_EQ(tmp.Read("sim/campaigns/Mission.dyn"), tmp.Read("sim/missions/Mission.dyn"));

@@ -73,9 +73,10 @@ void CampaignGenerator(Qzd& q) {
         std::string("The squadrons.qzd file was not found.  Please ensure that a campaign has been selected.") + kCrLf +
         "Open the File menu and select a campaign from the \"qzd_campaign\" folder.");
 
-  // 2. The campaign picture is shown again.
+  // 2. The campaign picture is shown again; a picture that cannot be decoded stops the
+  // step here, before any file is written.
   const std::string picture = q.settings.CampaignFile(files::kCampaignPicture);
-  if (host.FileExists(picture)) q.face.campaign_picture = picture;
+  if (host.FileExists(picture) && q.face.show_campaign_picture) q.face.show_campaign_picture(picture);
 
   // 3. Head of the player's record.
   {

@@ -295,11 +295,19 @@ TEST_F(CampaignTest, FailuresLeaveTheFileAsItWas) {
 
 TEST_F(CampaignTest, CampaignPictureShownAgain) {
   host->WriteFile(kCampaignFile, CampaignFile("10:00", "14/10/1942"));
+  std::vector<std::string> shown;
+  q.face.show_campaign_picture = [&](const std::string& file) { shown.push_back(file); };
   ASSERT_EQ(Run(), "");
-  EXPECT_EQ(q.face.campaign_picture, "");
+  EXPECT_TRUE(shown.empty());
   host->WriteFile(kCampaign + "\\cimage.jpg", "picture");
   ASSERT_EQ(Run(), "");
-  EXPECT_EQ(q.face.campaign_picture, kCampaign + "\\cimage.jpg");
+  EXPECT_EQ(shown, std::vector<std::string>{kCampaign + "\\cimage.jpg"});
+
+  // A picture that cannot be shown stops the step before campaign.qzd is rewritten.
+  const std::string before = host->ReadFile(kCampaignFile);
+  q.face.show_campaign_picture = [](const std::string&) { throw platform::Failure("JPEG error #1"); };
+  EXPECT_EQ(Run(), "JPEG error #1");
+  EXPECT_EQ(host->ReadFile(kCampaignFile), before);
 }
 
 // MoveFront by year, alliance against FrontSign, Front Movement and the bonus.

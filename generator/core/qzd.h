@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "generator/core/airfield_list.h"
@@ -27,10 +28,12 @@ struct Face {
   std::string status;                // the status bar's one panel
   std::string summary;               // the label under the Generate Mission button
   std::array<std::string, 5> trace;  // hidden labels Debug 1..4 and Path (never shown)
-  std::string campaign_picture;      // the picture file the campaign picture shows ("" keeps it)
-  bool density_panel = false;        // Show Density Settings checked: the density panel shown and enabled
-  bool editor_panel = false;         // the squadron editor's panel shown
-  PickerRequest picker;              // a repair picker to show (the window takes the request)
+  // The window's loader of the campaign picture: shows the file at once, and fails there
+  // (the decoder's message) when the file is no picture. Unset when there is no window.
+  std::function<void(const std::string& file)> show_campaign_picture;
+  bool density_panel = false;  // Show Density Settings checked: the density panel shown and enabled
+  bool editor_panel = false;   // the squadron editor's panel shown
+  PickerRequest picker;        // a repair picker to show (the window takes the request)
 };
 
 struct Qzd {

@@ -139,6 +139,20 @@ TEST_F(Generation, WithATaskForceAtSeaWritesItsUnitsAndScripts) {
   EXPECT_EQ(tmp_.Read("sim/missions/Mission.dyn"), tmp_.Read("sim/campaigns/Mission.dyn"));
 }
 
+// A campaign of squadrons only: ships.qzd without records and no taskforces.qzd.
+TEST_F(Generation, AnAirOnlyCampaignGenerates) {
+  tmp_.Write("sim/qzd_campaign/Test/ships.qzd", "");
+  std::filesystem::remove(tmp_.At("sim/qzd_campaign/Test/taskforces.qzd"));
+
+  MissionButtonClick(q_);
+  EXPECT_EQ(q_.face.title.substr(0, 20), "Mission Generated:  ");
+  const std::string mission = tmp_.Read("sim/campaigns/Mission.mis");
+  EXPECT_EQ(mission.substr(0, 11), "[mission]\r\n");
+  EXPECT_EQ(mission.find("unit_family=5"), std::string::npos);
+  EXPECT_EQ(tmp_.Read("sim/missions/Mission.mis"), mission);
+  EXPECT_FALSE(tmp_.Exists("sim/qzd_campaign/Test/taskforces.qzd"));
+}
+
 TEST_F(Generation, EndedCampaignStopsAfterTheFirstCampaignStep) {
   const std::string before = Campaign("campaign.qzd");
   tmp_.Write("sim/qzd_campaign/Test/campaign.qzd",

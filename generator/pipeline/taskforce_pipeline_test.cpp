@@ -146,7 +146,7 @@ TEST_F(TaskforceGeneration, MissingShipsFileStopsAtTheTaskForceStage) {
 // and every generation writes them into the mission while they are at sea.
 using SampleTaskforces = SampleFolderTest;
 TEST_F(SampleTaskforces, SailOverSeveralGenerations) {
-  q.settings.pilot_log_path = q.settings.main_folder + "PilotLog\\Briggs.log";
+  q.settings.pilot_log_path = q.settings.main_folder + "PilotLog\\Briggs.LOG";
   q.random.set_seed(5);
   CountryCfg(q);
   bool sailed[2] = {false, false};

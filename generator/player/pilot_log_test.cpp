@@ -150,11 +150,11 @@ TEST_F(PilotLogTest, WithoutALogFileOnlyTheCampaignStepRuns) {
 // loading the log raises the wingmen to what they earned (squadron skill 2).
 using PilotLogSample = SampleFolderTest;
 TEST_F(PilotLogSample, TheSamplePilotBelongsToThePlayersSquadron) {
-  q.settings.pilot_log_path = q.settings.main_folder + "PilotLog\\Briggs.log";
+  q.settings.pilot_log_path = q.settings.main_folder + "PilotLog\\Briggs.LOG";
   LoadPilotLog(q);
   EXPECT_EQ(q.face.title, "Pilot: Briggs");
   EXPECT_EQ(q.pilot.allegiance_line, q.campaign.player_allegiance_line);
-  const std::string log = tmp.Read("sim/PilotLog/Briggs.log");
+  const std::string log = tmp.Read("sim/PilotLog/Briggs.LOG");
   std::vector<std::string> skills;
   for (std::size_t p = log.find("\nskill="); p != std::string::npos; p = log.find("\nskill=", p + 1))
     skills.push_back(log.substr(p + 1, 7));

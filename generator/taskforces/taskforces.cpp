@@ -2,6 +2,7 @@
 #include "generator/taskforces/taskforces.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -205,7 +206,9 @@ void TaskforceOutput(Qzd& q) {
   int ship_type = 0;
   std::string player_base = q.campaign.player_base;
   bool withdrawn = false;
-  const std::vector<std::string> taskforces = platform::ReadLines(q.host, q.settings.CampaignFile(files::kTaskforces));
+  // taskforces.qzd is read when the first task force at sea needs its route: a campaign
+  // with no task force at sea needs no such file.
+  std::optional<std::vector<std::string>> taskforces;
 
   for (int r = 0; r <= w.last_taskforce_row; ++r) {
     Row& row = w.At(r);
@@ -231,7 +234,8 @@ void TaskforceOutput(Qzd& q) {
     const std::vector<Placed> placed = WriteUnits(q, r, ship_type);
     // After a withdrawal no label is the player's base any more.
     WriteFormation(q, r, f, placed, !withdrawn && row.slots[0].name == player_base);
-    WritePath(q, r, f, taskforces);
+    if (!taskforces) taskforces = platform::ReadLines(q.host, q.settings.CampaignFile(files::kTaskforces));
+    WritePath(q, r, f, *taskforces);
   }
 }
 

@@ -1,6 +1,7 @@
 // Generate Mission pressed in the main form: on the small pipeline folder and on the sample.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,8 @@
 
 #include "generator/core/qzd.h"
 #include "generator/window/main_form.h"
+#include "generator/window/pilot_dialog.h"
+#include "platform/failure.h"
 #include "platform/host.h"
 #include "platform/textlines.h"
 #include "testsupport/pipeline_sim_fixture.h"
@@ -104,20 +107,50 @@ TEST_F(WindowGeneration, FailuresShowTheBoxAndKeepTheLastStage) {
   }
 }
 
-// Generate Mission on the sample simulator folder as the demo runs it: the window starts in
-// the sample's folder with its qzd.ini and the pilot chosen.
+// A campaign picture that cannot be decoded stops Generate Mission at the campaign step,
+// before any file is rewritten, and so does it stop the pilot choice: the user who presses
+// the button again does not apply the last flight's results twice.
+TEST_F(WindowGeneration, ADamagedCampaignPictureStopsBeforeAnyFileIsWritten) {
+  MainForm& f = Start();
+  tmp_.Write("sim/qzd_campaign/Test/cimage.jpg", "not a picture");
+  const char* const kept[] = {"campaign.qzd", "squadrons.qzd", "ships.qzd"};
+  std::vector<std::string> before;
+  for (const char* name : kept) before.push_back(Campaign(name));
+  const std::string log = tmp_.Read("sim/PilotLog/Hollis.log");
+
+  f.MissionButton.Click();
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].text.substr(0, 12), "JPEG error #");
+  for (std::size_t i = 0; i < std::size(kept); ++i) EXPECT_EQ(Campaign(kept[i]), before[i]) << kept[i];
+  EXPECT_EQ(tmp_.Read("sim/PilotLog/Hollis.log"), log);
+  EXPECT_FALSE(tmp_.Exists("sim/campaigns/Mission.mis"));
+  EXPECT_FALSE(tmp_.Exists("sim/missions/Mission.mis"));
+
+  // Files > Pilot: the chosen log is stored, but the campaign step stops at the picture.
+  try {
+    OpenPilotCanClose(f.core, q_.settings.pilot_log_path);
+    ADD_FAILURE() << "the pilot choice went through";
+  } catch (const platform::Failure& failure) {
+    EXPECT_EQ(std::string(failure.what()).substr(0, 12), "JPEG error #");
+  }
+  EXPECT_EQ(Campaign("campaign.qzd"), before[0]);
+  EXPECT_EQ(tmp_.Read("sim/PilotLog/Hollis.log"), log);
+}
+
+// Generate Mission on the sample simulator folder as the demo runs it: the demo's folder
+// (tools/demo_folder.sh) with its qzd.ini naming the copy's campaign and pilot log; the
+// first press writes the mission into both folders.
 TEST(SampleGeneration, GeneratesTheSampleCampaignsMission) {
   testsupport::TempFolder tmp;
-  tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
+  const std::string script = std::string(SUITE_SOURCE_DIR) + "/tools/demo_folder.sh";
+  ASSERT_EQ(std::system(("bash '" + script + "' '" + tmp.At("sim") + "' >/dev/null").c_str()), 0);
   std::unique_ptr<platform::Host> host = platform::NewDiskHost();
-  std::vector<std::string> ini = platform::ReadLines(*host, tmp.At("sim/qzd.ini"));
-  ini.at(1) = tmp.At("sim") + "\\PilotLog\\Briggs.log";
-  platform::WriteLines(*host, tmp.At("sim/qzd.ini"), ini);
   host->SetCurrentFolder(tmp.At("sim"));
   formkit::Application app(*host, "QZD.exe");
   MainForm form(app);
   form.seed_random = [](Random& r) { r.set_seed(7); };
   form.Activate();
+  EXPECT_EQ(form.Panel1.caption, "Pilot: Briggs");
   form.MissionButton.Click();
 
   for (const auto& box : app.recorded_boxes().shown) ADD_FAILURE() << box.title << ": " << box.text;

@@ -122,6 +122,7 @@ MainForm::MainForm(formkit::Application& app)
   Pilot1.on_click = Command(&MainForm::Pilot1Click);
   OpenPilot.on_can_close = [this](bool&) { OpenPilotCanClose(core, OpenPilot.file_name); };
   TaskForces1.on_click = Command(&MainForm::ImportTaskForcesClick);
+  core.face.show_campaign_picture = [this](const std::string& file) { CampImage.LoadFromFile(file); };
   Infrastructures1.on_click = Command(&MainForm::InfrastructuresClick);
   // Files > Edit is wired by the squadron editor.
 
@@ -133,17 +134,6 @@ std::function<void()> MainForm::Command(std::function<void()> command) {
     try {
       command();
     } catch (...) {
-      try {
-        TakeCampaignPicture();
-      } catch (...) {
-        // The command's own failure is the one shown.
-      }
-      ShowState();
-      throw;
-    }
-    try {
-      TakeCampaignPicture();
-    } catch (...) {
       ShowState();
       throw;
     }
@@ -153,12 +143,6 @@ std::function<void()> MainForm::Command(std::function<void()> command) {
 
 std::function<void()> MainForm::Command(void (MainForm::*handler)()) {
   return Command([this, handler] { (this->*handler)(); });
-}
-
-void MainForm::TakeCampaignPicture() {
-  const std::string file = core.face.campaign_picture;
-  core.face.campaign_picture.clear();
-  if (!file.empty()) CampImage.LoadFromFile(file);
 }
 
 void MainForm::ShowState() {

@@ -104,13 +104,12 @@ class MainForm : public formkit::Form {
   // Wraps a command for a control's event: runs it, then shows the state (ShowState),
   // also when it fails; the failure goes on to the error box.
   std::function<void()> Command(std::function<void()> command);
-  // Copies core.face, the option marks and the density texts into the controls, and
-  // loads core.face.campaign_picture into the campaign picture when one is named.
+  // Copies core.face, the option marks and the density texts into the controls. (The
+  // campaign picture is loaded where a command reaches it: core.face.show_campaign_picture.)
   void ShowState();
 
  private:
   std::function<void()> Command(void (MainForm::*handler)());
-  void TakeCampaignPicture();
   void Toggle(bool& mark);
 
   bool started_ = false;

@@ -357,31 +357,6 @@ TEST_F(MainFormTest, IniThatCannotBeWrittenKeepsTheToggle) {
   EXPECT_EQ(f.Panel1.caption, "last text");
 }
 
-TEST_F(MainFormTest, CommandsNameTheCampaignPictureToShow) {
-  MainForm& f = Start(kFullIni);
-  const int before = f.CampImage.picture_version();
-  host->WriteFile("/sim/broken.jpg", "not a picture");
-  // A command that names a picture: loaded when it ends, also when it fails.
-  f.Edit1.on_click = f.Command([&f] {
-    f.core.face.campaign_picture = "/sim/qzd_campaign/Guadalcanal/cimage.jpg";
-    throw platform::Failure("stopped");
-  });
-  f.Edit1.Click();
-  EXPECT_EQ(f.CampImage.picture_version(), before + 1);
-  EXPECT_EQ(f.core.face.campaign_picture, "");
-  // A picture that cannot be decoded fails the command after it ran.
-  f.Edit1.on_click = f.Command([&f] {
-    f.core.face.campaign_picture = "/sim/broken.jpg";
-    f.core.face.title = "done";
-  });
-  f.Edit1.Click();
-  EXPECT_EQ(f.CampImage.picture_version(), before + 1);
-  EXPECT_EQ(f.Panel1.caption, "done");
-  ASSERT_EQ(boxes().size(), 2u);
-  EXPECT_EQ(boxes()[0].text, "stopped.");
-  EXPECT_EQ(boxes()[1].text.substr(0, 12), "JPEG error #");
-}
-
 TEST_F(MainFormTest, AboutNamesTheReleaseAndDate) {
   MainForm& f = Start(kFullIni);
   f.About1.Click();

@@ -44,7 +44,7 @@ TEST_F(PilotAndImportMenuTest, ChoosingAPilotLogRunsTheCampaignStepAndShowsThePi
   ASSERT_EQ(form->Panel1.caption, "No Pilot Chosen");
   const std::string campaign_before = tmp.Read("sim/qzd_campaign/Guadalcanal/campaign.qzd");
 
-  const std::string log = main + "PilotLog\\Briggs.log";
+  const std::string log = main + "PilotLog\\Briggs.LOG";
   app.scripted_chooser().answers.push_back(log);
   form->Pilot1.Click();
 

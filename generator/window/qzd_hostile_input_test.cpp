@@ -2,7 +2,7 @@
 // in-memory host), damages one file the program reads (missing, empty, cut short, a line
 // taken out, numbers made huge, zero, negative or no number, a line made very long, many
 // more records) and runs the window as a player does: start-up (qzd.ini, the campaign
-// picture, country.cfg), Files > Pilot on Briggs.log (for a damaged qzd.ini, the log it
+// picture, country.cfg), Files > Pilot on Briggs.LOG (for a damaged qzd.ini, the log it
 // stores instead), Generate Mission, Import > Task Forces from
 // missions\SlotTaskForces.mis, then the squadron editor (opened, records saved). A run may succeed or end in error
 // boxes; every box must carry the program's own message (not a library's), and nothing may crash, trip a sanitizer or
@@ -52,7 +52,7 @@ Files LoadSample() {
   // open dialog changes the current folder. The pilot log as a choice in Files > Pilot
   // stores it.
   std::string& ini = files.at("qzd.ini");
-  ini = std::string(kCampaign) + "\r\n" + kSim + "\\PilotLog\\Briggs.log" +
+  ini = std::string(kCampaign) + "\r\n" + kSim + "\\PilotLog\\Briggs.LOG" +
         ini.substr(ini.find("\r\n", ini.find("\r\n") + 2));
   return files;
 }
@@ -195,7 +195,7 @@ Outcome RunQzd(platform::Host& host, bool choose_pilot = true) {
   form.Activate();
   const std::string main = form.core.settings.main_folder;
   if (choose_pilot) {
-    app.scripted_chooser().answers.push_back(main + "PilotLog\\Briggs.log");
+    app.scripted_chooser().answers.push_back(main + "PilotLog\\Briggs.LOG");
     form.Pilot1.Click();
   }
   form.MissionButton.Click();
