@@ -75,7 +75,7 @@ const qzd::Qzd& Reached(Stage stage) {
     q->random.set_seed(1942);
     q->settings.main_folder = std::string(kSim) + "\\";
     q->settings.campaign_folder = std::string(kSim) + "/" + kCampaign;
-    q->settings.pilot_log_path = q->settings.main_folder + "PilotLog\\Briggs.log";
+    q->settings.pilot_log_path = q->settings.main_folder + "PilotLog\\Briggs.LOG";
     for (int s = static_cast<int>(Stage::kStartUp); s < static_cast<int>(stage); ++s) RunStage(Stage(s), *q);
   }
   return *q;

@@ -35,7 +35,7 @@ class SquadronEditorTest : public ::testing::Test {
     tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
     std::vector<std::string> ini = platform::ReadLines(*host, tmp.At("sim/qzd.ini"));
     ini.at(0) = tmp.At("sim/qzd_campaign/Guadalcanal");
-    ini.at(1) = tmp.At("sim") + "\\PilotLog\\Briggs.log";
+    ini.at(1) = tmp.At("sim") + "\\PilotLog\\Briggs.LOG";
     platform::WriteLines(*host, tmp.At("sim/qzd.ini"), ini);
     ships = tmp.Read(kShips);
     tmp.Write(kShips, ships +
