@@ -142,6 +142,19 @@ TEST_F(SquadronEditorTest, WithoutShipsQzdOnlyLandAirfieldsAndASaveAtOnceWritesT
   EXPECT_EQ(tmp.Read(kSquadrons), planes8);
 }
 
+TEST_F(SquadronEditorTest, APilotChosenWhileTheEditorIsOpenLeavesCampaignQzdAndTheEditorsFront) {
+  SquadronEditor& ed = Open();
+  const CampaignState opened = form->core.campaign;
+  app.scripted_chooser().answers.push_back(tmp.At("sim") + "\\PilotLog\\Briggs.log");
+  form->Pilot1.Click();
+  ASSERT_TRUE(boxes().empty()) << boxes()[0].text;
+  EXPECT_EQ(tmp.Read(kCampaign), campaign);  // the campaign step ran without writing
+  ed.UpButton.Click();
+  ASSERT_TRUE(boxes().empty()) << boxes()[0].text;
+  EXPECT_NE(tmp.Read(kCampaign).find("\r\nwaypoint.0=" + opened.front_pos + ",E156* 0.00'\r\n"), std::string::npos);
+  EXPECT_NE(tmp.Read(kCampaign).find("\r\n" + opened.date_line + "\r\n"), std::string::npos);
+}
+
 TEST_F(SquadronEditorTest, AnotherRecordLoadedEveryFieldChangedAndSaved) {
   SquadronEditor& ed = Open();
   Choose(ed.SquadBox, "Squadron.2");
