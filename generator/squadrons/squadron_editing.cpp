@@ -1,5 +1,5 @@
 // The squadron editor's record logic: loading, preparing and saving a record, the
-// nation change, the side flip and the aircraft folder choice.
+// nation change, and the side flip.
 #include "generator/squadrons/squadron_editing.h"
 
 #include <array>
@@ -279,16 +279,6 @@ void FlipSide(SquadronEditing& e, SquadronFields& f) {
   if (flipped.empty()) return;
   e.side_word = flipped;
   f.side = flipped;
-}
-
-std::optional<std::string> AircraftFolderChoice(const platform::Host& host, const std::string& folder) {
-  if (host.FindFiles(platform::JoinName(folder, "*.dp")).empty()) return std::nullopt;
-  std::string path = LowerCase(folder);
-  for (char& c : path)
-    if (c == '/') c = '\\';
-  const int at = Pos("aircraft\\", path);
-  if (at == 0) return std::nullopt;
-  return Copy(path, at + 9, 50);
 }
 
 }  // namespace qzd

@@ -18,11 +18,8 @@
 // 1 to 28 or whose year has not four digits, and writes nothing then.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/host.h"
 
 namespace qzd {
 
@@ -118,10 +115,5 @@ void ChangeNation(SquadronEditing& e);
 // so on); any other text, a side word of the other orientation among them, changes
 // nothing.
 void FlipSide(SquadronEditing& e, SquadronFields& f);
-
-// An aircraft folder chosen in the editor's folder lists: taken when it holds a "*.dp"
-// file and its path, in lower case, contains "aircraft\": the path after that, at
-// most 50 characters, in lower case. Nothing when not taken.
-std::optional<std::string> AircraftFolderChoice(const platform::Host& host, const std::string& folder);
 
 }  // namespace qzd

@@ -437,26 +437,5 @@ TEST_F(SquadronEditingTest, ATypedDateIsSavedOnlyWithADayFrom1To28AndAFourDigitY
             "The Squadron Activation Date has no valid day: \"30\" is not a day from 01 to 28.");
 }
 
-TEST_F(SquadronEditingTest, AnAircraftFolderIsTakenWhenItHoldsADpUnderAircraft) {
-  const std::string sim = tmp.At("sim");
-  host->CreateFolder(sim + "/aircraft/empty");
-  host->CreateFolder(sim + "/aircraft/F4F4/Late");
-  host->WriteFile(sim + "/aircraft/F4F4/Late/x.DP", "");
-  host->CreateFolder(sim + "/planes/p51");
-  host->WriteFile(sim + "/planes/p51/p51.dp", "");
-  const std::string long_name(60, 'k');
-  host->CreateFolder(sim + "/aircraft/" + long_name);
-  host->WriteFile(sim + "/aircraft/" + long_name + "/k.dp", "");
-  const struct {
-    std::string folder;
-    std::optional<std::string> taken;
-  } cases[] = {
-      {sim + "/aircraft/sbd3", "sbd3"},        {sim + "/aircraft/F4F4/Late", "f4f4\\late"},
-      {sim + "/aircraft/empty", std::nullopt}, {sim + "/aircraft", std::nullopt},
-      {sim + "/planes/p51", std::nullopt},     {sim + "/aircraft/" + long_name, long_name.substr(0, 50)},
-  };
-  for (const auto& c : cases) EXPECT_EQ(AircraftFolderChoice(*host, c.folder), c.taken) << c.folder;
-}
-
 }  // namespace
 }  // namespace qzd

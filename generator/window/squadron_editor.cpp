@@ -7,6 +7,7 @@
 #include "generator/simulator/nations.h"
 #include "generator/taskforces/ships.h"
 #include "generator/window/main_form.h"
+#include "generator/window/pickers.h"
 #include "platform/file_names.h"
 #include "platform/textlines.h"
 
@@ -236,7 +237,9 @@ void SquadronEditor::PlyrSq2PlaneClick() {
 }
 
 void SquadronEditor::TakeAircraftFolder(formkit::FolderList& list, std::string& field) {
-  if (const std::optional<std::string> folder = AircraftFolderChoice(form_.core.host, list.folder())) {
+  const Settings& s = form_.core.settings;
+  if (const std::optional<std::string> folder =
+          PickedName(form_.core.host, s.main_folder, Picker::kPlane, list.folder(), "")) {
     field = *folder;
     list.visible = false;
   }

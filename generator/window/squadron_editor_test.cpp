@@ -223,6 +223,43 @@ TEST_F(SquadronEditorTest, AnotherRecordLoadedEveryFieldChangedAndSaved) {
   EXPECT_TRUE(saved.ends_with("Russ Kimbrough\r\n"));
 }
 
+TEST_F(SquadronEditorTest, AnAircraftFolderIsTakenWhenItHoldsADpUnderTheAircraftFolder) {
+  const std::string sim = tmp.At("sim");
+  host->CreateFolder(sim + "/aircraft/empty");
+  host->CreateFolder(sim + "/aircraft/F4F4/Late");
+  tmp.Write("sim/aircraft/F4F4/Late/x.DP", "");
+  host->CreateFolder(sim + "/planes/p51");
+  tmp.Write("sim/planes/p51/p51.dp", "");
+  const std::string long_name(60, 'k');
+  host->CreateFolder(sim + "/aircraft/" + long_name);
+  tmp.Write("sim/aircraft/" + long_name + "/k.dp", "");
+  host->CreateFolder(tmp.At("outside/aircraft/p38"));
+  tmp.Write("outside/aircraft/p38/p38.dp", "");
+  const struct {
+    std::string folder;
+    std::string taken;  // "" when the list stays open
+  } cases[] = {
+      {sim + "/aircraft/sbd3", "sbd3"},
+      {sim + "/aircraft/F4F4/Late", "f4f4\\late"},
+      {sim + "/aircraft/empty", ""},
+      {sim + "/aircraft", ""},
+      {sim + "/planes/p51", ""},
+      {sim + "/aircraft/" + long_name, long_name.substr(0, 50)},
+      {tmp.At("outside/aircraft/p38"), ""},  // not below the simulator's main folder
+  };
+  SquadronEditor& ed = Open();
+  for (const auto& c : cases) {
+    ed.PlyrSq2Plane.Click();
+    ASSERT_TRUE(ed.Plane2ListBox.visible);
+    ed.Plane2ListBox.UserChoose(c.folder);
+    EXPECT_EQ(host->CurrentFolder(), c.folder);
+    EXPECT_EQ(ed.PlyrSq2Plane.text, c.taken.empty() ? "none" : c.taken) << c.folder;
+    EXPECT_EQ(ed.Plane2ListBox.visible, c.taken.empty()) << c.folder;
+    ed.PlyrSq2Plane.text = "none";
+  }
+  EXPECT_TRUE(boxes().empty());
+}
+
 TEST_F(SquadronEditorTest, ThePlayerRecordSavesCampaignQzdWithTheFrontAsMovedOnOpening) {
   SquadronEditor& ed = Open();
   const std::string front = form->core.campaign.front_pos;
