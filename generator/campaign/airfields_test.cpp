@@ -281,8 +281,9 @@ TEST_F(AirfieldsSample, TheSampleCampaignsAirfieldsAndPlaces) {
     names.push_back(r.name);
     ids.push_back(r.runway_id);
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"Henderson", "Rabaul", "Buin", "Savo Island", "Tulagi"}));
-  EXPECT_EQ(ids, (std::vector<std::string>{"2102", "2103", "2104", "NONE", "NONE"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Henderson", "Rabaul", "Buin", "Espiritu Santo", "Barakoma", "Savo Island",
+                                             "Tulagi"}));
+  EXPECT_EQ(ids, (std::vector<std::string>{"2102", "2103", "2104", "2101", "2106", "NONE", "NONE"}));
   EXPECT_EQ(q.airfields.entries[0].base_lat, "S9* 25.70");
   EXPECT_EQ(q.airfields.entries[0].surface, "dirt");
 }

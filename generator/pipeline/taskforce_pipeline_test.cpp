@@ -149,15 +149,15 @@ TEST_F(SampleTaskforces, SailOverSeveralGenerations) {
   q.settings.pilot_log_path = q.settings.main_folder + "PilotLog\\Briggs.LOG";
   q.random.set_seed(5);
   CountryCfg(q);
-  bool sailed[2] = {false, false};
+  bool sailed[3] = {false, false, false};
   // Each task force in port sails by a 1-in-5 draw per generation once its date has come:
-  // 12 generations at least, and on until both have sailed (30 at most).
-  for (int g = 0; g < 30 && (g < 12 || !sailed[0] || !sailed[1]); ++g) {
+  // 12 generations at least, and on until all have sailed (30 at most).
+  for (int g = 0; g < 30 && (g < 12 || !sailed[0] || !sailed[1] || !sailed[2]); ++g) {
     MissionButtonClick(q);
-    ASSERT_EQ(q.work.last_taskforce_row, 1);
+    ASSERT_EQ(q.work.last_taskforce_row, 2);
     const std::string mis = tmp.Read("sim/campaigns/Mission.mis");
     int units = 0;
-    for (int r = 0; r < 2; ++r) {
+    for (int r = 0; r < 3; ++r) {
       const Row& row = q.work.At(r);
       if (row.route_position <= 0) continue;
       sailed[r] = true;
@@ -176,6 +176,7 @@ TEST_F(SampleTaskforces, SailOverSeveralGenerations) {
   }
   EXPECT_TRUE(sailed[0]);
   EXPECT_TRUE(sailed[1]);
+  EXPECT_TRUE(sailed[2]);
 }
 
 }  // namespace

@@ -495,16 +495,17 @@ TEST_F(SampleSquadrons, LastFlightsLossesAndTheRewrittenFile) {
 
   EXPECT_EQ(q.work.player.squadron_name, "VMF-223");
   EXPECT_EQ(q.work.player.planes, 4);  // 6 - 1 friendly loss + 1, Small Squadrons
-  ASSERT_EQ(q.work.player_row, 4);
+  ASSERT_EQ(q.work.player_row, 9);
   const std::pair<const char*, int> planes[] = {
-      {"Tainan Kokutai", 7}, {"4th Kokutai", 8}, {"2nd Kokutai", 7}, {"VMSB-231", 7}, {"VMF-223", 6}};
-  for (int i = 0; i < 5; ++i) {
+      {"Tainan Kokutai", 7}, {"4th Kokutai", 8},     {"2nd Kokutai", 7}, {"VMSB-231", 7},       {"VF-72", 7},
+      {"VS-8", 7},           {"11th Bomb Group", 7}, {"VMF-121", 7},     {"Misawa Kokutai", 8}, {"VMF-223", 6}};
+  for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(q.work.At(i).name, planes[i].first);
     EXPECT_EQ(q.work.At(i).planes, planes[i].second) << planes[i].first;
   }
   EXPECT_NE(q.work.At(0).slots[1].name, "Toshio Kimura");
-  EXPECT_NE(q.work.At(4).slots[2].name, "Hal Pruitt");
-  EXPECT_EQ(q.work.At(4).start_date, "02/10/1942");
+  EXPECT_NE(q.work.At(9).slots[2].name, "Hal Pruitt");
+  EXPECT_EQ(q.work.At(9).start_date, "02/10/1942");
 
   const Lines after = platform::ReadLines(*host, q.settings.CampaignFile("squadrons.qzd"));
   ASSERT_EQ(after.size(), before.size());

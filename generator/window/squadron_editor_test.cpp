@@ -100,7 +100,8 @@ TEST_F(SquadronEditorTest, OpeningShowsThePlayerRecordAndCloseGivesTheCommandsBa
   EXPECT_EQ(ed.RepoMonth.text + " " + ed.RepoDay.text + " " + ed.RepoYear.text, "January 01 1943");
   // Carriers of ships.qzd first, then the land airfields whose start date has come
   // (Munda starts on 15/12/1942); the temporary list file is gone.
-  EXPECT_EQ(ed.AirfieldBox.items, (std::vector<std::string>{"Enterprise", "Henderson", "Rabaul", "Buin"}));
+  EXPECT_EQ(ed.AirfieldBox.items, (std::vector<std::string>{"Hornet", "Enterprise", "Henderson", "Rabaul", "Buin",
+                                                            "Espiritu Santo", "Barakoma"}));
   EXPECT_EQ(ed.AirfieldBox.text, "Henderson");
   EXPECT_FALSE(tmp.Exists("sim/qzd_campaign/Guadalcanal/airfields.txt"));
   EXPECT_EQ(ed.PlyrSideEdit.text, "South");
@@ -130,7 +131,8 @@ TEST_F(SquadronEditorTest, WithoutShipsQzdOnlyLandAirfieldsAndASaveAtOnceWritesT
   host->DeleteFile(tmp.At(kShips));
   SquadronEditor& ed = Open();
   ASSERT_TRUE(boxes().empty()) << boxes()[0].text;
-  EXPECT_EQ(ed.AirfieldBox.items, (std::vector<std::string>{"Henderson", "Rabaul", "Buin"}));
+  EXPECT_EQ(ed.AirfieldBox.items,
+            (std::vector<std::string>{"Henderson", "Rabaul", "Buin", "Espiritu Santo", "Barakoma"}));
   ed.UpButton.Click();
   ASSERT_TRUE(boxes().empty()) << boxes()[0].text;
   const CampaignState& c = form->core.campaign;
@@ -302,10 +304,10 @@ TEST_F(SquadronEditorTest, ThePlayerRecordSavesCampaignQzdWithTheFrontAsMovedOnO
 
 TEST_F(SquadronEditorTest, AMissingRecordIsPreparedAndAppendedWithTheDefaultRoster) {
   SquadronEditor& ed = Open();
-  ed.SquadBox.UserType("Squadron.9");
-  EXPECT_EQ(ed.SquadBox.text, "Squadron.5");
-  EXPECT_EQ(ed.SqNmEdit.text, "Squadron.5");
-  EXPECT_EQ(form->Label3.caption, "5");
+  ed.SquadBox.UserType("Squadron.14");
+  EXPECT_EQ(ed.SquadBox.text, "Squadron.10");
+  EXPECT_EQ(ed.SqNmEdit.text, "Squadron.10");
+  EXPECT_EQ(form->Label3.caption, "10");
   EXPECT_EQ(ed.NationComboBox.text, "Britain");
   EXPECT_EQ(ed.SkillBox.text, "Novice");
   EXPECT_EQ(ed.PlyrSq2Plane.text, "none");
@@ -316,7 +318,7 @@ TEST_F(SquadronEditorTest, AMissingRecordIsPreparedAndAppendedWithTheDefaultRost
   ed.UpButton.Click();
   ASSERT_TRUE(boxes().empty()) << boxes()[0].text;
   EXPECT_EQ(tmp.Read(kSquadrons), squadrons +
-                                      "\r\n[squadron.5]\r\nname=Squadron.5\r\nstartdt=01/01/1939\r\nallegiance=1\r\n"
+                                      "\r\n[squadron.10]\r\nname=Squadron.10\r\nstartdt=01/01/1939\r\nallegiance=1\r\n"
                                       "type_id=f4f4\r\nupdate=01/01/1939\r\ntype_id=none\r\nbase=Henderson\r\n"
                                       "skill=0\r\nplanes=8\r\n" +
                                       kRoster + "\r\n");

@@ -44,7 +44,7 @@ TEST(QzdWindowSquadronEditor, OpensThroughTheMenuAndShowsThePlayersRecord) {
   EXPECT_EQ(squad->count(), 32);
   EXPECT_EQ(static_cast<QLineEdit*>(window.WidgetFor(ed.SqNmEdit))->text(), "VMF-223");
   EXPECT_EQ(static_cast<QComboBox*>(window.WidgetFor(ed.NationComboBox))->currentText(), "United States");
-  EXPECT_EQ(static_cast<QComboBox*>(window.WidgetFor(ed.AirfieldBox))->count(), 3);
+  EXPECT_EQ(static_cast<QComboBox*>(window.WidgetFor(ed.AirfieldBox))->count(), 6);
   EXPECT_EQ(static_cast<QLineEdit*>(window.WidgetFor(ed.PlyrSideEdit))->text(), "South");
   EXPECT_EQ(static_cast<QPushButton*>(window.WidgetFor(ed.UpButton))->text(), "Save Squad");
   EXPECT_EQ(static_cast<QLabel*>(window.WidgetFor(ed.DateLabel))->text(), "Campaign Current Date");
