@@ -113,6 +113,7 @@ TEST_F(SuiteCycle, TwoTurnsOnACopyOfTheSample) {
     std::string start_caption;  // the title panel after start-up
     bool marked;                // the active squadron file carries the option marks
     std::string time;           // the time line KORVANE gives the mission
+    bool ai_flights;            // AI patrols and strikes fly (the smaller file's squadrons stay home)
   };
   const Turn turns[] = {
       {"Briggs.LOG", "No Pilot Chosen", true, "time=09:00"},
@@ -141,6 +142,14 @@ TEST_F(SuiteCycle, TwoTurnsOnACopyOfTheSample) {
               "Mission Generated:  " + generated.substr(date_at + 7, 10) + ", " + before[0].second.substr(5) + " hrs.");
 
     const auto screens = RunKorvane();
+    // The AI patrols of QZD: KORVANE keeps one or more at each base and frees the surplus
+    // as escorts of the strike flights of the same base.
+    const std::string processed = tmp.Read("sim/campaigns/Mission.mis");
+    if (turn.ai_flights) {
+      EXPECT_NE(generated.find("\r\ndirective=32\r\n"), std::string::npos);
+      EXPECT_NE(processed.find("\r\ndirective=32\r\n"), std::string::npos);
+      EXPECT_NE(processed.find("\r\ndirective=16\r\n"), std::string::npos);
+    }
     EXPECT_EQ(ShowsRow(screens, "Multiple 'squadrons' files detected - CAP code adjusted accordingly"), turn.marked);
     // The mission's time line is set; the copy in missions\ stays as QZD wrote it.
     const auto after = TimeLines(tmp.Read("sim/campaigns/Mission.mis"));

@@ -1,0 +1,68 @@
+// The AI planning on the sample campaign through the main window: over a few seeds and
+// generations every kind of AI mission is planned at least once, but the escorts: the sample
+// lists no fighter squadron after a bomber squadron of its own airfield, and its bombers at
+// the player's airfield rarely strike within the player's reach (ai_planning_test shows both).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "generator/core/qzd.h"
+#include "generator/window/main_form.h"
+#include "platform/host.h"
+#include "platform/textlines.h"
+#include "testsupport/temp_folder.h"
+
+namespace qzd {
+namespace {
+
+// The kind of mission a planned AI row flies, told from its plan.
+std::string Kind(const Qzd& q, int b) {
+  const Row& row = q.work.At(b);
+  const SquadronPlan& p = row.plan;
+  const std::string& t = p.target_name;
+  const bool carrier = p.home_airfield >= 0 && p.home_airfield <= q.airfields.LastIndex() &&
+                       q.airfields.entries[static_cast<std::size_t>(p.home_airfield)].carrier_flag == "Y";
+  if (t == "Base CAP") return carrier ? "carrier patrol" : "patrol";
+  if (t.rfind("Escort ", 0) == 0) return "escort";
+  if (t == "Transfer") return "long-range patrol";
+  if (t.rfind("Transfer to ", 0) == 0) return p.mission_state == 2 ? "bug-out" : "transfer";
+  for (int m = 0; m <= q.work.last_taskforce_row; ++m)
+    if (q.work.At(m).name == t) return "ship strike";
+  return "base strike";
+}
+
+TEST(SampleAiPlanning, EveryKindOfMissionOverAFewGenerations) {
+  std::set<std::string> kinds;
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    testsupport::TempFolder tmp;
+    tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
+    std::unique_ptr<platform::Host> host = platform::NewDiskHost();
+    std::vector<std::string> ini = platform::ReadLines(*host, tmp.At("sim/qzd.ini"));
+    ini.at(1) = tmp.At("sim") + "\\PilotLog\\Briggs.log";
+    platform::WriteLines(*host, tmp.At("sim/qzd.ini"), ini);
+    host->SetCurrentFolder(tmp.At("sim"));
+    formkit::Application app(*host, "QZD.exe");
+    MainForm form(app);
+    form.seed_random = [seed](Random& r) { r.set_seed(seed); };
+    form.Activate();
+    for (int g = 0; g < 3; ++g) {
+      form.MissionButton.Click();
+      for (const auto& box : app.recorded_boxes().shown) ADD_FAILURE() << box.title << ": " << box.text;
+      ASSERT_EQ(form.Panel1.caption.substr(0, 20), "Mission Generated:  ");
+      const Qzd& q = form.core;
+      for (int b = q.work.last_taskforce_row + 1; b < q.work.player_row; ++b)
+        if (q.work.At(b).plan.active == 1) kinds.insert(Kind(q, b));
+      if (q.work.escort_row != kNoRow) kinds.insert("player's escort");
+      if (q.work.intercept_row != kNoRow) kinds.insert("player's interception");
+    }
+  }
+  EXPECT_EQ(kinds, (std::set<std::string>{"base strike", "bug-out", "carrier patrol", "long-range patrol", "patrol",
+                                          "player's interception", "ship strike", "transfer"}));
+}
+
+}  // namespace
+}  // namespace qzd
