@@ -5,9 +5,14 @@
 #include <set>
 
 #include "crashsafety/file_tree.h"
+#include "generator/ai/ai_planning.h"
 #include "generator/campaign/airfields.h"
 #include "generator/campaign/campaign.h"
+#include "generator/campaign/weather.h"
+#include "generator/installations/installations.h"
+#include "generator/pipeline/pipeline.h"
 #include "generator/player/pilot_log.h"
+#include "generator/player/player_orders.h"
 #include "generator/simulator/debrief.h"
 #include "generator/simulator/nations.h"
 #include "generator/squadrons/squadron_update.h"
@@ -124,6 +129,7 @@ void RunStage(Stage stage, qzd::Qzd& q) {
       break;
     case Stage::kPilotLog:
       qzd::LoadPilotLog(q);
+      qzd::WeatherGenerator(q);
       break;
     case Stage::kAirfields:
       qzd::RunwayGenerator(q);
@@ -142,6 +148,17 @@ void RunStage(Stage stage, qzd::Qzd& q) {
       break;
     case Stage::kSquadrons:
       qzd::SquadronUpdate(q);
+      q.work.unit_type_counter = q.work.formation_counter;
+      q.work.formation_counter = q.work.taskforce_formation_counter;
+      break;
+    case Stage::kPlanning:
+      qzd::AiPlanning(q);
+      qzd::PlayerOrders(q);
+      q.work.air_text += qzd::PlayerUnitTypeText(q.work);
+      q.work.air_text += q.work.unit_type_text;
+      break;
+    case Stage::kInstallations:
+      qzd::ObjectsGenerator(q);
       break;
   }
 }

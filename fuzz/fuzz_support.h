@@ -30,14 +30,16 @@ platform::Host& SampleWith(const std::string& relative, const std::string& bytes
 // The generation steps before the one that reads each file, in the order a generation
 // runs them (Generate Mission, after start-up and the pilot's choice).
 enum class Stage {
-  kStartUp,     // settings of the sample's qzd.ini; country.cfg read; a fresh work state
-  kCampaign,    // the campaign step and the end test: campaign.qzd
-  kPilotLog,    // the pilot log (its own campaign step first)
-  kAirfields,   // runways.qzd with airbases.dat
-  kLocations,   // Locations.qzd
-  kDebrief,     // the last flight's debrief text
-  kTaskforces,  // ships.qzd, taskforces.qzd, ship description files; the carriers
-  kSquadrons,   // squadrons.qzd, the event log, aircraft description files
+  kStartUp,        // settings of the sample's qzd.ini; country.cfg read; a fresh work state
+  kCampaign,       // the campaign step and the end test: campaign.qzd
+  kPilotLog,       // the pilot log (its own campaign step first); the weather
+  kAirfields,      // runways.qzd with airbases.dat
+  kLocations,      // Locations.qzd
+  kDebrief,        // the last flight's debrief text
+  kTaskforces,     // ships.qzd, taskforces.qzd, ship description files; the carriers
+  kSquadrons,      // squadrons.qzd, the event log, aircraft description files
+  kPlanning,       // the AI squadrons' and the player's planning and flights
+  kInstallations,  // infrastructures.qzd, object description files
 };
 
 // The target's Qzd on SampleWith(relative, bytes) in the state reached just before
