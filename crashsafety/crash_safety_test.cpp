@@ -1,7 +1,10 @@
-// QZD killed at every moment at which it changes a file, each kill followed by an
-// uninterrupted run, and run on a disk that fills up at each of its writes in turn
-// (crashsafety/kill_harness.h, crashsafety/full_disk.h), on copies of the sample: its
-// generation and task-force import.
+// The three programs killed at every moment at which they change a file, each kill
+// followed by an uninterrupted run (the text-window programs answered Yes at every box),
+// and run on a disk that fills up at each of their writes in turn
+// (crashsafety/kill_harness.h, crashsafety/full_disk.h), on copies of the sample: QZD's
+// generation and task-force import, KORVANE on the mission QZD generated from it, ZORV's
+// exchange of the sample's two squadron files and its pruning of a fully sunk ship
+// squadron.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +17,78 @@ namespace crashsafety {
 namespace {
 
 constexpr const char* kCampaign = "qzd_campaign/Guadalcanal";
+
+// The sample's campaign folder with a fully sunk ship squadron between its two, and a
+// route section of its own between their two.
+Files ZorvStart(const std::string&) {
+  Files files = SubTree(SampleFiles("/sim"), kCampaign);
+  std::string sunk =
+      "[squadron.1]\r\nname=Cactus Striking Force\r\nstartdt=01/10/1942\r\nallegiance=3\r\nskill=2\r\n"
+      "waypoint=0\r\nships=8\r\n";
+  for (int i = 0; i < 8; ++i) sunk += "name=fletcher Sunk\r\n";
+  sunk += "\r\n";
+  std::string& ships = files.at("ships.qzd");
+  const std::size_t second = ships.find("[squadron.1]");
+  ships = ships.substr(0, second) + sunk + "[squadron.2]" + ships.substr(second + 12);
+  std::string& routes = files.at("taskforces.qzd");
+  const std::size_t section = routes.find("[unit_type.1]");
+  const std::string route =
+      "[unit_type.1]\r\nname=fletcher\r\nunit_family=5\r\ncategory=9\r\nallegiance=3\r\nwaypoint=2\r\n"
+      "[waypoint_path.1]\r\nwaypoint.0=S9* 20.00',E160* 0.00'\r\nwaypoint.1=S9* 10.00',E159* 50.00'\r\n"
+      "waypoint.2=S9* 0.00',E159* 40.00'\r\n\r\n";
+  std::string rest = routes.substr(section);
+  rest.replace(rest.find("[unit_type.1]"), 13, "[unit_type.2]");
+  rest.replace(rest.find("[waypoint_path.1]"), 17, "[waypoint_path.2]");
+  routes = routes.substr(0, section) + route + rest;
+  return files;
+}
+
+Problems ZorvChecks(const Files& start, const Files& end) {
+  Problems problems = FilesLostOrEmptied(start, end);
+  for (Problems more : {RostersLostOrDoubled(start, end, ""), ShipsAndRoutesUnpaired(start, end, "")})
+    problems.insert(problems.end(), more.begin(), more.end());
+  return problems;
+}
+
+// The campaigns folder after QZD generated a mission on the sample.
+const Files& KorvaneStartFiles() {
+  static const Files files = [] {
+    auto memory = platform::NewMemoryHost();
+    WriteTree(*memory, "/sim", SampleFiles("/sim"));
+    RunQzd(*memory, "/sim", true);
+    return SubTree(ReadTree(*memory, "/sim"), "campaigns");
+  }();
+  return files;
+}
+
+// Mission.mis after one uninterrupted KORVANE run and after two, time lines blanked.
+const std::vector<std::string>& KorvaneResults() {
+  static const std::vector<std::string> results = [] {
+    auto memory = platform::NewMemoryHost();
+    WriteTree(*memory, "/c", KorvaneStartFiles());
+    std::vector<std::string> missions;
+    for (int run = 0; run < 2; ++run) {
+      RunKorvane(*memory, "/c", false);
+      missions.push_back(WithoutTimes(memory->ReadFile("/c/Mission.mis")));
+    }
+    return missions;
+  }();
+  return results;
+}
+
+// Mission.mis holds the result of one or two complete runs, or, when `as_before_too`,
+// the mission as it was.
+Problems KorvaneChecks(const Files& start, const Files& end, bool as_before_too) {
+  Problems problems = FilesLostOrEmptied(start, end);
+  const auto mission = end.find("Mission.mis");
+  if (mission == end.end()) return problems;
+  const std::string now = WithoutTimes(mission->second);
+  const auto& results = KorvaneResults();
+  if (now != results[0] && now != results[1] && !(as_before_too && mission->second == start.at("Mission.mis")))
+    problems.push_back("Mission.mis (" + std::to_string(mission->second.size()) +
+                       " bytes) is the result of no complete run");
+  return problems;
+}
 
 Problems QzdChecks(const Files& start, const Files& end) {
   Problems problems = FilesLostOrEmptied(start, end);
@@ -38,7 +113,7 @@ void Expect(const FullDiskReport& report) {
 TEST(CrashSafety, QzdKilledAtEveryFileChange) {
   Expect(KillAtEveryPoint({SampleFiles, "",
                            [](platform::Host& host, const std::string& folder) { return RunQzd(host, folder, false); },
-                           QzdChecks, false}));
+                           QzdChecks}));
 }
 
 TEST(CrashSafety, QzdOnAFullDisk) {
@@ -46,6 +121,31 @@ TEST(CrashSafety, QzdOnAFullDisk) {
       {SampleFiles, "",
        [](platform::Host& host, const std::string& folder, bool) { return RunQzd(host, folder, true); }, false,
        nullptr}));
+}
+
+TEST(CrashSafety, KorvaneKilledAtEveryFileChange) {
+  Expect(
+      KillAtEveryPoint({[](const std::string&) { return KorvaneStartFiles(); }, "",
+                        [](platform::Host& host, const std::string& folder) { return RunKorvane(host, folder, true); },
+                        [](const Files& start, const Files& end) { return KorvaneChecks(start, end, false); }}));
+}
+
+TEST(CrashSafety, ZorvKilledAtEveryFileChange) {
+  Expect(KillAtEveryPoint({ZorvStart, "",
+                           [](platform::Host& host, const std::string& folder) { return RunZorv(host, folder, true); },
+                           ZorvChecks}));
+}
+
+TEST(CrashSafety, KorvaneOnAFullDisk) {
+  Expect(FillTheDiskAtEveryWrite(
+      {[](const std::string&) { return KorvaneStartFiles(); }, "", RunKorvane, true,
+       [](const Files& start, const Files& end, const auto&) { return KorvaneChecks(start, end, true); }}));
+}
+
+TEST(CrashSafety, ZorvOnAFullDisk) {
+  Expect(FillTheDiskAtEveryWrite({ZorvStart, "", RunZorv, true, [](const Files& start, const Files& end, const auto&) {
+                                    return ZorvChecks(start, end);
+                                  }}));
 }
 
 }  // namespace

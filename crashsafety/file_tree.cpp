@@ -1,5 +1,6 @@
 #include "crashsafety/file_tree.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "platform/textlines.h"
@@ -18,6 +19,17 @@ void ReadFolder(const platform::Host& host, const std::string& folder, const std
 Files ReadTree(const platform::Host& host, const std::string& root) {
   Files files;
   ReadFolder(host, root, "", files);
+  return files;
+}
+
+Files ReadDiskTree(const std::string& root) {
+  Files files;
+  auto disk = platform::NewDiskHost();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+    if (entry.is_regular_file()) {
+      const std::string path = entry.path().generic_string();
+      files[std::filesystem::relative(entry.path(), root).generic_string()] = disk->ReadFile(path);
+    }
   return files;
 }
 
@@ -49,7 +61,7 @@ Files SampleFiles(const std::string& root) {
   return files;
 }
 
-bool IsRewriteScratch(const std::string& path) { return platform::BaseName(path).rfind(".~", 0) == 0; }
+bool IsRewriteScratch(const std::string& path) { return platform::IsRewriteScratch(platform::BaseName(path)); }
 
 bool IsFolderListing(const std::string& path) { return platform::BaseName(path) == "director"; }
 

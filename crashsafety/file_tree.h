@@ -14,6 +14,9 @@ using Files = std::map<std::string, std::string>;
 
 // Every regular file under `root` (a host path), read through `host`.
 Files ReadTree(const platform::Host& host, const std::string& root);
+// Every regular file under `root` on the disk, read past the Host (which does not list
+// the scratch files of its atomic rewrite).
+Files ReadDiskTree(const std::string& root);
 // Writes every file of `files` under `root`, creating the folders on the way.
 void WriteTree(platform::Host& host, const std::string& root, const Files& files);
 // The files of `files` under the relative folder `folder` ("" for all), with the
@@ -24,7 +27,7 @@ Files SubTree(const Files& files, const std::string& folder);
 // folder as it stands under `root` (the campaign list stores it in full).
 Files SampleFiles(const std::string& root);
 
-// A scratch file of the Host's atomic rewrite: its name begins with ".~".
+// A scratch file of the Host's atomic rewrite (platform::IsRewriteScratch of its name).
 bool IsRewriteScratch(const std::string& path);
 // ZORV's folder listing "director": made anew by every run, empty while it is made
 // (the listing is created first so that it lists itself), read by nothing else.

@@ -38,7 +38,7 @@ FullDiskReport FillTheDiskAtEveryWrite(const FullDiskCase& c) {
   for (const std::string& box : c.run(recorder, folder, true).boxes)
     report.problems.push_back("the run on an empty disk showed " + box);
 
-  const Files finished = ReadTree(*memory, kRoot);
+  const RunRecord record{start, ReadTree(*memory, kRoot), recorder.contents(), recorder.removed()};
   std::size_t before = 0;
   const std::vector<std::size_t>& sizes = recorder.write_sizes();
   for (std::size_t i = 0; i < sizes.size(); before += sizes[i], ++i) {
@@ -51,7 +51,7 @@ FullDiskReport FillTheDiskAtEveryWrite(const FullDiskCase& c) {
       const std::string where = "disk full at write " + std::to_string(i) + (go_on ? ", Yes to every box: " : ": ");
       if (trial.refused == 0) report.problems.push_back(where + "no write was refused");
       if (trial.run.boxes.empty()) report.problems.push_back(where + "no box was shown");
-      Problems found = FilesNotWhole(trial.end, recorder.contents(), start, finished);
+      Problems found = FilesNotWhole(trial.end, record);
       if (go_on) {
         found = c.check(start, trial.end, recorder.contents());
       }

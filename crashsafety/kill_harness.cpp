@@ -41,8 +41,7 @@ Contents Unrooted(const Contents& contents, const std::string& root) {
 void Add(Problems& to, const Problems& more) { to.insert(to.end(), more.begin(), more.end()); }
 
 // One kill point, in a child process: the problems found.
-Problems TryPoint(const KillCase& c, const KillPoint& point, const Contents& contents, const Files& finished,
-                  const std::string& root) {
+Problems TryPoint(const KillCase& c, const KillPoint& point, const RunRecord& record, const std::string& root) {
   auto disk = platform::NewDiskHost();
   const Files start = c.start(root);
   WriteTree(*disk, root, start);
@@ -67,11 +66,11 @@ Problems TryPoint(const KillCase& c, const KillPoint& point, const Contents& con
     problems.push_back("the run was not killed there (status " + std::to_string(status) + ")");
     return problems;
   }
-  Add(problems, FilesNotWhole(Unrooted(ReadTree(*disk, root), root), contents, start, finished));
+  Add(problems, FilesNotWhole(Unrooted(ReadDiskTree(root), root), record));
 
   for (const std::string& box : c.run(*disk, folder).boxes) problems.push_back("the next run showed " + box);
-  const Files end = ReadTree(*disk, root);
-  if (c.scratch_removed) Add(problems, ScratchFilesLeft(end));
+  const Files end = ReadDiskTree(root);
+  Add(problems, ScratchFilesLeft(end));
   Add(problems, c.check(start, end));
   return problems;
 }
@@ -90,8 +89,8 @@ KillReport KillAtEveryPoint(const KillCase& c, int workers) {
   RecordingHost recorder(*disk, reference, start);
   const RunResult first = c.run(recorder, c.run_folder.empty() ? reference : reference + "/" + c.run_folder);
   for (const std::string& box : first.boxes) report.problems.push_back("the uninterrupted run showed " + box);
-  const Contents contents = Unrooted(recorder.contents(), reference);
-  const Files finished = ReadTree(*disk, reference);
+  const RunRecord record{Unrooted(start, reference), Unrooted(ReadDiskTree(reference), reference),
+                         Unrooted(recorder.contents(), reference), recorder.removed()};
   const std::vector<KillPoint>& points = recorder.points();
   report.points = points.size();
 
@@ -105,7 +104,7 @@ KillReport KillAtEveryPoint(const KillCase& c, int workers) {
       if (child == 0) {
         // The child never returns into the test: whatever happens, it ends here.
         try {
-          const Problems found = TryPoint(c, points[i], contents, finished, tmp.At("point" + std::to_string(i)));
+          const Problems found = TryPoint(c, points[i], record, tmp.At("point" + std::to_string(i)));
           platform::NewDiskHost()->WriteFile(tmp.At("report" + std::to_string(i)), platform::JoinLines(found));
         } catch (const std::exception& e) {
           platform::NewDiskHost()->WriteFile(tmp.At("report" + std::to_string(i)),

@@ -27,9 +27,6 @@ struct KillCase {
   ProgramRun run;          // answering Yes to the text window's boxes
   // The program's checks of the end state after the second run.
   std::function<Problems(const Files& start, const Files& end)> check;
-  // Whether scratch files of the atomic rewrite left by the kill must be gone after the
-  // second run.
-  bool scratch_removed = true;
 };
 
 struct KillReport {

@@ -1,6 +1,6 @@
-// The crash-safety harness on toy programs: a rewrite made by deleting a file and
-// writing it anew is caught (the file is gone after a kill in between, and a full disk
-// loses it), a rewrite by the Host's own atomic write passes.
+// The crash-safety harness on toy programs: a rewrite that empties the file first and
+// then writes it is caught (the file is empty after a kill in between, and on a full
+// disk), a rewrite by the Host's own atomic write passes.
 #include "crashsafety/kill_harness.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@ namespace {
 
 Files Start(const std::string&) { return {{"data.txt", "old\r\n"}}; }
 
-RunResult DeleteThenWrite(platform::Host& host, const std::string& folder) {
-  if (host.FileExists(folder + "/data.txt")) host.DeleteFile(folder + "/data.txt");
+RunResult EmptyThenWrite(platform::Host& host, const std::string& folder) {
+  host.WriteFile(folder + "/data.txt", "");
   host.WriteFile(folder + "/data.txt", "new\r\n");
   return {};
 }
@@ -34,28 +34,27 @@ RunResult Boxed(const ProgramRun& run, platform::Host& host, const std::string& 
 
 Problems Checks(const Files& start, const Files& end) { return FilesLostOrEmptied(start, end); }
 
-TEST(KillHarness, CatchesAFileDeletedBeforeItsRewrite) {
-  const KillReport report = KillAtEveryPoint({Start, "", DeleteThenWrite, Checks});
-  EXPECT_EQ(report.points, 3u);  // before the deletion, before the write, halfway through it
-  // Killed after the deletion, the file is gone.
+TEST(KillHarness, CatchesAFileEmptiedBeforeItsRewrite) {
+  const KillReport report = KillAtEveryPoint({Start, "", EmptyThenWrite, Checks});
+  EXPECT_EQ(report.points, 3u);  // before each write, halfway through the second
   ASSERT_FALSE(report.problems.empty());
-  EXPECT_EQ(report.problems.front(), "killed at WriteFile data.txt (call 1): data.txt is gone");
+  EXPECT_EQ(report.problems.front(), "killed at WriteFile data.txt (call 1): data.txt is empty");
 }
 
 TEST(KillHarness, PassesAnAtomicRewrite) {
-  const KillReport report = KillAtEveryPoint({Start, "", AtomicWrite, Checks, false});
+  const KillReport report = KillAtEveryPoint({Start, "", AtomicWrite, Checks});
   EXPECT_EQ(report.points, 2u);
   for (const std::string& problem : report.problems) ADD_FAILURE() << problem;
 }
 
-TEST(KillHarness, FullDiskCatchesAFileDeletedBeforeItsRewrite) {
+TEST(KillHarness, FullDiskCatchesAFileEmptiedBeforeItsRewrite) {
   const FullDiskReport report = FillTheDiskAtEveryWrite(
       {Start, "",
-       [](platform::Host& host, const std::string& folder, bool) { return Boxed(DeleteThenWrite, host, folder); },
-       false, nullptr});
+       [](platform::Host& host, const std::string& folder, bool) { return Boxed(EmptyThenWrite, host, folder); }, false,
+       nullptr});
   EXPECT_EQ(report.cases, 1u);
   ASSERT_EQ(report.problems.size(), 1u);
-  EXPECT_EQ(report.problems.front(), "disk full at write 0: data.txt is gone");
+  EXPECT_EQ(report.problems.front(), "disk full at write 1: data.txt is empty");
 }
 
 }  // namespace

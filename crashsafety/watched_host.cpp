@@ -32,15 +32,24 @@ void RecordingHost::WriteFile(const std::string& name, const std::string& bytes)
 
 void RecordingHost::DeleteFile(const std::string& name) {
   Call("DeleteFile " + Relative(name), false);
+  removed_.insert(Relative(name));
   target().DeleteFile(name);
 }
 
-void RecordingHost::RenameFile(const std::string& from, const std::string& to) {
-  Call("RenameFile " + Relative(from) + " " + Relative(to), false);
+void RecordingHost::Renamed(const std::string& from, const std::string& to, bool over) {
+  Call(std::string(over ? "RenameOver " : "RenameFile ") + Relative(from) + " " + Relative(to), false);
   const std::string bytes = target().FileExists(from) ? target().ReadFile(from) : std::string();
-  target().RenameFile(from, to);
+  removed_.insert(Relative(from));
+  if (over)
+    target().RenameOver(from, to);
+  else
+    target().RenameFile(from, to);
   contents_[Relative(to)].insert(bytes);
 }
+
+void RecordingHost::RenameFile(const std::string& from, const std::string& to) { Renamed(from, to, false); }
+
+void RecordingHost::RenameOver(const std::string& from, const std::string& to) { Renamed(from, to, true); }
 
 void RecordingHost::CreateFolder(const std::string& name) {
   Call("CreateFolder " + Relative(name), false);
@@ -76,6 +85,11 @@ void KillingHost::RenameFile(const std::string& from, const std::string& to) {
   target().RenameFile(from, to);
 }
 
+void KillingHost::RenameOver(const std::string& from, const std::string& to) {
+  Before();
+  target().RenameOver(from, to);
+}
+
 void KillingHost::CreateFolder(const std::string& name) {
   Before();
   target().CreateFolder(name);
@@ -91,8 +105,7 @@ void FullDiskHost::WriteFile(const std::string& name, const std::string& bytes) 
   target().WriteFile(name, bytes);
 }
 
-std::vector<std::string> FilesNotWhole(const Files& state, const std::map<std::string, std::set<std::string>>& contents,
-                                       const Files& start, const Files& end) {
+std::vector<std::string> FilesNotWhole(const Files& state, const RunRecord& run) {
   std::vector<std::string> problems;
   const auto empty_in = [](const Files& files, const std::string& path) {
     const auto it = files.find(path);
@@ -100,17 +113,17 @@ std::vector<std::string> FilesNotWhole(const Files& state, const std::map<std::s
   };
   for (const auto& [path, bytes] : state) {
     if (IsRewriteScratch(path) || IsFolderListing(path)) continue;
-    if (bytes.empty() && !empty_in(start, path) && !empty_in(end, path)) {
+    if (bytes.empty() && !empty_in(run.start, path) && !empty_in(run.end, path)) {
       problems.push_back(path + " is empty");
       continue;
     }
-    const auto known = contents.find(path);
-    if (known == contents.end() || !known->second.count(bytes))
+    const auto known = run.given.find(path);
+    if (known == run.given.end() || !known->second.count(bytes))
       problems.push_back(path + " holds " + std::to_string(bytes.size()) +
                          " bytes that the run never gave it (cut, emptied or mixed)");
   }
-  for (const auto& [path, bytes] : start)
-    if (!state.count(path) && end.count(path)) problems.push_back(path + " is gone");
+  for (const auto& [path, bytes] : run.start)
+    if (!state.count(path) && run.end.count(path) && !run.removed.count(path)) problems.push_back(path + " is gone");
   return problems;
 }
 

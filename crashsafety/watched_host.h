@@ -41,9 +41,12 @@ class RecordingHost : public platform::HostWrapper {
   void WriteFile(const std::string& name, const std::string& bytes) override;
   void DeleteFile(const std::string& name) override;
   void RenameFile(const std::string& from, const std::string& to) override;
+  void RenameOver(const std::string& from, const std::string& to) override;
   void CreateFolder(const std::string& name) override;
 
   const std::vector<KillPoint>& points() const { return points_; }
+  // Files (relative paths) the run deleted or renamed away at some moment.
+  const std::set<std::string>& removed() const { return removed_; }
   // Sizes of the writes, in call order.
   const std::vector<std::size_t>& write_sizes() const { return write_sizes_; }
   // Every content each file (relative path) held during the run.
@@ -52,12 +55,14 @@ class RecordingHost : public platform::HostWrapper {
  private:
   std::string Relative(const std::string& name) const;
   void Call(const std::string& what, bool writes_bytes);
+  void Renamed(const std::string& from, const std::string& to, bool over);
 
   std::string root_;
   std::size_t calls_ = 0;
   std::vector<KillPoint> points_;
   std::vector<std::size_t> write_sizes_;
   std::map<std::string, std::set<std::string>> contents_;
+  std::set<std::string> removed_;
 };
 
 class KillingHost : public platform::HostWrapper {
@@ -67,6 +72,7 @@ class KillingHost : public platform::HostWrapper {
   void WriteFile(const std::string& name, const std::string& bytes) override;
   void DeleteFile(const std::string& name) override;
   void RenameFile(const std::string& from, const std::string& to) override;
+  void RenameOver(const std::string& from, const std::string& to) override;
   void CreateFolder(const std::string& name) override;
 
  private:
@@ -88,12 +94,19 @@ class FullDiskHost : public platform::HostWrapper {
   int refused_ = 0;
 };
 
-// Tells whether every file of `state` holds a content the run gave it (scratch files of
-// the atomic rewrite and ZORV's folder listing left out); the problems found, one per file. An empty file passes
-// only when it was empty at the start or at the end of the run (`start`, `end`): an
-// emptied file that the run then filled again was cut. A file there at the start and at
-// the end that is missing is reported too.
-std::vector<std::string> FilesNotWhole(const Files& state, const std::map<std::string, std::set<std::string>>& contents,
-                                       const Files& start, const Files& end);
+// What an uninterrupted run did to the files, for judging a state taken after a kill.
+struct RunRecord {
+  Files start;                                         // the files before the run
+  Files end;                                           // and after it
+  std::map<std::string, std::set<std::string>> given;  // every content each file held
+  std::set<std::string> removed;                       // files it deleted or renamed away
+};
 
+// Tells whether every file of `state` is whole (scratch files of the atomic rewrite and
+// ZORV's folder listing left out); the problems found, one per file. A file is whole
+// when it holds a content the run gave it; an empty one only when it was empty at the
+// start or the end (an emptied file that the run then filled again was cut). A file
+// there at the start and the end that is missing is reported too, unless the run itself
+// removes it for a while (the run's next start puts it back).
+std::vector<std::string> FilesNotWhole(const Files& state, const RunRecord& run);
 }  // namespace crashsafety
