@@ -14,7 +14,10 @@ jobs=${2:-1}
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSUITE_FUZZ=ON -DSUITE_TESTS=OFF -DSUITE_QT=OFF >/dev/null
-cmake --build build-fuzz -j4 >/dev/null
+if ! cmake --build build-fuzz -j4 >build-fuzz/build.log 2>&1; then
+  cat build-fuzz/build.log >&2
+  exit 1
+fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 
