@@ -172,7 +172,7 @@ TEST_F(RowSetUp, DensityLeavesOutOnlyRowsThatNeedNotFly) {
     Row& row = AddSquadron("Sq", c.aircraft, c.base, c.country);
     row.plan.flight_size = c.flight_size;
     Field(0).patrol_flag = c.patrol_flag;
-    q_.random.set_seed(SeedGiving({{2, 1}}));
+    q_.random.set_seed(SeedFor({{2, 1}}));
     EXPECT_EQ(AiRowSetUp(q_, 0, s_), c.flies);
   }
 }
@@ -350,7 +350,7 @@ TEST_F(FighterCap, TheFirstFighterAlwaysGetsThePatrolTheSecondOnlyOnARandomZero)
     EXPECT_EQ(s_.briefing, "VMF-121 flying a combat air patrol over Henderson.  ");
 
     ASSERT_TRUE(AiRowSetUp(q_, 1, s_));
-    q_.random.set_seed(SeedGiving({{4, second_draw}}));
+    q_.random.set_seed(SeedFor({{4, second_draw}}));
     AiFighterCap(q_, 1, s_);
     EXPECT_EQ(Plan(1).target_name, second_draw == 0 ? "Base CAP" : "Henderson");
     EXPECT_EQ(q_.work.At(1).cruise_altitude, 30300);
@@ -361,7 +361,7 @@ TEST_F(FighterCap, DrawsOfAPatrolAndOfABomber) {
   AddSquadron("VMF-121", "f4f4", "Henderson");
   AddSquadron("VMSB-231", "sbd3", "Henderson");
   ASSERT_TRUE(AiRowSetUp(q_, 0, s_));
-  q_.random.set_seed(SeedGiving({{4, 1}, {2, 1}}));
+  q_.random.set_seed(SeedFor({{4, 1}, {2, 1}}));
   draws_.clear();
   q_.random.Record(&draws_);
   AiFighterCap(q_, 0, s_);
@@ -493,7 +493,7 @@ TEST_F(PlayerRows, EscortRowNeedsARandomZeroAndAFriendlyStrikeFromThePlayersAirf
   q_.work.At(0).plan.target = {"S9* 0.00", "E159* 30.00"};
   s_.player_range_code = "1";
   for (int draw : {1, 0}) {
-    q_.random.set_seed(SeedGiving({{3, draw}}));
+    q_.random.set_seed(SeedFor({{3, draw}}));
     AiPlayerEscort(q_, 0, s_);
     EXPECT_EQ(q_.work.escort_row, draw == 0 ? 0 : kNoRow);
   }

@@ -13,6 +13,7 @@
 #include "generator/core/qzd.h"
 #include "platform/host.h"
 #include "platform/textlines.h"
+#include "testsupport/seed_for.h"
 
 namespace qzd {
 
@@ -153,16 +154,6 @@ class AiWorld : public ::testing::Test {
     AiSetStartPoint(q_, b, s_);
     AiEscorts(q_, b, s_);
     return true;
-  }
-
-  // A seed whose next draws give `results` for the given ranges.
-  static std::uint32_t SeedGiving(const std::vector<std::pair<int, int>>& draws) {
-    for (std::uint32_t seed = 1;; ++seed) {
-      Random r(seed);
-      bool ok = true;
-      for (const auto& [range, result] : draws) ok = ok && r(range) == result;
-      if (ok) return seed;
-    }
   }
 
   RunwayRecord& Field(int m) { return q_.airfields.entries.at(static_cast<std::size_t>(m)); }
