@@ -11,6 +11,7 @@
 #include "generator/ai/ai_planning.h"
 #include "generator/ai/ai_test_world.h"
 #include "testsupport/failure_of.h"
+#include "testsupport/seed_for.h"
 
 namespace qzd {
 namespace {

@@ -7,6 +7,7 @@
 #include "generator/ai/ai_test_world.h"
 #include "generator/core/coords.h"
 #include "testsupport/failure_of.h"
+#include "testsupport/seed_for.h"
 
 namespace qzd {
 namespace {

@@ -13,7 +13,6 @@
 #include "generator/core/qzd.h"
 #include "platform/host.h"
 #include "platform/textlines.h"
-#include "testsupport/seed_for.h"
 
 namespace qzd {
 
