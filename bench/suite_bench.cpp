@@ -231,6 +231,7 @@ void Report() {
   std::printf("\n%-8s %-7s %9s %9s %9s %11s\n", "program", "size", "run ms", "floor ms", "run/floor", "run cpu ms");
   std::map<std::string, std::pair<const Case*, const Case*>> by_program;
   for (const auto& c : Cases()) {
+    if (c->run_ms.empty() || c->floor_ms.empty()) continue;
     std::printf("%-8s %-7s %9.2f %9.2f %9.2f %11.2f\n", c->program.c_str(), c->size.c_str(), Median(c->run_ms),
                 Median(c->floor_ms), Median(c->run_ms) / Median(c->floor_ms), Median(c->run_cpu_ms));
     auto& pair = by_program[c->program];
@@ -247,7 +248,8 @@ void Report() {
   }
   std::printf("\n");
   for (const auto& c : Cases())
-    std::printf("ratio %s %s %.2f %.2f %.2f\n", c->program.c_str(), c->size.c_str(), Median(c->run_ms),
+    if (!c->run_ms.empty() && !c->floor_ms.empty())
+      std::printf("ratio %s %s %.2f %.2f %.2f\n", c->program.c_str(), c->size.c_str(), Median(c->run_ms),
                 Median(c->floor_ms), Median(c->run_ms) / Median(c->floor_ms));
 }
 

@@ -57,7 +57,7 @@ class DiskHost : public HostBase {
 
   std::string ReadFile(const std::string& name) const override {
     const std::string path = Resolve(name);
-    if (KindOf(path) == Kind::kFolder) throw Failure("File access denied", 5);
+    if (KeptKindOf(path) == Kind::kFolder) throw Failure("File access denied", 5);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) FailFromErrno(errno);
     std::string out;
@@ -80,6 +80,7 @@ class DiskHost : public HostBase {
   void WriteFile(const std::string& name, const std::string& bytes) override {
     CheckWritable(name);
     const std::string path = Resolve(name);
+    const ForgetAfter forget(*this, path);
     const std::string folder = ParentOf(path);
     struct stat st {};
     mode_t mode = 0644;
@@ -117,14 +118,15 @@ class DiskHost : public HostBase {
   void CheckWritable(const std::string& name) const override {
     const std::string path = Resolve(name);
     const std::string folder = ParentOf(path);
-    if (KindOf(folder) != Kind::kFolder) throw Failure("Path not found", 3);
-    if (KindOf(path) == Kind::kFolder || WriteProtected(path)) throw Failure("File access denied", 5);
+    if (KeptKindOf(folder) != Kind::kFolder) throw Failure("Path not found", 3);
+    if (KeptKindOf(path) == Kind::kFolder || WriteProtected(path)) throw Failure("File access denied", 5);
     if (::access(folder.c_str(), W_OK | X_OK) != 0) FailFromErrno(errno);
   }
 
   void DeleteFile(const std::string& name) override {
     const std::string path = Resolve(name);
-    const Kind kind = KindOf(path);
+    const ForgetAfter forget(*this, path);
+    const Kind kind = KeptKindOf(path);
     if (kind == Kind::kNone) throw Failure("File not found", 2);
     if (kind == Kind::kFolder || WriteProtected(path)) throw Failure("File access denied", 5);
     if (::unlink(path.c_str()) != 0) FailFromErrno(errno);
@@ -132,10 +134,11 @@ class DiskHost : public HostBase {
 
   void RenameFile(const std::string& from, const std::string& to) override {
     const std::string src = Resolve(from);
-    if (KindOf(src) == Kind::kNone) throw Failure("File not found", 2);
+    if (KeptKindOf(src) == Kind::kNone) throw Failure("File not found", 2);
     const std::string dst = Resolve(to);
-    if (KindOf(dst) != Kind::kNone) throw Failure("File exists", 80);
-    if (KindOf(ParentOf(dst)) != Kind::kFolder) throw Failure("Path not found", 3);
+    const ForgetAfter forget_from(*this, src), forget_to(*this, dst);
+    if (KeptKindOf(dst) != Kind::kNone) throw Failure("File exists", 80);
+    if (KeptKindOf(ParentOf(dst)) != Kind::kFolder) throw Failure("Path not found", 3);
     if (::renameat2(AT_FDCWD, src.c_str(), AT_FDCWD, dst.c_str(), RENAME_NOREPLACE) != 0) {
       if (errno != EINVAL && errno != ENOSYS) FailFromErrno(errno);
       // The file system cannot refuse atomically; the test above stands.
@@ -145,17 +148,19 @@ class DiskHost : public HostBase {
 
   void RenameOver(const std::string& from, const std::string& to) override {
     const std::string src = Resolve(from);
-    if (KindOf(src) != Kind::kFile) throw Failure("File not found", 2);
+    if (KeptKindOf(src) != Kind::kFile) throw Failure("File not found", 2);
     const std::string dst = Resolve(to);
-    if (KindOf(ParentOf(dst)) != Kind::kFolder) throw Failure("Path not found", 3);
-    if (KindOf(dst) == Kind::kFolder || WriteProtected(dst)) throw Failure("File access denied", 5);
+    const ForgetAfter forget_from(*this, src), forget_to(*this, dst);
+    if (KeptKindOf(ParentOf(dst)) != Kind::kFolder) throw Failure("Path not found", 3);
+    if (KeptKindOf(dst) == Kind::kFolder || WriteProtected(dst)) throw Failure("File access denied", 5);
     if (::rename(src.c_str(), dst.c_str()) != 0) FailFromErrno(errno);
   }
 
   void CreateFolder(const std::string& name) override {
     const std::string path = Resolve(name);
-    if (KindOf(path) == Kind::kFolder) return;
-    if (path != "/" && KindOf(ParentOf(path)) != Kind::kFolder) CreateFolder(ParentOf(path));
+    const ForgetAfter forget(*this, path);
+    if (KeptKindOf(path) == Kind::kFolder) return;
+    if (path != "/" && KeptKindOf(ParentOf(path)) != Kind::kFolder) CreateFolder(ParentOf(path));
     if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) FailFromErrno(errno);
   }
 
@@ -170,7 +175,7 @@ class DiskHost : public HostBase {
 
   // Removes the scratch files that a cut-off rewrite left: `prefix` and six characters.
   void RemoveStaleScratch(const std::string& folder, const std::string& prefix) const {
-    for (const std::string& n : Children(folder)) {
+    for (const std::string& n : KeptChildren(folder)) {
       if (n.size() == prefix.size() + 6 && n.starts_with(prefix) && IsRewriteScratch(n))
         ::unlink((folder == "/" ? "/" : folder + "/").append(n).c_str());
     }

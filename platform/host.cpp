@@ -107,10 +107,10 @@ std::string HostBase::Resolve(const std::string& name) const {
       continue;
     }
     std::string next = Child(path, part);
-    if (exists && KindOf(next) == Kind::kNone) {
+    if (exists && KeptKindOf(next) == Kind::kNone) {
       std::string found;
-      if (KindOf(path) == Kind::kFolder) {
-        std::vector<std::string> names = Children(path);
+      if (KeptKindOf(path) == Kind::kFolder) {
+        std::vector<std::string> names = KeptChildren(path);
         SortNames(names);
         const std::string want = Lower(part);
         for (const auto& n : names) {
@@ -130,9 +130,9 @@ std::string HostBase::Resolve(const std::string& name) const {
   return path;
 }
 
-bool HostBase::FileExists(const std::string& name) const { return KindOf(Resolve(name)) == Kind::kFile; }
+bool HostBase::FileExists(const std::string& name) const { return KeptKindOf(Resolve(name)) == Kind::kFile; }
 
-bool HostBase::FolderExists(const std::string& name) const { return KindOf(Resolve(name)) == Kind::kFolder; }
+bool HostBase::FolderExists(const std::string& name) const { return KeptKindOf(Resolve(name)) == Kind::kFolder; }
 
 std::vector<std::string> HostBase::FindFiles(const std::string& pattern) const {
   const auto p = pattern.find_last_of("\\/");
@@ -140,9 +140,9 @@ std::vector<std::string> HostBase::FindFiles(const std::string& pattern) const {
   const std::string mask = p == std::string::npos ? pattern : pattern.substr(p + 1);
   const std::string dir = Resolve(folder);
   std::vector<std::string> out;
-  if (KindOf(dir) != Kind::kFolder) return out;
-  for (const auto& n : Children(dir)) {
-    if (MatchesPattern(mask, n) && !IsRewriteScratch(n) && KindOf(Child(dir, n)) == Kind::kFile) out.push_back(n);
+  if (KeptKindOf(dir) != Kind::kFolder) return out;
+  for (const auto& n : KeptChildren(dir)) {
+    if (MatchesPattern(mask, n) && !IsRewriteScratch(n) && KeptKindOf(Child(dir, n)) == Kind::kFile) out.push_back(n);
   }
   SortNames(out);
   return out;
@@ -151,9 +151,9 @@ std::vector<std::string> HostBase::FindFiles(const std::string& pattern) const {
 std::vector<std::string> HostBase::ListFolders(const std::string& name) const {
   const std::string dir = Resolve(name);
   std::vector<std::string> out;
-  if (KindOf(dir) != Kind::kFolder) return out;
-  for (const auto& n : Children(dir)) {
-    if (KindOf(Child(dir, n)) == Kind::kFolder) out.push_back(n);
+  if (KeptKindOf(dir) != Kind::kFolder) return out;
+  for (const auto& n : KeptChildren(dir)) {
+    if (KeptKindOf(Child(dir, n)) == Kind::kFolder) out.push_back(n);
   }
   SortNames(out);
   return out;
@@ -161,8 +161,50 @@ std::vector<std::string> HostBase::ListFolders(const std::string& name) const {
 
 void HostBase::SetCurrentFolder(const std::string& name) {
   const std::string dir = Resolve(name);
-  if (KindOf(dir) != Kind::kFolder) throw Failure("Path not found", 3);
+  if (KeptKindOf(dir) != Kind::kFolder) throw Failure("Path not found", 3);
   current_ = dir;
+}
+
+void HostBase::KeepFolders(bool keep) {
+  keep_ += keep ? 1 : -1;
+  if (keep_ > 0) return;
+  keep_ = 0;
+  kinds_.clear();
+  children_.clear();
+}
+
+HostBase::Kind HostBase::KeptKindOf(const std::string& path) const {
+  if (keep_ == 0) return KindOf(path);
+  const auto it = kinds_.find(path);
+  if (it != kinds_.end()) return it->second;
+  return kinds_[path] = KindOf(path);
+}
+
+std::vector<std::string> HostBase::KeptChildren(const std::string& folder) const {
+  if (keep_ == 0) return Children(folder);
+  const auto it = children_.find(folder);
+  if (it != children_.end()) return it->second;
+  return children_[folder] = Children(folder);
+}
+
+namespace {
+
+// Erases `path` and every key below it ("path/...").
+template <typename Map>
+void EraseTree(Map& map, const std::string& path) {
+  map.erase(path);
+  const std::string prefix = path == "/" ? "/" : path + "/";
+  for (auto it = map.lower_bound(prefix); it != map.end() && it->first.compare(0, prefix.size(), prefix) == 0;)
+    it = map.erase(it);
+}
+
+}  // namespace
+
+void HostBase::Forget(const std::string& path) {
+  if (keep_ == 0) return;
+  EraseTree(kinds_, path);
+  EraseTree(children_, path);
+  children_.erase(ParentOf(path));
 }
 
 }  // namespace platform

@@ -67,6 +67,25 @@ class Host {
   virtual void RenameOver(const std::string& from, const std::string& to) = 0;
   // Creates a folder and any missing folders above it; an existing folder is fine.
   virtual void CreateFolder(const std::string& name) = 0;
+
+  // While a command runs, nothing but the program itself changes the folders it uses.
+  // Between KeepFolders(true) and KeepFolders(false) (pairs may nest) a host may
+  // remember which names exist in a folder and of what kind, and it forgets what it
+  // remembered of a name whenever the program creates, replaces, renames or deletes it
+  // through the host. Results are the same as without; only the repeated look-ups go.
+  virtual void KeepFolders(bool keep) = 0;
+};
+
+// Folders kept for the life of the object (one command).
+class KeptFolders {
+ public:
+  explicit KeptFolders(Host& host) : host_(host) { host_.KeepFolders(true); }
+  ~KeptFolders() { host_.KeepFolders(false); }
+  KeptFolders(const KeptFolders&) = delete;
+  KeptFolders& operator=(const KeptFolders&) = delete;
+
+ private:
+  Host& host_;
 };
 
 // The real file system. The current folder starts as the process's.

@@ -1,8 +1,12 @@
 // HostBase: what the disk and the in-memory host share. Subclasses give two
 // primitives on host paths ("/"-separated, absolute): the kind of an entry and the
-// names in a folder; name resolution, wildcard search and the current folder are here.
+// names in a folder; name resolution, wildcard search and the current folder are here,
+// and so is what a host remembers of the primitives while folders are kept
+// (Host::KeepFolders): a subclass calls Forget for every name it creates, replaces,
+// renames or deletes, whether the change succeeds or fails.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,13 +29,39 @@ class HostBase : public Host {
   bool FolderExists(const std::string& name) const override;
   std::vector<std::string> FindFiles(const std::string& pattern) const override;
   std::vector<std::string> ListFolders(const std::string& name) const override;
+  void KeepFolders(bool keep) override;
 
  protected:
   enum class Kind { kNone, kFile, kFolder };
   virtual Kind KindOf(const std::string& path) const = 0;
   virtual std::vector<std::string> Children(const std::string& folder) const = 0;
 
+  // KindOf and Children, remembered while folders are kept.
+  Kind KeptKindOf(const std::string& path) const;
+  std::vector<std::string> KeptChildren(const std::string& folder) const;
+  // Forgets what is remembered of `path`, of everything below it and of the names of
+  // its folder.
+  void Forget(const std::string& path);
+  // Forgets `path` when it goes out of scope: a change made through the host forgets
+  // its names however it ends (done, refused or failed half-way).
+  class ForgetAfter {
+   public:
+    ForgetAfter(HostBase& host, std::string path) : host_(host), path_(std::move(path)) {}
+    ~ForgetAfter() { host_.Forget(path_); }
+    ForgetAfter(const ForgetAfter&) = delete;
+    ForgetAfter& operator=(const ForgetAfter&) = delete;
+
+   private:
+    HostBase& host_;
+    std::string path_;
+  };
+
   std::string current_ = "/";
+
+ private:
+  int keep_ = 0;
+  mutable std::map<std::string, Kind> kinds_;
+  mutable std::map<std::string, std::vector<std::string>> children_;
 };
 
 }  // namespace platform

@@ -192,6 +192,33 @@ TEST(DiskHost, StaleScratchFilesOfARewriteAreHiddenAndRemoved) {
   EXPECT_FALSE(IsRewriteScratch("ships.qzd.Ab12Cd"));
 }
 
+// While a command keeps the folders, every name the program creates, renames or deletes
+// through the host is seen at once, in any case of its letters.
+TEST_P(HostTest, KeptFoldersSeeEveryChangeMadeThroughTheHost) {
+  const KeptFolders kept(host());
+  EXPECT_FALSE(host().FileExists("a.txt"));
+  EXPECT_TRUE(host().FindFiles("*.txt").empty());
+  host().WriteFile("A.txt", "a");
+  EXPECT_TRUE(host().FileExists("a.txt"));
+  EXPECT_EQ(host().FindFiles("*.txt"), std::vector<std::string>{"A.txt"});
+  EXPECT_FALSE(host().FolderExists("sub\\deeper"));
+  host().CreateFolder("Sub\\Deeper");
+  EXPECT_TRUE(host().FolderExists("sub\\deeper"));
+  EXPECT_EQ(host().ListFolders("."), std::vector<std::string>{"Sub"});
+  host().RenameFile("a.txt", "sub\\deeper\\B.txt");
+  EXPECT_FALSE(host().FileExists("a.txt"));
+  EXPECT_TRUE(host().FindFiles("*.txt").empty());
+  EXPECT_EQ(host().ReadFile("SUB\\DEEPER\\b.TXT"), "a");
+  host().DeleteFile("sub\\deeper\\b.txt");
+  EXPECT_FALSE(host().FileExists("sub\\deeper\\b.txt"));
+  EXPECT_THROW(host().ReadFile("sub\\deeper\\b.txt"), Failure);
+  // A refused change leaves what is kept true.
+  host().WriteFile("c.txt", "c");
+  EXPECT_THROW(host().RenameFile("c.txt", "Sub"), Failure);
+  EXPECT_TRUE(host().FileExists("C.TXT"));
+  EXPECT_TRUE(host().FolderExists("sub"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Hosts, HostTest, ::testing::Values(HostCase{"disk", true}, HostCase{"memory", false}),
                          [](const auto& info) { return std::string(info.param.label); });
 
@@ -211,6 +238,21 @@ TEST(Names, JoinBaseAndFolder) {
   EXPECT_EQ(BaseName("C:\\sim\\PilotLog\\Joe.log"), "Joe.log");
   EXPECT_EQ(FolderOf("C:\\sim/PilotLog\\Joe.log"), "C:\\sim/PilotLog");
   EXPECT_EQ(FolderOf("Joe.log"), "");
+}
+
+// Kept folders last for one command: a file made behind the host's back (by another
+// program) is seen once the command has ended.
+TEST(DiskHostTest, KeptFoldersAreForgottenWhenTheCommandEnds) {
+  testsupport::TempFolder temp;
+  const auto host = NewDiskHost();
+  host->SetCurrentFolder(temp.path());
+  {
+    const KeptFolders kept(*host);
+    EXPECT_FALSE(host->FileExists("outside.txt"));
+    temp.Write("Outside.TXT", "x");
+  }
+  EXPECT_TRUE(host->FileExists("outside.txt"));
+  EXPECT_EQ(host->ReadFile("outside.txt"), "x");
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ class HostWrapper : public Host {
   void RenameFile(const std::string& from, const std::string& to) override { target_->RenameFile(from, to); }
   void RenameOver(const std::string& from, const std::string& to) override { target_->RenameOver(from, to); }
   void CreateFolder(const std::string& name) override { target_->CreateFolder(name); }
+  void KeepFolders(bool keep) override { target_->KeepFolders(keep); }
 
  private:
   std::unique_ptr<Host> owned_;

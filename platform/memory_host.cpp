@@ -23,6 +23,7 @@ class MemoryHost : public HostBase {
 
   void WriteFile(const std::string& name, const std::string& bytes) override {
     const std::string path = Resolve(name);
+    const ForgetAfter forget(*this, path);
     if (!folders_.count(ParentOf(path))) throw Failure("Path not found", 3);
     if (folders_.count(path)) throw Failure("File access denied", 5);
     files_[path] = bytes;
@@ -36,6 +37,7 @@ class MemoryHost : public HostBase {
 
   void DeleteFile(const std::string& name) override {
     const std::string path = Resolve(name);
+    const ForgetAfter forget(*this, path);
     if (folders_.count(path)) throw Failure("File access denied", 5);
     if (!files_.erase(path)) throw Failure("File not found", 2);
   }
@@ -45,6 +47,7 @@ class MemoryHost : public HostBase {
     const auto it = files_.find(src);
     if (it == files_.end()) throw Failure("File not found", 2);
     const std::string dst = Resolve(to);
+    const ForgetAfter forget_from(*this, src), forget_to(*this, dst);
     if (KindOf(dst) != Kind::kNone) throw Failure("File exists", 80);
     if (!folders_.count(ParentOf(dst))) throw Failure("Path not found", 3);
     std::string bytes = std::move(it->second);
@@ -57,6 +60,7 @@ class MemoryHost : public HostBase {
     const auto it = files_.find(src);
     if (it == files_.end()) throw Failure("File not found", 2);
     const std::string dst = Resolve(to);
+    const ForgetAfter forget_from(*this, src), forget_to(*this, dst);
     if (!folders_.count(ParentOf(dst))) throw Failure("Path not found", 3);
     if (folders_.count(dst)) throw Failure("File access denied", 5);
     if (dst == src) return;
@@ -67,6 +71,7 @@ class MemoryHost : public HostBase {
 
   void CreateFolder(const std::string& name) override {
     const std::string path = Resolve(name);
+    const ForgetAfter forget(*this, path);
     if (KindOf(path) == Kind::kFolder) return;
     if (KindOf(path) == Kind::kFile) throw Failure("File exists", 80);
     if (!folders_.count(ParentOf(path))) CreateFolder(ParentOf(path));

@@ -91,7 +91,8 @@ void RunwayGenerator(Qzd& q, int campaign_day, int campaign_month, int campaign_
       throw platform::Failure(
           "Error: Either no Airbase Data File (airbase.dat) exists or the selected folder is "
           "incorrect.");
-    const std::vector<std::string> dat = platform::ReadLines(q.host, dat_name);
+    const auto dat_file = q.steady_files.Read(q.host, dat_name);
+    const std::vector<std::string>& dat = *dat_file;
     std::size_t found = dat.size();
     for (std::size_t k = 0; k < dat.size(); ++k) {
       if (Contains(dat[k], name)) {

@@ -17,6 +17,7 @@
 #include "generator/core/settings.h"
 #include "generator/core/work_state.h"
 #include "platform/host.h"
+#include "platform/steady_files.h"
 
 namespace qzd {
 
@@ -52,6 +53,9 @@ struct Qzd {
   CampaignState campaign;  // campaign clock and front, the player's record head
   NationTable nations;     // from country.cfg (CountryCfg), filled at every start-up
   DebriefLosses debrief;   // losses of the last flight (ReadDebrief), rebuilt every generation
+  // The lines of the files no step writes during a generation (description files,
+  // airbases.dat, taskforces.qzd), read once per generation (steady_files.h).
+  platform::SteadyFiles steady_files;
 };
 
 }  // namespace qzd

@@ -85,6 +85,8 @@ void ScriptedMission(Qzd& q) {
 
 void MissionButtonClick(Qzd& q) {
   WorkState& w = q.work;
+  // What no step writes is read once in this command (steady_files.h).
+  const platform::SteadyFiles::Command command(q.host, q.steady_files);
 
   // 1. A fresh work state: text pieces, unit names and the objective emptied. The density
   // panel is hidden (Show Density Settings unchecked) and so is the squadron editor.

@@ -53,7 +53,8 @@ std::string LastObjectValue(Qzd& q, const std::string& name, const std::string& 
   const std::string file = FindObjectDp(q, name);
   std::string value;
   if (file.empty()) return value;
-  for (const auto& line : platform::ReadLines(q.host, file))
+  const auto lines = q.steady_files.Read(q.host, file);
+  for (const auto& line : *lines)
     if (Contains(line, key)) value = Copy(line, index, count);
   return value;
 }
@@ -81,7 +82,8 @@ bool ReadAircraftData(Qzd& q, const std::string& aircraft, AircraftData& data) {
   data = AircraftData();
   const std::string file = FindAircraftDp(q, aircraft);
   if (file.empty()) return false;
-  for (const auto& line : platform::ReadLines(q.host, file)) {
+  const auto lines = q.steady_files.Read(q.host, file);
+  for (const auto& line : *lines) {
     if (Contains(line, "cruise_speed=")) data.speed = IntToStr(ScaledNumber(line, 14, 4, 0.66));
     if (Contains(line, "cruise_alt=")) data.cruise_altitude = static_cast<int>(ScaledNumber(line, 12, 5, 2.0));
     if (Contains(line, "category=")) data.category = StrToInt(Copy(line, 10, 2));
@@ -134,7 +136,8 @@ std::string CheckLongRange(Qzd& q, const std::string& aircraft) {
   const std::string file = FindAircraftDp(q, aircraft);
   if (file.empty()) throw platform::Failure(NoDpFound(aircraft));
   std::string result = "0N";
-  for (const auto& line : platform::ReadLines(q.host, file)) {
+  const auto lines = q.steady_files.Read(q.host, file);
+  for (const auto& line : *lines) {
     if (!Contains(line, "payload_name")) continue;
     const std::string low = LowerCase(line);
     if ((Contains(low, "gun") && Contains(low, "long range")) || Contains(low, "mit hoher"))
@@ -154,7 +157,8 @@ std::string GetPayload(Qzd& q, const std::string& aircraft, const std::string& f
   const bool below3 = code < "3";
   const bool above4 = code > "4";
   const bool bomber = family == "2";
-  for (const auto& line : platform::ReadLines(q.host, file)) {
+  const auto lines = q.steady_files.Read(q.host, file);
+  for (const auto& line : *lines) {
     if (!Contains(line, "payload_name")) continue;
     // The draws of the Italian and German rocket rules, made for every payload line.
     const bool razzi_draw = q.random(2) == 0;

@@ -87,7 +87,8 @@ void ShipInfo(Qzd& q, int row_index, int slot_index) {
   const std::string file = ShipDpFile(q, slot.dp_name);
   if (file.empty())
     throw platform::Failure(MissingDpMessage(slot.dp_name, "Ensure that the requested ship is in your SHIPS folder."));
-  for (const std::string& line : platform::ReadLines(q.host, file)) {
+  const auto lines = q.steady_files.Read(q.host, file);
+  for (const std::string& line : *lines) {
     if (Contains(line, "cruise_speed=")) row.speed = IntToStr(StrToInt(Copy(line, 14, 2)));
     if (Contains(line, "category=")) row.category = StrToInt(Copy(line, 10, 2));
     if (Contains(line, "unit_family=")) {
@@ -187,7 +188,8 @@ void UpdateShips(Qzd& q) {
 
     // Path-end test: back in port at (or past) the last point of the route.
     int last_index = 0;
-    if (!LastPathIndex(platform::ReadLines(q.host, q.settings.CampaignFile(files::kTaskforces)), row_index, last_index))
+    const auto taskforces = q.steady_files.Read(q.host, q.settings.CampaignFile(files::kTaskforces));
+    if (!LastPathIndex(*taskforces, row_index, last_index))
       throw platform::Failure("The task force " + row.name + " (" + Trim(header) +
                               " of ships.qzd) has no route in the taskforces.qzd file: no line holds "
                               "\"[unit_type." +

@@ -1,0 +1,93 @@
+// Generate Mission reads each file a bounded number of times, however large the campaign:
+// on the sample and on the sample grown to the formats' limits (65 rows, 65 airfields),
+// in the in-memory host, a file the generation does not write is read once, and a file
+// it rewrites is read at most twice more than it is written (the campaign step's two
+// reads, then once before each rewrite). A file read again for every record (every ship,
+// task force, airfield or squadron) would be read dozens of times on the grown campaign.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "bench/grown_inputs.h"
+#include "generator/core/qzd.h"
+#include "generator/pipeline/pipeline.h"
+#include "generator/simulator/nations.h"
+#include "platform/host_wrapper.h"
+
+namespace {
+
+// Counts every whole-file read and write by host path.
+class CountingHost : public platform::HostWrapper {
+ public:
+  using HostWrapper::HostWrapper;
+  std::string ReadFile(const std::string& name) const override {
+    ++reads[target().Resolve(name)];
+    return HostWrapper::ReadFile(name);
+  }
+  void WriteFile(const std::string& name, const std::string& bytes) override {
+    ++writes[target().Resolve(name)];
+    HostWrapper::WriteFile(name, bytes);
+  }
+  mutable std::map<std::string, int> reads;
+  std::map<std::string, int> writes;
+};
+
+struct Counts {
+  std::map<std::string, int> reads, writes;
+};
+
+// The sample simulator folder copied into an in-memory host as /sim.
+std::unique_ptr<platform::Host> SampleInMemory() {
+  auto host = platform::NewMemoryHost();
+  const std::filesystem::path root = std::string(SUITE_SOURCE_DIR) + "/sample";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    const std::string relative = std::filesystem::relative(entry.path(), root).generic_string();
+    if (entry.is_directory()) {
+      host->CreateFolder("/sim/" + relative);
+    } else if (entry.is_regular_file()) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      host->CreateFolder(platform::FolderOf("/sim/" + relative));
+      host->WriteFile("/sim/" + relative, std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+  }
+  return host;
+}
+
+// The reads and writes of one generation with the pilot Briggs.
+Counts OneGeneration(bool grown) {
+  auto memory = SampleInMemory();
+  if (grown) bench::GrowCampaign(*memory, "/sim");
+  CountingHost host(*memory);
+  qzd::Qzd q(host);
+  q.settings.main_folder = "/sim\\";
+  q.settings.campaign_folder = q.settings.main_folder + bench::kCampaign;
+  q.settings.pilot_log_path = q.settings.main_folder + "PilotLog\\Briggs.log";
+  q.random.set_seed(20240101);
+  qzd::CountryCfg(q);
+  host.reads.clear();
+  host.writes.clear();
+  qzd::MissionButtonClick(q);
+  return {host.reads, host.writes};
+}
+
+TEST(GenerationReads, EveryFileIsReadABoundedNumberOfTimesWhateverTheCampaignSize) {
+  for (const bool grown : {false, true}) {
+    SCOPED_TRACE(grown ? "grown campaign" : "sample campaign");
+    const Counts counts = OneGeneration(grown);
+    ASSERT_GE(counts.reads.size(), 15u);  // the campaign files, the simulator's files, the descriptions
+    for (const auto& [path, reads] : counts.reads) {
+      const auto written = counts.writes.find(path);
+      if (written == counts.writes.end())
+        EXPECT_EQ(reads, 1) << path;
+      else
+        EXPECT_LE(reads, written->second + 2) << path;
+    }
+  }
+}
+
+}  // namespace
