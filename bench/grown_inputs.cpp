@@ -47,12 +47,25 @@ void Rename(Lines& record, int n) {
 
 void Append(Lines& out, const Lines& more) { out.insert(out.end(), more.begin(), more.end()); }
 
+// Which sample record each task force copies: the sample's own first, then in turn
+// those without a carrier (a carrier at sea is an airfield, and the airfields are full).
+std::vector<std::size_t> Templates(const Records& ships, const std::vector<bool>& carrier) {
+  std::vector<std::size_t> out, plain;
+  for (std::size_t i = 0; i < ships.items.size(); ++i) {
+    out.push_back(i);
+    if (!carrier[i]) plain.push_back(i);
+  }
+  for (std::size_t i = 0; out.size() < static_cast<std::size_t>(kTaskForces); ++i)
+    out.push_back(plain[i % plain.size()]);
+  return out;
+}
+
 // Ship squadrons: templates taken in turn, renumbered from 0, the copies renamed.
-Lines GrowShips(const Lines& lines) {
+Lines GrowShips(const Lines& lines, const std::vector<std::size_t>& templates) {
   const Records in = Split(lines, "[squadron.");
   Lines out = in.prefix;
   for (int i = 0; i < kTaskForces; ++i) {
-    Lines record = in.items[static_cast<std::size_t>(i) % in.items.size()];
+    Lines record = in.items[templates[static_cast<std::size_t>(i)]];
     record[0] = Header("squadron", i);
     if (i >= static_cast<int>(in.items.size())) Rename(record, i);
     Append(out, record);
@@ -62,11 +75,11 @@ Lines GrowShips(const Lines& lines) {
 
 // Task forces: each "[unit_type.N]" block with its "[waypoint_path.N]", in the same turn
 // as the ship squadrons so that every task force keeps its own route.
-Lines GrowTaskForces(const Lines& lines) {
+Lines GrowTaskForces(const Lines& lines, const std::vector<std::size_t>& templates) {
   const Records in = Split(lines, "[unit_type.");
   Lines out = in.prefix;
   for (int i = 0; i < kTaskForces; ++i) {
-    Lines record = in.items[static_cast<std::size_t>(i) % in.items.size()];
+    Lines record = in.items[templates[static_cast<std::size_t>(i)]];
     for (std::string& line : record) {
       if (line.rfind("[unit_type.", 0) == 0) line = Header("unit_type", i);
       if (line.rfind("[waypoint_path.", 0) == 0) line = Header("waypoint_path", i);
@@ -110,11 +123,11 @@ std::string Minutes(double m) {
 }
 
 // The runways the sample lacks, with their airbases.dat entries.
-void GrowRunways(Lines& runways, Lines& airbases) {
+void GrowRunways(Lines& runways, Lines& airbases, int carriers) {
   const int have = static_cast<int>(Split(runways, "[runway.").items.size());
   const int dat_have = static_cast<int>(Split(airbases, "[airbase.").items.size());
   while (!runways.empty() && runways.back().empty()) runways.pop_back();
-  for (int i = have; i < kRunways; ++i) {
+  for (int i = have; i < kRunways - carriers; ++i) {
     Append(runways, {"", Header("runway", i), "name=" + StripName(i), "startdt=01/08/1942", "strip=dirt"});
     const int n = dat_have + i - have;
     Append(airbases, {Header("airbase", n), "id=" + std::to_string(3000 + i), "name=" + StripName(i), "heading=90.0",
@@ -134,8 +147,27 @@ void GrowCampaign(platform::Host& host, const std::string& main_folder) {
     const std::string file = platform::JoinName(campaign, name);
     platform::WriteLines(host, file, how(platform::ReadLines(host, file)));
   };
-  grow("ships.qzd", GrowShips);
-  grow("taskforces.qzd", GrowTaskForces);
+  // The sample's carriers: ship lines whose description is of unit family 7.
+  const std::string ships_file = platform::JoinName(campaign, "ships.qzd");
+  const Lines ships = platform::ReadLines(host, ships_file);
+  const Records ship_records = Split(ships, "[squadron.");
+  std::vector<bool> carrier;
+  int carriers = 0;
+  for (const Lines& record : ship_records.items) {
+    int in_record = 0;
+    for (const std::string& line : record) {
+      if (line.rfind("name=", 0) != 0 || line.find(' ') == std::string::npos) continue;
+      const std::string dp = line.substr(5, line.find(' ') - 5);
+      const std::string file = platform::JoinName(main_folder, "ships\\" + dp + "\\" + dp + ".dp");
+      if (host.FileExists(file) && host.ReadFile(file).find("unit_family=7") != std::string::npos) ++in_record;
+    }
+    carrier.push_back(in_record > 0);
+    carriers += in_record;
+  }
+  const std::vector<std::size_t> templates = Templates(ship_records, carrier);
+  platform::WriteLines(host, ships_file, GrowShips(ships, templates));
+  const std::string taskforces_file = platform::JoinName(campaign, "taskforces.qzd");
+  platform::WriteLines(host, taskforces_file, GrowTaskForces(platform::ReadLines(host, taskforces_file), templates));
   grow("squadrons.qzd", GrowSquadrons);
   grow("squadz.qzd", GrowSquadrons);
 
@@ -143,7 +175,7 @@ void GrowCampaign(platform::Host& host, const std::string& main_folder) {
   const std::string dat_file = platform::JoinName(main_folder, "info\\airbases.dat");
   Lines runways = platform::ReadLines(host, runways_file);
   Lines airbases = platform::ReadLines(host, dat_file);
-  GrowRunways(runways, airbases);
+  GrowRunways(runways, airbases, carriers);
   platform::WriteLines(host, runways_file, runways);
   platform::WriteLines(host, dat_file, airbases);
 }

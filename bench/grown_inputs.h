@@ -15,7 +15,7 @@ namespace bench {
 // and the sample's two places).
 inline constexpr int kTaskForces = 31;
 inline constexpr int kSquadrons = 34;
-inline constexpr int kRunways = 63;
+inline constexpr int kRunways = 63;  // fewer by the carriers of the sample's task forces
 // KORVANE's tables hold 55 flights.
 inline constexpr int kMaxFlights = 55;
 // The sample's campaign folder below the main folder.

@@ -250,7 +250,7 @@ void Report() {
   for (const auto& c : Cases())
     if (!c->run_ms.empty() && !c->floor_ms.empty())
       std::printf("ratio %s %s %.2f %.2f %.2f\n", c->program.c_str(), c->size.c_str(), Median(c->run_ms),
-                Median(c->floor_ms), Median(c->run_ms) / Median(c->floor_ms));
+                  Median(c->floor_ms), Median(c->run_ms) / Median(c->floor_ms));
 }
 
 }  // namespace

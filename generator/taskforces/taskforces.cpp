@@ -234,7 +234,7 @@ void TaskforceOutput(Qzd& q) {
     const std::vector<Placed> placed = WriteUnits(q, r, ship_type);
     // After a withdrawal no label is the player's base any more.
     WriteFormation(q, r, f, placed, !withdrawn && row.slots[0].name == player_base);
-    if (!taskforces) taskforces = platform::ReadLines(q.host, q.settings.CampaignFile(files::kTaskforces));
+    if (!taskforces) taskforces = *q.steady_files.Read(q.host, q.settings.CampaignFile(files::kTaskforces));
     WritePath(q, r, f, *taskforces);
   }
 }
