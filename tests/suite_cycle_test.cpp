@@ -46,6 +46,41 @@ std::vector<std::pair<std::size_t, std::string>> TimeLines(const std::string& mi
   return found;
 }
 
+// A scripted window that answers KORVANE's first payload question with "7"; every other
+// key is Enter.
+class PayloadAnswer : public textfile::ScriptedWindow {
+ public:
+  PayloadAnswer() : ScriptedWindow(std::string(40, '\r')) {}
+  int NextKey() override {
+    if (!typed_ && Asking()) {
+      typed_ = true;
+      pending_ = "7\r";
+    }
+    if (!pending_.empty()) {
+      const char key = pending_.front();
+      pending_.erase(0, 1);
+      return key;
+    }
+    return ScriptedWindow::NextKey();
+  }
+
+ private:
+  bool Asking() const {
+    for (const std::string& row : LastScreen())
+      if (row.find("desired payload (hit ENTER for no change)") != std::string::npos) return true;
+    return false;
+  }
+  bool typed_ = false;
+  std::string pending_;
+};
+
+bool ShowsText(const std::vector<std::vector<std::string>>& screens, const std::string& text) {
+  for (const auto& screen : screens)
+    for (const std::string& row : screen)
+      if (row.find(text) != std::string::npos) return true;
+  return false;
+}
+
 class SuiteCycle : public ::testing::Test {
  protected:
   SuiteCycle() : host(platform::NewDiskHost()) {
@@ -87,11 +122,12 @@ class SuiteCycle : public ::testing::Test {
     return form.Panel1.caption;
   }
 
-  // KORVANE in the campaigns folder: Enter at every question and at the end.
+  // KORVANE in the campaigns folder: Enter at every question and at the end, but "7" at
+  // the first payload question (the player's own aircraft).
   std::vector<std::vector<std::string>> RunKorvane() {
     SCOPED_TRACE("KORVANE");
     host->SetCurrentFolder(tmp.At("sim/campaigns"));
-    textfile::ScriptedWindow window(std::string(20, '\r'));
+    PayloadAnswer window;
     textfile::Runtime rt(*host, window);
     korvane::Korvane program(rt);
     EXPECT_EQ(textfile::RunProgram(rt, [&](textfile::Runtime&) { program.Run(); }), textfile::Outcome::kEndPrompt);
@@ -151,6 +187,11 @@ TEST_F(SuiteCycle, TwoTurnsOnACopyOfTheSample) {
       EXPECT_NE(processed.find("\r\ndirective=16\r\n"), std::string::npos);
     }
     EXPECT_EQ(ShowsRow(screens, "Multiple 'squadrons' files detected - CAP code adjusted accordingly"), turn.marked);
+    // The plan of the player's airfield names the player's flight, and the player's
+    // payload is the one typed.
+    EXPECT_TRUE(ShowsText(screens, ": YOUR SQUADRON "));
+    EXPECT_EQ(generated.find("\r\npayload=7\r\n"), std::string::npos);
+    EXPECT_NE(processed.find("\r\npayload=7\r\n"), std::string::npos);
     // The mission's time line is set; the copy in missions\ stays as QZD wrote it.
     const auto after = TimeLines(tmp.Read("sim/campaigns/Mission.mis"));
     ASSERT_EQ(after.size(), before.size());
