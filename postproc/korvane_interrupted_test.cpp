@@ -7,53 +7,18 @@
 #include <deque>
 #include <set>
 
-#include "platform/host_wrapper.h"
 #include "platform/textlines.h"
 #include "postproc/korvane.h"
+#include "testsupport/cutting_host.h"
 #include "testsupport/korvane_mission_fixture.h"
 #include "textfile/scripted_window.h"
 
 namespace korvane {
 namespace {
 
-struct Cut {};
-
-// Passes everything on; the `cut_at`-th file change (from 0) throws Cut instead of
-// happening, and every change after it is dropped, as after the end of the process.
-// Writes of the names in `full` fail with "Disk full".
-class TestHost : public platform::HostWrapper {
- public:
-  TestHost(platform::Host& target, std::size_t cut_at, std::set<std::string> full = {})
-      : HostWrapper(target), cut_at_(cut_at), full_(std::move(full)) {}
-
-  void WriteFile(const std::string& name, const std::string& bytes) override {
-    if (full_.count(name)) throw platform::Failure("Disk full", 101);
-    if (Go()) HostWrapper::WriteFile(name, bytes);
-  }
-  void DeleteFile(const std::string& name) override {
-    if (Go()) HostWrapper::DeleteFile(name);
-  }
-  void RenameFile(const std::string& from, const std::string& to) override {
-    if (Go()) HostWrapper::RenameFile(from, to);
-  }
-  void RenameOver(const std::string& from, const std::string& to) override {
-    if (Go()) HostWrapper::RenameOver(from, to);
-  }
-  std::size_t changes() const { return changes_; }
-
- private:
-  bool Go() {
-    const std::size_t n = changes_++;
-    if (n < cut_at_) return true;
-    if (n == cut_at_) throw Cut{};
-    return false;
-  }
-  std::size_t cut_at_;
-  std::set<std::string> full_;
-  std::size_t changes_ = 0;
-};
-
-constexpr std::size_t kNoCut = static_cast<std::size_t>(-1);
+using testsupport::Cut;
+using testsupport::CuttingHost;
+using testsupport::kNoCut;
 
 std::unique_ptr<platform::Host> Campaigns(const std::string& time = "time=09:00\r\n") {
   auto host = platform::NewMemoryHost();
@@ -97,7 +62,7 @@ TEST(KorvaneInterrupted, EveryCutLeavesAWholeMissionAndTheNextRunFinishes) {
   std::size_t total = 0;
   {
     auto host = Campaigns();
-    TestHost counting(*host, kNoCut);
+    CuttingHost counting(*host, kNoCut);
     RunKorvane(counting);
     total = counting.changes();
   }
@@ -106,7 +71,7 @@ TEST(KorvaneInterrupted, EveryCutLeavesAWholeMissionAndTheNextRunFinishes) {
     SCOPED_TRACE("cut before change " + std::to_string(n));
     auto host = Campaigns();
     {
-      TestHost cutting(*host, n);
+      CuttingHost cutting(*host, n);
       EXPECT_THROW(RunKorvane(cutting), Cut);
     }
     // Whole at the cut: QZD's mission or the finished one.
@@ -135,7 +100,7 @@ TEST(KorvaneInterrupted, AScratchFileThatCannotBeWrittenNeverReplacesTheMission)
     SCOPED_TRACE(c.name);
     auto host = Campaigns();
     if (c.folder) host->CreateFolder(c.folder);
-    TestHost full(*host, kNoCut, c.full);
+    CuttingHost full(*host, kNoCut, c.full);
     const Shown shown = RunKorvane(full);
     ASSERT_FALSE(shown.boxes.empty());
     EXPECT_EQ(shown.boxes[0].substr(0, 20), "Unhandled Error #75|") << shown.boxes[0];

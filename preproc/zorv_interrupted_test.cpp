@@ -9,9 +9,9 @@
 #include <deque>
 #include <functional>
 
-#include "platform/host_wrapper.h"
 #include "platform/textlines.h"
 #include "preproc/zorv_program.h"
+#include "testsupport/cutting_host.h"
 #include "testsupport/zorv_campaign_fixture.h"
 #include "textfile/scripted_window.h"
 
@@ -20,42 +20,9 @@ namespace {
 
 using namespace fixtures;
 
-struct Cut {};
-
-// Passes everything on; the `cut_at`-th file change (from 0) throws Cut instead of
-// happening, and every change after it is dropped, as after the end of the process.
-class CuttingHost : public platform::HostWrapper {
- public:
-  CuttingHost(platform::Host& target, std::size_t cut_at) : HostWrapper(target), cut_at_(cut_at) {}
-
-  void WriteFile(const std::string& name, const std::string& bytes) override {
-    if (Go()) HostWrapper::WriteFile(name, bytes);
-  }
-  void DeleteFile(const std::string& name) override {
-    if (Go()) HostWrapper::DeleteFile(name);
-  }
-  void RenameFile(const std::string& from, const std::string& to) override {
-    if (Go()) HostWrapper::RenameFile(from, to);
-  }
-  void RenameOver(const std::string& from, const std::string& to) override {
-    if (Go()) HostWrapper::RenameOver(from, to);
-  }
-  void CreateFolder(const std::string& name) override {
-    if (Go()) HostWrapper::CreateFolder(name);
-  }
-  std::size_t changes() const { return changes_; }
-  bool cut() const { return changes_ > cut_at_; }
-
- private:
-  bool Go() {
-    const std::size_t n = changes_++;
-    if (n < cut_at_) return true;
-    if (n == cut_at_) throw Cut{};
-    return false;
-  }
-  std::size_t cut_at_;
-  std::size_t changes_ = 0;
-};
+using testsupport::Cut;
+using testsupport::CuttingHost;
+using testsupport::kNoCut;
 
 Lines Join(std::initializer_list<Lines> parts) {
   Lines all;
@@ -122,7 +89,7 @@ TEST(ZorvInterrupted, EveryCutIsCompletedOrUndoneByTheNextRun) {
   std::size_t total = 0;
   {
     auto host = Campaign();
-    CuttingHost counting(*host, static_cast<std::size_t>(-1));
+    CuttingHost counting(*host, kNoCut);
     RunZorv(counting);
     total = counting.changes();
   }
