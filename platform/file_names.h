@@ -28,7 +28,6 @@ inline std::string HistoricMission(const std::string& nation, const std::string&
 // ZORV's alternate and scratch files, in the campaign folder.
 inline constexpr const char* kAlternateSquadrons = "squadz.qzd";
 inline constexpr const char* kExchangeSquadrons = "squady.qzd";
-inline constexpr const char* kScratchSquadrons = "squadx.qzd";
 inline constexpr const char* kScratchShips = "shipsx.qzd";
 inline constexpr const char* kScratchTaskforces = "task.qzd";
 inline constexpr const char* kFolderListing = "director";

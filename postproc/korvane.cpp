@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "platform/file_names.h"
 #include "platform/host.h"
 #include "textfile/error_codes.h"
 #include "textfile/text_ops.h"
@@ -97,7 +98,7 @@ Korvane::Korvane(textfile::Runtime& rt)
 void Korvane::ResetState() {
   // Every pass opens the mission file that this name finds now, of the twins that
   // differ in case only the exact one.
-  mission_ = platform::BaseName(rt_.host().Resolve("Mission.MIS"));
+  mission_ = platform::BaseName(rt_.host().Resolve(files::kMissionAsRead));
   result_whole_ = true;
   summary_marks_.clear();
   answer_.clear();
@@ -192,17 +193,17 @@ void Korvane::CapQuestion() {
   // Settings: a non-empty answer is stored; capcfg is read in every case.
   rt_.At(220);
   if (!answer_.empty()) {
-    rt_.At(221).OpenForWriting("capcfg", kIn);
+    rt_.At(221).OpenForWriting(files::kPatrolSetting, kIn);
     rt_.At(222).WriteNumberLine(kIn, NumberValue(answer_));
     rt_.At(223).CloseAll();
   }
-  rt_.At(224).OpenForReading("capcfg", kIn);
+  rt_.At(224).OpenForReading(files::kPatrolSetting, kIn);
   minimum_cap_count_ = rt_.At(225).ReadNumberItem(kIn);
   rt_.At(226).CloseAll();
 }
 
 void Korvane::MissionTime() {
-  rt_.At(300).OpenForReading("TIME", kIn);
+  rt_.At(300).OpenForReading(files::kTimeSetting, kIn);
   std::string item = rt_.At(301).ReadTextItem(kIn);
   rt_.At(302).CloseAll();
   rt_.At(303);
@@ -212,7 +213,7 @@ void Korvane::MissionTime() {
     new_time_line_ = "time=09:00";
   else
     new_time_line_ = "";
-  rt_.At(304).OpenForWriting("TIME", kIn);
+  rt_.At(304).OpenForWriting(files::kTimeSetting, kIn);
   // With no valid time in TIME the mission keeps its own times and TIME starts the
   // alternation again.
   rt_.At(305).WriteLine(kIn, new_time_line_.empty() ? "time=09:00" : new_time_line_);
@@ -263,7 +264,7 @@ void Korvane::FirstRewritePass() {
 
   rt_.At(500).OpenForReading(mission_, kIn);
   CheckFiles();
-  rt_.At(501).OpenForWriting("Missionx", kOut);
+  rt_.At(501).OpenForWriting(files::kMissionScratch, kOut);
   CheckFiles();
   while (!rt_.At(502).AtEnd(kIn)) {
     std::string line = rt_.At(503).ReadLine(kIn);
@@ -367,7 +368,7 @@ void Korvane::CollectStrikeRoutes() {
   int next_point = -1;
   std::size_t block = 0;  // 1 + index of the flight's open block in blocks_, 0 for none
 
-  rt_.At(700).OpenForReading("Missionx", kIn);
+  rt_.At(700).OpenForReading(files::kMissionScratch, kIn);
   CheckFiles();
   while (!rt_.At(701).AtEnd(kIn)) {
     std::string line = rt_.At(702).ReadLine(kIn);
@@ -486,9 +487,9 @@ void Korvane::AssignEscorts() {
 
 void Korvane::DirectivePass() {
   Number flight = 0;
-  rt_.At(900).OpenForReading("Missionx", kIn);
+  rt_.At(900).OpenForReading(files::kMissionScratch, kIn);
   CheckFiles();
-  rt_.At(901).OpenForWriting("Missionxx", kOut);
+  rt_.At(901).OpenForWriting(files::kMissionScratch2, kOut);
   CheckFiles();
   while (!rt_.At(902).AtEnd(kIn)) {
     std::string line = rt_.At(903).ReadLine(kIn);
@@ -523,18 +524,18 @@ void Korvane::DirectivePass() {
   }
   rt_.At(911).CloseAll();
   CheckFiles();
-  rt_.At(912).DeleteFiles("Missionx");
+  rt_.At(912).DeleteFiles(files::kMissionScratch);
   CheckFiles();
-  rt_.At(913).RenameFile("Missionxx", "Missionx");
+  rt_.At(913).RenameFile(files::kMissionScratch2, files::kMissionScratch);
   CheckFiles();
 }
 
 void Korvane::PayloadPass() {
   Number flight = 0;
   Number line_number = 0;
-  rt_.At(1000).OpenForReading("Missionx", kIn);
+  rt_.At(1000).OpenForReading(files::kMissionScratch, kIn);
   CheckFiles();
-  rt_.At(1001).OpenForWriting("Missionxx", kOut);
+  rt_.At(1001).OpenForWriting(files::kMissionScratch2, kOut);
   CheckFiles();
   while (!rt_.At(1002).AtEnd(kIn)) {
     std::string line = rt_.At(1003).ReadLine(kIn);
@@ -566,7 +567,7 @@ void Korvane::PayloadPass() {
   }
   rt_.At(1008).CloseAll();
   CheckFiles();
-  rt_.At(1009).DeleteFiles("Missionx");
+  rt_.At(1009).DeleteFiles(files::kMissionScratch);
   CheckFiles();
 }
 
@@ -583,9 +584,9 @@ void Korvane::StartPointPass() {
   Number flight = 0;
   rt_.At(1200).OpenForReading(mission_, kIn);
   CheckFiles();
-  rt_.At(1201).OpenForReading("Missionxx", kOut);
+  rt_.At(1201).OpenForReading(files::kMissionScratch2, kOut);
   CheckFiles();
-  rt_.At(1202).OpenForWriting("Missionx", kThird);
+  rt_.At(1202).OpenForWriting(files::kMissionScratch, kThird);
   CheckFiles();
   while (!rt_.At(1203).AtEnd(kIn) && !rt_.At(1204).AtEnd(kOut)) {
     std::string original = rt_.At(1205).ReadLine(kIn);
@@ -598,13 +599,13 @@ void Korvane::StartPointPass() {
   }
   rt_.At(1209).CloseAll();
   CheckFiles();
-  rt_.At(1210).DeleteFiles("Missionxx");
+  rt_.At(1210).DeleteFiles(files::kMissionScratch2);
   CheckFiles();
 }
 
 void Korvane::TargetPoints() {
   Number flight = 0;
-  rt_.At(1300).OpenForReading("Missionx", kIn);
+  rt_.At(1300).OpenForReading(files::kMissionScratch, kIn);
   while (!rt_.At(1301).AtEnd(kIn)) {
     std::string line = rt_.At(1302).ReadLine(kIn);
     rt_.At(1303);
@@ -655,9 +656,9 @@ void Korvane::PayloadDialogue() {
   Number start_line = NumberValue(units_(player_flight_, 6));
   Number line_number = 0;
   Number offered = 0;
-  rt_.At(1502).OpenForReading("Missionx", kIn);
+  rt_.At(1502).OpenForReading(files::kMissionScratch, kIn);
   CheckFiles();
-  rt_.At(1503).OpenForWriting("Missionxx", kOut);
+  rt_.At(1503).OpenForWriting(files::kMissionScratch2, kOut);
   CheckFiles();
   while (!rt_.At(1504).AtEnd(kIn)) {
     std::string line = rt_.At(1505).ReadLine(kIn);
@@ -693,16 +694,16 @@ void Korvane::ReplaceMission() {
   // it: the mission file is at every moment QZD's mission or the finished one.
   rt_.At(1600);
   if (!result_whole_) return;
-  rt_.At(1601).RenameOver("Missionxx", mission_);
-  rt_.At(1602).DeleteFiles("Missionx");
+  rt_.At(1601).RenameOver(files::kMissionScratch2, mission_);
+  rt_.At(1602).DeleteFiles(files::kMissionScratch);
 }
 
 bool Korvane::RestoreInterruptedResult() {
   // A run that stopped between deleting the mission and renaming its result over it
   // left the finished mission in Missionxx alone. It is put back, not processed again.
   rt_.At(103);
-  if (rt_.host().FileExists(mission_) || !rt_.host().FileExists("Missionxx")) return false;
-  rt_.At(104).RenameFile("Missionxx", "Mission.mis");
+  if (rt_.host().FileExists(mission_) || !rt_.host().FileExists(files::kMissionScratch2)) return false;
+  rt_.At(104).RenameFile(files::kMissionScratch2, files::kMission);
   rt_.At(105).PrintText("Mission.mis was missing: the mission that the last run finished is back in place.");
   return true;
 }

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "platform/file_names.h"
 #include "preproc/folder_listing.h"
 #include "preproc/plane_caps.h"
 #include "preproc/route_advance.h"
@@ -73,19 +74,19 @@ bool Present(Runtime& rt, const std::string& name) { return rt.host().FileExists
 void SquadronFileSwap(Runtime& rt, ZorvState& state) {
   rt.At(100);
   state.option_marks = "-----";
-  const auto outgoing = ReadWhole(rt, "squadrons.qzd");
+  const auto outgoing = ReadWhole(rt, files::kSquadrons);
   if (!outgoing) return;
   rt.At(110);
-  if (!ReadWhole(rt, "squadz.qzd")) return;
+  if (!ReadWhole(rt, files::kAlternateSquadrons)) return;
   rt.At(120);
-  if (!ReplaceWhole(rt, "squady.qzd", *outgoing)) return;
-  rt.At(130).RenameOver("squadz.qzd", "squadrons.qzd");
+  if (!ReplaceWhole(rt, files::kExchangeSquadrons, *outgoing)) return;
+  rt.At(130).RenameOver(files::kAlternateSquadrons, files::kSquadrons);
   if (rt.Pending() != 0) {
-    rt.At(140).DeleteFiles("squady.qzd");
+    rt.At(140).DeleteFiles(files::kExchangeSquadrons);
     return;
   }
   state.option_marks = ReadOptionMarks(*outgoing);
-  rt.At(150).RenameFile("squady.qzd", "squadz.qzd");
+  rt.At(150).RenameFile(files::kExchangeSquadrons, files::kAlternateSquadrons);
 }
 
 // The next run's half of the exchange: squady.qzd beside squadz.qzd is an exchange cut
@@ -94,15 +95,15 @@ void SquadronFileSwap(Runtime& rt, ZorvState& state) {
 // squadz.qzd, and this run goes on with the marks the exchange read).
 void RecoverExchange(Runtime& rt, ZorvState& state) {
   rt.At(70);
-  if (!Present(rt, "squady.qzd")) return;
-  if (Present(rt, "squadz.qzd")) {
-    rt.At(71).DeleteFiles("squady.qzd");
+  if (!Present(rt, files::kExchangeSquadrons)) return;
+  if (Present(rt, files::kAlternateSquadrons)) {
+    rt.At(71).DeleteFiles(files::kExchangeSquadrons);
     rt.At(72).PrintText(kExchangeUndone);
     return;
   }
-  const auto outgoing = ReadWhole(rt, "squady.qzd");
+  const auto outgoing = ReadWhole(rt, files::kExchangeSquadrons);
   if (!outgoing) return;
-  rt.At(73).RenameFile("squady.qzd", "squadz.qzd");
+  rt.At(73).RenameFile(files::kExchangeSquadrons, files::kAlternateSquadrons);
   if (rt.Pending() != 0) return;
   state.option_marks = ReadOptionMarks(*outgoing);
   rt.At(74).PrintText(kExchangeCompleted);
@@ -116,41 +117,41 @@ void RecoverExchange(Runtime& rt, ZorvState& state) {
 // task-force section stay together.
 void SunkSquadronPruning(Runtime& rt) {
   rt.At(200);
-  const auto ships = ReadWhole(rt, "ships.qzd");
+  const auto ships = ReadWhole(rt, files::kShips);
   if (!ships) return;
   rt.At(210);
   const ShipCount count = CountShipsAfloat(*ships, FaultsAt(rt, 210));
   rt.At(220);
   const ShipPruning pruned = DropSunkRecords(*ships, count);
   rt.At(230);
-  if (!ReplaceWhole(rt, "shipsx.qzd", RenumberShipRecords(pruned.lines))) return;
+  if (!ReplaceWhole(rt, files::kScratchShips, RenumberShipRecords(pruned.lines))) return;
 
   rt.At(240);
-  const auto taskforces = ReadWhole(rt, "taskforces.qzd");
+  const auto taskforces = ReadWhole(rt, files::kTaskforces);
   rt.At(250);
   if (taskforces) {
     const Lines kept = DropTaskforceSections(*taskforces, pruned.removed, FaultsAt(rt, 250));
     rt.At(260);
-    if (!ReplaceWhole(rt, "task.qzd", RenumberTaskforceSections(kept))) {
-      rt.At(262).DeleteFiles("shipsx.qzd");
+    if (!ReplaceWhole(rt, files::kScratchTaskforces, RenumberTaskforceSections(kept))) {
+      rt.At(262).DeleteFiles(files::kScratchShips);
       return;
     }
     // Both renames must go through: a taskforces.qzd that cannot be replaced stops the
     // pruning before ships.qzd is.
-    rt.At(264).CheckReplaceable("taskforces.qzd");
+    rt.At(264).CheckReplaceable(files::kTaskforces);
     if (rt.Pending() != 0) {
-      rt.At(266).DeleteFiles("shipsx.qzd");
-      rt.At(267).DeleteFiles("task.qzd");
+      rt.At(266).DeleteFiles(files::kScratchShips);
+      rt.At(267).DeleteFiles(files::kScratchTaskforces);
       return;
     }
   }
-  rt.At(270).RenameOver("shipsx.qzd", "ships.qzd");
+  rt.At(270).RenameOver(files::kScratchShips, files::kShips);
   if (rt.Pending() != 0) {
-    rt.At(275).DeleteFiles("shipsx.qzd");
-    if (taskforces) rt.At(276).DeleteFiles("task.qzd");
+    rt.At(275).DeleteFiles(files::kScratchShips);
+    if (taskforces) rt.At(276).DeleteFiles(files::kScratchTaskforces);
     return;
   }
-  if (taskforces) rt.At(280).RenameOver("task.qzd", "taskforces.qzd");
+  if (taskforces) rt.At(280).RenameOver(files::kScratchTaskforces, files::kTaskforces);
 }
 
 // The next run's half of the pruning: shipsx.qzd still there means neither file was
@@ -158,43 +159,43 @@ void SunkSquadronPruning(Runtime& rt) {
 // ships.qzd was, and task.qzd is renamed over taskforces.qzd.
 void RecoverPruning(Runtime& rt) {
   rt.At(80);
-  if (Present(rt, "shipsx.qzd")) {
-    rt.At(81).DeleteFiles("shipsx.qzd");
-    if (Present(rt, "task.qzd")) rt.At(82).DeleteFiles("task.qzd");
+  if (Present(rt, files::kScratchShips)) {
+    rt.At(81).DeleteFiles(files::kScratchShips);
+    if (Present(rt, files::kScratchTaskforces)) rt.At(82).DeleteFiles(files::kScratchTaskforces);
     rt.At(83).PrintText(kPruningUndone);
-  } else if (Present(rt, "task.qzd")) {
-    rt.At(84).RenameOver("task.qzd", "taskforces.qzd");
+  } else if (Present(rt, files::kScratchTaskforces)) {
+    rt.At(84).RenameOver(files::kScratchTaskforces, files::kTaskforces);
     rt.At(85).PrintText(kPruningCompleted);
   }
 }
 
 void PlaneCapsAndRoutes(Runtime& rt, ZorvState& state) {
   rt.At(300);
-  const auto infrastructures = ReadWhole(rt, "infrastructures.qzd");
+  const auto infrastructures = ReadWhole(rt, files::kInfrastructures);
   rt.At(310);
   const NationTable ratio = InstallationRating(infrastructures.value_or(Lines{}), state.allegiance, FaultsAt(rt, 310));
   rt.At(320);
-  const auto runways = ReadWhole(rt, "runways.qzd");
+  const auto runways = ReadWhole(rt, files::kRunways);
   rt.At(330);
   const std::vector<std::string> airfields = ReadRunwayNames(runways.value_or(Lines{}));
 
   rt.At(340);
-  if (const auto squadrons = ReadWhole(rt, "squadrons.qzd")) {
+  if (const auto squadrons = ReadWhole(rt, files::kSquadrons)) {
     rt.At(350);
     const Lines capped =
         PlaneCapping(*squadrons, ratio, airfields, state.option_marks, state.allegiance, FaultsAt(rt, 350));
     rt.At(360);
-    ReplaceWhole(rt, "squadrons.qzd", capped);
+    ReplaceWhole(rt, files::kSquadrons, capped);
   }
 
   rt.At(400);
-  if (const auto ships = ReadWhole(rt, "ships.qzd")) {
+  if (const auto ships = ReadWhole(rt, files::kShips)) {
     rt.At(410);
     const NationTable highest = MaxWaypointScan(*ships, state.allegiance, FaultsAt(rt, 410));
     rt.At(420);
     const Lines advanced = WaypointAdvance(*ships, highest, state.option_marks, state.allegiance, FaultsAt(rt, 420));
     rt.At(430);
-    ReplaceWhole(rt, "ships.qzd", advanced);
+    ReplaceWhole(rt, files::kShips, advanced);
   }
 }
 
@@ -207,11 +208,12 @@ void ZorvMain(Runtime& rt) {
   rt.At(20).ClearScreen();
   rt.At(30).RunCommand("dir > director");
   rt.At(40);
-  if (const auto listing = ReadWhole(rt, "director")) state.swap_enabled = ListingShowsAlternateFile(*listing);
+  if (const auto listing = ReadWhole(rt, files::kFolderListing))
+    state.swap_enabled = ListingShowsAlternateFile(*listing);
   ShowInstructions(rt, state);
   RecoverExchange(rt, state);
   RecoverPruning(rt);
-  if (state.swap_enabled && !Present(rt, "squady.qzd")) SquadronFileSwap(rt, state);
+  if (state.swap_enabled && !Present(rt, files::kExchangeSquadrons)) SquadronFileSwap(rt, state);
   SunkSquadronPruning(rt);
   PlaneCapsAndRoutes(rt, state);
   rt.At(900);
