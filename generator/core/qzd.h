@@ -14,6 +14,7 @@
 #include "generator/core/pickers.h"
 #include "generator/core/pilot_state.h"
 #include "generator/core/random.h"
+#include "generator/core/release.h"
 #include "generator/core/settings.h"
 #include "generator/core/work_state.h"
 #include "platform/host.h"
@@ -41,6 +42,7 @@ struct Qzd {
   explicit Qzd(platform::Host& h) : host(h) {}
 
   platform::Host& host;
+  Release release = Release::k631;  // chosen by the program at start, never changed
   Random random;
   Settings settings;
   Face face;
