@@ -9,7 +9,7 @@
 
 #include "generator/ai/ai_output.h"
 #include "generator/ai/ai_planning.h"
-#include "generator/ai/ai_test_world.h"
+#include "testsupport/ai_world_fixture.h"
 #include "testsupport/failure_of.h"
 #include "testsupport/seed_for.h"
 

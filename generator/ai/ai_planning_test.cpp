@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "generator/ai/ai_test_world.h"
+#include "testsupport/ai_world_fixture.h"
 #include "generator/core/coords.h"
 #include "testsupport/failure_of.h"
 #include "testsupport/seed_for.h"

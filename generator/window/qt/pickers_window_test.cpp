@@ -8,7 +8,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "generator/window/qt/sample_window_fixture.h"
+#include "testsupport/sample_window_fixture.h"
 
 namespace {
 

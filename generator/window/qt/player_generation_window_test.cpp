@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "generator/window/qt/sample_window_fixture.h"
+#include "testsupport/sample_window_fixture.h"
 #include "testsupport/sample_folder_fixture.h"
 
 namespace {
