@@ -11,6 +11,7 @@
 #include "generator/simulator/aircraft_data.h"
 #include "generator/simulator/debrief.h"
 #include "generator/simulator/nations.h"
+#include "generator/simulator/pool_names.h"
 #include "generator/squadrons/squadron_file.h"
 #include "platform/failure.h"
 #include "platform/file_names.h"
@@ -67,7 +68,8 @@ PlayerRecord UpdatePlayer(Qzd& q, PlayerRecord record) {
 void ReplacePilot(Qzd& q, Row& row, int slot) {
   Slot& pilot = row.slots[slot];
   pilot.name.clear();
-  pilot.name = GetPilotName(q, row.country, row.name, slot);
+  pilot.name = q.release == Release::k61 ? PoolName(q, row.country, row.name, slot, kPilotNamePlaces)
+                                         : GetPilotName(q, row.country, row.name, slot);
   pilot.skill = q.random(row.skill + 1);
   pilot.aggression = 0;
   ++row.losses;
@@ -122,9 +124,16 @@ void UpdateSquadron(Qzd& q, SquadronRecord& record) {
     record.roster[slot] = RosterLine(PilotSlot{pilot.name, pilot.skill, pilot.aggression});
   }
 
-  row.planes = std::max(std::min(row.planes + 1, 8) - row.losses, 0);
+  // Release 6.1 takes the losses off before the cap; 6.31 caps the reinforced count first.
+  if (q.release == Release::k61)
+    row.planes = std::clamp(row.planes - row.losses + 1, 0, 8);
+  else
+    row.planes = std::max(std::min(row.planes + 1, 8) - row.losses, 0);
   int flight = row.planes < 1 ? 0 : row.planes - 1;
   flight = std::min(flight, 7);
+  // Release 6.1 draws the flight size again at the end of the record, whatever the
+  // planes count: 3, 5 or 7, before the same two limits.
+  if (q.release == Release::k61) flight = 3 + 2 * q.random(3);
   if (q.settings.small_squadrons) flight = std::min(flight, 3);
   if (q.settings.night && row.category == 1 && flight > 1) flight = 1;
   row.plan.flight_size = flight;

@@ -9,7 +9,8 @@
 // rows, in file order; the last one is the player's row, which gets the campaign date
 // as its start date). Random draws, per pilot slot in slot and file order: for every
 // hit the name draws and Random(squadron skill + 1); the same for an empty name; then
-// three Random(20) for the drift. Every failure leaves squadrons.qzd as it was.
+// three Random(20) for the drift; release 6.1 then draws the flight size, Random(3),
+// once per squadron. Every failure leaves squadrons.qzd as it was.
 #pragma once
 
 namespace qzd {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
@@ -208,6 +210,113 @@ TEST_F(SquadronUpdateTest, PlanesAndFlightSizes) {
     EXPECT_EQ(row.losses, c.losses);
     EXPECT_EQ(Written()[19], "planes=" + IntToStr(c.planes_after));
   }
+}
+
+// Release 6.1: the losses come off before the cap, and the flight size is drawn again at
+// the end of the record (3, 5 or 7, the planes count playing no part) before the Small
+// Squadrons and Night limits.
+TEST_F(SquadronUpdateTest, Release61PlanesAndFlightSizes) {
+  q_.release = Release::k61;
+  struct Case {
+    const char* what;
+    std::string planes;
+    Lines shot_down;
+    bool small;
+    bool night;
+    std::string aircraft;
+    int planes_after;
+    int losses;
+  };
+  const Lines three = {"John Smith", "Carl Wise", "Joe Dunn"};
+  const Lines all = {"John Smith", "Bill Jones", "Carl Wise", "Al Brown", "Ed Gray", "Tom Hill", "Sam Ray", "Joe Dunn"};
+  const Case cases[] = {
+      {"losses before the cap", "8", three, false, false, "f4f", 6, 3},
+      {"eight, no losses", "8", {}, false, false, "f4f", 8, 0},
+      {"five, no losses", "5", {}, false, false, "f4f", 6, 0},
+      {"none left", "0", {}, false, false, "f4f", 1, 0},
+      {"eight losses", "5", all, false, false, "f4f", 0, 8},
+      {"negative count", "-9", {}, false, false, "f4f", 0, 0},
+      {"small squadrons", "0", {}, true, false, "f4f", 1, 0},
+      {"night, fighter", "8", {}, false, true, "f4f", 8, 0},
+      {"night, bomber", "8", {}, false, true, "sbd", 8, 0},
+  };
+  for (const Case& c : cases) {
+    for (std::uint32_t seed : {1u, 2u, 3u, 5u, 8u, 13u}) {
+      SCOPED_TRACE(std::string(c.what) + ", seed " + IntToStr(static_cast<int>(seed)));
+      q_.settings.small_squadrons = c.small;
+      q_.settings.night = c.night;
+      Squadron s;
+      s.planes = c.planes;
+      s.aircraft = c.aircraft;
+      ShotDown(c.shot_down);
+      Write(Squadrons({s}));
+      q_.work = WorkState{};
+      q_.random.set_seed(seed);
+      std::vector<Random::Draw> draws;
+      q_.random.Record(&draws);
+      SquadronUpdate(q_);
+      q_.random.Record(nullptr);
+      const Row& row = SquadronRow(0);
+      EXPECT_EQ(row.planes, c.planes_after);
+      EXPECT_EQ(row.losses, c.losses);
+      EXPECT_EQ(Written()[19], "planes=" + IntToStr(c.planes_after));
+      // The record's last draw is the flight size's.
+      ASSERT_FALSE(draws.empty());
+      ASSERT_EQ(draws.back().range, 3);
+      int flight = 3 + 2 * draws.back().result;
+      if (c.small) flight = 3;
+      if (c.night && c.aircraft == "f4f") flight = 1;
+      EXPECT_EQ(row.plan.flight_size, flight);
+    }
+  }
+}
+
+// Release 6.1 names a new pilot from places 0 to 29 of the nation's pools, first name
+// drawn first; a nation without names gives the squadron's name, "_" and the slot.
+TEST_F(SquadronUpdateTest, Release61PilotNamesComeStraightFromThePools) {
+  q_.release = Release::k61;
+  Nation& us = *q_.nations.Find(3);
+  for (int i = 0; i <= 30; ++i) {
+    us.first_names[static_cast<std::size_t>(i)] = "First" + IntToStr(i);
+    us.last_names[static_cast<std::size_t>(i)] = "Last" + IntToStr(i);
+  }
+  Squadron japan;
+  japan.name = "Tainan Ku";
+  japan.allegiance = kJapan;
+  japan.aircraft = "a6m2";
+  japan.roster = Roster({"Sakai", "Ota", "Sasai", "Saburo", "Tsunoda", "Okabe", "Ito", "Endo"});
+  Squadron us_squadron;
+  us_squadron.roster[3] = "2 1 000 000 000 ";  // an empty name is replaced too
+  for (std::uint32_t seed : {1u, 99u, 4242u}) {
+    SCOPED_TRACE(seed);
+    ShotDown({"John Smith", "Saburo"});
+    Write(Squadrons({us_squadron, japan}));
+    q_.work = WorkState{};
+    q_.random.set_seed(seed);
+    SquadronUpdate(q_);
+
+    // Slot 0: a hit; then slots 1 and 2 draw their drifts; slot 3: an empty name.
+    Random r(seed);
+    const int first = r(30), last = r(30);
+    r(3);
+    for (int i = 0; i < 3 * 3; ++i) r(20);
+    const int first3 = r(30), last3 = r(30);
+    const Row& a = SquadronRow(0);
+    EXPECT_EQ(a.slots[0].name, "First" + IntToStr(first) + " Last" + IntToStr(last));
+    EXPECT_EQ(a.slots[3].name, "First" + IntToStr(first3) + " Last" + IntToStr(last3));
+    EXPECT_EQ(a.losses, 2);
+    // A nation with empty pools: the fallback name, never a name of one blank.
+    const Row& b = SquadronRow(1);
+    EXPECT_EQ(b.slots[3].name, "Tainan Ku_3");
+    EXPECT_EQ(b.losses, 1);
+    EXPECT_EQ(Written()[29 + 10 + 3].substr(16), "Tainan Ku_3");
+  }
+  // The next update finds the fallback name and takes no further loss.
+  ShotDown({});
+  q_.work = WorkState{};
+  SquadronUpdate(q_);
+  EXPECT_EQ(SquadronRow(1).losses, 0);
+  EXPECT_EQ(SquadronRow(1).slots[3].name, "Tainan Ku_3");
 }
 
 TEST_F(SquadronUpdateTest, PlayerPlanes) {
