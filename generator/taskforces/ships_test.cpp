@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "testsupport/taskforce_fixture.h"
 
@@ -224,6 +227,58 @@ TEST_F(ShipsTest, LossesAndReplacements) {
         EXPECT_GE(row.slots[s].skill, 2) << s;
     }
     EXPECT_NE(ShipsFile().find("ships=" + std::to_string(c.ships_out) + "\r\n"), std::string::npos);
+  }
+}
+
+// Release 6.1 takes the losses off before the cap at 8.
+TEST_F(ShipsTest, Release61ShipsAfloat) {
+  q.release = Release::k61;
+  struct Case {
+    int ships_in;
+    std::vector<std::string> knocked_out;
+    int ships_out;
+  } cases[] = {
+      {8, {"DD A ", "DD B "}, 7}, {8, {}, 8}, {7, {}, 8}, {0, {}, 1}, {1, {"DD A ", "DD B ", "DD C "}, 0}, {-5, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ships_in);
+    Ships(ShipRecord(0, "Group", "01/12/1942", 4, 2, 0, c.ships_in,
+                     Fleet("kagero", {"DD A", "DD B", "DD C", "DD D", "DD E", "DD F", "DD G", "DD H"})));
+    Taskforces(TaskforceBlock(0, "kagero", 5, 9));
+    q.debrief.knocked_out = c.knocked_out;
+    q.work = WorkState();
+    UpdateShips(q);
+    EXPECT_EQ(q.work.At(0).ships_afloat, c.ships_out);
+    EXPECT_NE(ShipsFile().find("ships=" + std::to_string(c.ships_out) + "\r\n"), std::string::npos);
+  }
+}
+
+// Release 6.1 names a replaced vehicle from places 0 to 24 of its nation's pools, first
+// name drawn first; a nation without names gives the task force's name, "_" and the slot.
+TEST_F(ShipsTest, Release61VehicleNamesComeStraightFromThePools) {
+  q.release = Release::k61;
+  Nation& japan = *q.nations.Find(4);
+  for (std::size_t i = 0; i <= 30; ++i) {
+    japan.first_names[i] = "Given" + std::to_string(i);
+    japan.last_names[i] = "Family" + std::to_string(i);
+  }
+  const auto trucks = Fleet("truck", {"T1", "T2", "T3", "T4", "T5", "T6", "T7", "T8"});
+  for (std::uint32_t seed : {1u, 77u, 2026u}) {
+    SCOPED_TRACE(seed);
+    Ships(ShipRecord(0, "Column A", "01/12/1942", 4, 2, 0, 8, trucks) +
+          ShipRecord(1, "Column B", "01/12/1942", 10, 2, 0, 8, trucks));
+    Taskforces(TaskforceBlock(0, "truck", 3, 9) + TaskforceBlock(1, "truck", 3, 9));
+    q.debrief.knocked_out = {"T2 "};
+    q.work = WorkState();
+    q.random.set_seed(seed);
+    UpdateShips(q);
+    Random r(seed);
+    r(5);  // slot 0's skill
+    const int first = r(25), last = r(25);
+    EXPECT_EQ(q.work.At(0).slots[1].name, "Given" + std::to_string(first) + " Family" + std::to_string(last));
+    EXPECT_EQ(q.work.At(1).slots[1].name, "Column B_1");
+    EXPECT_EQ(q.work.At(0).losses, 1);
+    EXPECT_EQ(q.work.At(1).losses, 1);
   }
 }
 
