@@ -274,7 +274,8 @@ void FlightSizeAndPatrolOrders(Qzd& q) {
   Row& row = PlayerRow(q);
   PlayerPlan& p = w.player_plan;
   int size = q.random(3) * 2 + 3;
-  if (row.planes - 1 < size) {
+  // Release 6.1 does not hold the flight to the squadron's own aircraft.
+  if (q.release == Release::k631 && row.planes - 1 < size) {
     size = row.planes - 1;
     if (row.planes - 1 < p.planes) p.planes = row.planes - 1;
   }

@@ -4,8 +4,8 @@
 
 #include "generator/core/positions.h"
 #include "generator/core/qzd.h"
-#include "testsupport/player_fixture.h"
 #include "platform/textlines.h"
+#include "testsupport/player_fixture.h"
 
 namespace qzd::playertest {
 namespace {
@@ -455,6 +455,29 @@ TEST_F(PlayerOrdersTest, FlightSize) {
   UpToTheAirfield();
   FlightSizeAndPatrolOrders(q);
   EXPECT_EQ(q.work.orders, "Fly a combat patrol for the carrier CV-6.");
+}
+
+// Release 6.1 does not hold the patrol to the squadron's own aircraft: only the player's
+// planes limit it, and they keep their value.
+TEST_F(PlayerOrdersTest, FlightSizeByRelease) {
+  struct Case {
+    Release release;
+    int row_planes, player_planes, draw, want, want_player_planes;
+  } cases[] = {
+      {Release::k631, 4, 8, 1, 1, 3}, {Release::k61, 4, 8, 1, 5, 8}, {Release::k631, 2, 6, 0, 0, 1},
+      {Release::k61, 2, 6, 0, 3, 6},  {Release::k61, 8, 6, 2, 5, 6}, {Release::k61, 0, 2, 2, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.row_planes) + " " + std::to_string(c.player_planes) + " " + std::to_string(c.draw));
+    q.release = c.release;
+    q.work.player.planes = c.player_planes;
+    Player().planes = c.row_planes;
+    UpToTheAirfield();
+    q.random.set_seed(SeedFor({{3, c.draw}}));
+    FlightSizeAndPatrolOrders(q);
+    EXPECT_EQ(Player().plan.flight_size, c.want);
+    EXPECT_EQ(q.work.player_plan.planes, c.want_player_planes);
+  }
 }
 
 TEST_F(PlayerOrdersTest, AFighterPatrolsTargetIsPulledTowardsHome) {

@@ -241,7 +241,8 @@ void SweepOrStrikeStage(Qzd& q) {
       w.orders = "Fly an armed reconnaisance mission over " + plan.target_name + ".";
 
     int size = q.random(3) * 2 + 3;
-    if (row.planes - 1 < size) size = row.planes - 1;
+    // Release 6.1 does not hold the flight to the squadron's own aircraft.
+    if (q.release == Release::k631 && row.planes - 1 < size) size = row.planes - 1;
     if (at_sea) size = 1;
     if (q.settings.small_squadrons && size > 3) size = 3;
     if (q.settings.night && size > 1 && row.category == 1) size = 1;

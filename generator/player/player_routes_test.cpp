@@ -8,10 +8,10 @@
 
 #include "generator/core/positions.h"
 #include "generator/core/qzd.h"
-#include "testsupport/player_fixture.h"
 #include "generator/player/player_flight.h"
 #include "generator/player/player_orders.h"
 #include "platform/textlines.h"
+#include "testsupport/player_fixture.h"
 
 namespace qzd::playertest {
 namespace {
@@ -224,6 +224,32 @@ TEST_F(PlayerRoutesTest, AtSeaOrAtNightOrSmallTheStrikeFlightShrinks) {
     q.random.set_seed(SeedFor(want));
     SweepOrStrikeStage(q);
     EXPECT_EQ(Player().plan.flight_size, c.want) << c.surface << c.aircraft << c.small << c.night;
+  }
+}
+
+// The strike's flight is held to the squadron's own aircraft (planes - 1) in release 6.31
+// only; the player's planes keep their value in both.
+TEST_F(PlayerRoutesTest, StrikeFlightAndTheSquadronsPlanesByRelease) {
+  struct Case {
+    Release release;
+    int row_planes, draw, want;
+  } cases[] = {
+      {Release::k631, 4, 2, 3}, {Release::k61, 4, 2, 7},  {Release::k631, 8, 2, 7},
+      {Release::k61, 8, 1, 5},  {Release::k631, 0, 0, 0}, {Release::k61, 0, 0, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.release)) + " " + std::to_string(c.row_planes));
+    q.release = c.release;
+    q.work.player.aircraft = "sbd";
+    Planned("Munda", kMunda, -1, true);
+    Player().planes = c.row_planes;
+    const int player_planes = q.work.player_plan.planes;
+    Draws want(8, {2, -1});
+    want.push_back({3, c.draw});
+    q.random.set_seed(SeedFor(want));
+    SweepOrStrikeStage(q);
+    EXPECT_EQ(Player().plan.flight_size, c.want);
+    EXPECT_EQ(q.work.player_plan.planes, player_planes);
   }
 }
 
