@@ -88,25 +88,12 @@ void CheckInfrastructureDP(Qzd& q, const std::string& path) {
   }
 }
 
-void ObjectsGenerator(Qzd& q) {
+namespace {
+
+// Step 3: the records of `lines`, read in order. Fills the installation texts and script
+// blocks from type section k + 1 and unit number n + 1 on; returns the file's new text.
+std::string UpdateRecords(Qzd& q, const std::vector<std::string>& lines, int k, int n) {
   WorkState& w = q.work;
-  const std::string path = q.settings.CampaignFile(files::kInfrastructures);
-
-  // 1. Every object needs its description file.
-  CheckInfrastructureDP(q, path);
-
-  // 2. k: the last unit-type section written (the counter n stands for section n + 1).
-  w.installation_types.clear();
-  w.installation_units.clear();
-  int k = w.unit_type_counter + 1;
-  // N: the last unit number used. Both stay local: the strings section names the units
-  // up to the aircraft only.
-  int n = w.unit_counter;
-  const std::string backup = q.settings.CampaignFile(files::kInfrastructuresBackup);
-  if (q.host.FileExists(backup)) q.host.DeleteFile(backup);
-
-  // 3. The records.
-  const std::vector<std::string> lines = platform::ReadLines(q.host, path);
   CopyingReader in(lines);
   const CampaignState& c = q.campaign;
   while (!in.AtEnd()) {
@@ -159,9 +146,64 @@ void ObjectsGenerator(Qzd& q) {
     }
     w.installation_types += type_text;
   }
+  return std::move(in.copy);
+}
 
-  // 4. The new states.
-  q.host.WriteFile(path, in.copy);
+// Release 6.1 rewrites the file through a backup: the file is renamed to
+// infrastructures.bak in the current folder (which need not be the campaign folder).
+void MoveToBackup(Qzd& q, const std::string& path) {
+  try {
+    q.host.RenameFile(path, files::kInfrastructuresBackup);
+  } catch (const platform::Failure&) {
+    throw platform::Failure(
+        "Unable to create backup file as one already exists.  Please rename or delete the infrastructures.bak file "
+        "and run again.");
+  }
+}
+
+// A rewrite through the backup that failed puts the backup back in the file's place, so
+// the campaign keeps its full file (the next generation deletes a leftover backup in the
+// campaign folder). The failure itself is what the user sees.
+void PutBackupBack(Qzd& q, const std::string& path) {
+  try {
+    q.host.RenameOver(files::kInfrastructuresBackup, path);
+  } catch (const platform::Failure&) {
+    // The backup stays where it is; the first failure is the one to show.
+  }
+}
+
+}  // namespace
+
+void ObjectsGenerator(Qzd& q) {
+  WorkState& w = q.work;
+  const std::string path = q.settings.CampaignFile(files::kInfrastructures);
+
+  // 1. Every object needs its description file.
+  CheckInfrastructureDP(q, path);
+
+  // 2. k: the last unit-type section written (the counter n stands for section n + 1).
+  w.installation_types.clear();
+  w.installation_units.clear();
+  const int k = w.unit_type_counter + 1;
+  // N: the last unit number used. Both stay local: the strings section names the units
+  // up to the aircraft only.
+  const int n = w.unit_counter;
+  const std::string backup = q.settings.CampaignFile(files::kInfrastructuresBackup);
+  if (q.host.FileExists(backup)) q.host.DeleteFile(backup);
+
+  // 3, 4. The records and their new states. Release 6.1 reads them from the backup it
+  // has just moved the file to, and deletes the backup once the new file is written.
+  const bool through_backup = q.release == Release::k61 && q.host.FileExists(path);
+  if (through_backup) MoveToBackup(q, path);
+  try {
+    const std::string text =
+        UpdateRecords(q, platform::ReadLines(q.host, through_backup ? files::kInfrastructuresBackup : path), k, n);
+    q.host.WriteFile(path, text);
+  } catch (const platform::Failure&) {
+    if (through_backup) PutBackupBack(q, path);
+    throw;
+  }
+  if (through_backup) q.host.DeleteFile(files::kInfrastructuresBackup);
 }
 
 }  // namespace qzd

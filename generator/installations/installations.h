@@ -45,7 +45,13 @@ void CheckInfrastructureDP(Qzd& q, const std::string& path);
 
 // Generate Mission's installation step: fills the work state's installation texts and
 // script blocks (the unit and unit-type counters are left as the aircraft left them),
-// deletes infrastructures.bak and rewrites infrastructures.qzd.
+// deletes infrastructures.bak in the campaign folder and rewrites infrastructures.qzd.
+// Release 6.1 first renames the file to infrastructures.bak in the current folder (when
+// that fails: "Unable to create backup file as one already exists.  Please rename or
+// delete the infrastructures.bak file and run again.", the file untouched), reads the
+// records from there and deletes the backup after the new file is written; when the
+// rewrite fails, the backup is put back in the file's place before the failure shows.
+// The new file reaches the disk in one piece, as every file the host writes.
 void ObjectsGenerator(Qzd& q);
 
 }  // namespace qzd

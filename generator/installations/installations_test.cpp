@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "generator/core/qzd.h"
 #include "platform/host.h"
 #include "testsupport/crlf.h"
+#include "testsupport/cutting_host.h"
 #include "testsupport/failure_of.h"
 #include "testsupport/seed_for.h"
 
@@ -278,6 +282,113 @@ TEST_F(InstallationsTest, EmptyFilePlacesNothing) {
   EXPECT_EQ(host->ReadFile(kFile), "");
   EXPECT_EQ(q.work.installation_types, "");
   EXPECT_EQ(q.work.installation_units, "");
+}
+
+// Release 6.1 moves infrastructures.qzd to infrastructures.bak in the current folder, writes
+// the new file from it and deletes it. The backup cannot be made when one is already there
+// (a leftover in a current folder other than the campaign folder stops every generation
+// until it is removed); a rewrite that fails puts the backup back, so the file is as it was.
+class Release61Installations : public InstallationsTest {
+ protected:
+  const std::string kMainBackup = "\\sim\\infrastructures.bak";
+  const std::string kCampaignBackup = kCampaign + "\\infrastructures.bak";
+  const std::string kRecords = Record(0, "hut", "3", {{0, "0", "S9* 30.00'"}, {1, "1", "S9* 30.00'"}}) +
+                               Record(1, "hut", "4", {{2, "0", "S8* 30.00'"}});
+
+  Release61Installations() { q.settings.object_density = 0; }
+  // A generator state like the fixture's, of `release`, on another host.
+  void Like(Qzd& other, Release release, std::uint32_t seed) const {
+    other.release = release;
+    other.settings = q.settings;
+    other.campaign = q.campaign;
+    other.nations = q.nations;
+    other.random.set_seed(seed);
+    other.work.ResetForGeneration();
+  }
+  // What release 6.31 writes for the file `before` and the seed.
+  std::string RewrittenBy631(const std::string& before, std::uint32_t seed) const {
+    auto other = platform::NewMemoryHost();
+    for (const char* f : {"\\sim\\objects_dp", "\\sim\\qzd_campaign\\Test"}) other->CreateFolder(f);
+    other->WriteFile(kMain + "objects_dp\\hut.dp", "[general]\r\n");
+    other->WriteFile(kFile, before);
+    Qzd q631(*other);
+    Like(q631, Release::k631, seed);
+    ObjectsGenerator(q631);
+    return other->ReadFile(kFile);
+  }
+};
+
+TEST_F(Release61Installations, RewriteThroughTheBackup) {
+  const std::string kBackupMessage =
+      "Unable to create backup file as one already exists.  Please rename or delete the infrastructures.bak file and "
+      "run again.";
+  struct Case {
+    const char* what;
+    std::string current;         // the current folder
+    std::string leftover;        // a backup already there ("" none)
+    std::string file;            // infrastructures.qzd ("" the fixture's records)
+    std::set<std::string> full;  // writes that fail
+    std::string message;         // "(no failure)" when the rewrite succeeds
+    bool leftover_stays;
+  };
+  const std::string bad_count = Crlf({"[unit_type.0]", "name=hut", "allegiance=3", "two", ""});
+  const std::string ok = "(no failure)";
+  const Case cases[] = {
+      {"in the campaign folder", kCampaign, "", "", {}, ok, false},
+      {"a leftover in the campaign folder is deleted first", kCampaign, kCampaignBackup, "", {}, ok, false},
+      {"in the main folder", "\\sim", "", "", {}, ok, false},
+      {"a leftover in the main folder stops it", "\\sim", kMainBackup, "", {}, kBackupMessage, true},
+      {"a leftover in the campaign folder is deleted all the same", "\\sim", kCampaignBackup, "", {}, ok, false},
+      {"a count that is no number", kCampaign, "", bad_count, {}, "'two' is not a valid integer value", false},
+      {"the new file cannot be written", "\\sim", "", "", {kFile}, "Disk full", false},
+  };
+  for (const Case& c : cases) {
+    for (const std::string& b : {kMainBackup, kCampaignBackup})
+      if (host->FileExists(b)) host->DeleteFile(b);
+    if (!c.leftover.empty()) host->WriteFile(c.leftover, "old");
+    for (int run = 0; run < 2; ++run) {  // the next generation meets what the first left
+      SCOPED_TRACE(std::string(c.what) + (run ? ", again" : ""));
+      const std::string before = c.file.empty() ? kRecords : c.file;
+      host->WriteFile(kFile, before);
+      host->SetCurrentFolder(c.current);
+      testsupport::CuttingHost failing(*host, testsupport::kNoCut, c.full);
+      Qzd q61(failing);
+      Like(q61, Release::k61, 4711);
+
+      EXPECT_EQ(FailureOf([&] { ObjectsGenerator(q61); }), c.message);
+      EXPECT_EQ(host->ReadFile(kFile), c.message == ok ? RewrittenBy631(before, 4711) : before);
+      EXPECT_FALSE(host->FileExists(kCampaignBackup));
+      EXPECT_EQ(host->FileExists(kMainBackup), c.leftover_stays);
+      if (c.leftover_stays) {
+        EXPECT_EQ(host->ReadFile(kMainBackup), "old");
+      }
+    }
+  }
+}
+
+// Cut off at any change of the rewrite (as when the program ends there), the installations
+// are never lost: infrastructures.qzd or the backup holds them whole.
+TEST_F(Release61Installations, ACutRewriteLosesNothing) {
+  host->SetCurrentFolder("\\sim");
+  host->WriteFile(kFile, kRecords);
+  testsupport::CuttingHost counting(*host, testsupport::kNoCut);
+  Qzd whole(counting);
+  Like(whole, Release::k61, 1);
+  ObjectsGenerator(whole);
+  ASSERT_EQ(counting.changes(), 3u);  // the rename, the new file, the deletion
+  for (std::size_t cut = 0; cut < counting.changes(); ++cut) {
+    SCOPED_TRACE(cut);
+    host->WriteFile(kFile, kRecords);
+    if (host->FileExists(kMainBackup)) host->DeleteFile(kMainBackup);
+    testsupport::CuttingHost cutting(*host, cut);
+    Qzd q61(cutting);
+    Like(q61, Release::k61, 1);
+    EXPECT_THROW(ObjectsGenerator(q61), testsupport::Cut);
+    // Only status characters change: a whole new file has the old one's size.
+    const bool whole_file = host->FileExists(kFile) && host->ReadFile(kFile).size() == kRecords.size();
+    const bool whole_backup = host->FileExists(kMainBackup) && host->ReadFile(kMainBackup) == kRecords;
+    EXPECT_TRUE(whole_file || whole_backup);
+  }
 }
 
 }  // namespace
