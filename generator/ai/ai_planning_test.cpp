@@ -124,6 +124,26 @@ TEST_F(RowSetUp, Failures) {
   EXPECT_EQ(FailureOf([&] { AiRowSetUp(q_, 0, s_); }),
             "A nation in the campaign is not present in the Country.cfg file.");
 
+  // Release 6.1 takes the alliance from its built-in list and refuses no nation; the
+  // side follows the alliance (the player is Allied here).
+  q_.release = Release::k61;
+  const struct {
+    int country;
+    int alliance;
+    int side;
+  } six_one[] = {{5, 1, q_.campaign.front_sign},
+                 {4, -1, -q_.campaign.front_sign},
+                 {7, 7, -q_.campaign.front_sign},
+                 {0, 0, -q_.campaign.front_sign}};
+  for (const auto& c : six_one) {
+    ResetWork();
+    AddSquadron("Neutrals", "f4f4", "Henderson", c.country);
+    EXPECT_NO_THROW(AiRowSetUp(q_, 0, s_)) << c.country;
+    EXPECT_EQ(s_.alliance, c.alliance) << c.country;
+    EXPECT_EQ(s_.side, c.side) << c.country;
+  }
+  q_.release = Release::k631;
+
   ResetWork();
   AddSquadron("Lost", "f4f4", "Nowhere");
   host_->DeleteFile("/sim/camp\\ships.qzd");

@@ -1,15 +1,86 @@
-// The nation table's bounds-checked access.
+// The two nation lists and the table that picks one by release.
 #include "generator/core/nation_table.h"
+
+#include <cstddef>
 
 namespace qzd {
 
-const Nation& NationTable::operator[](int country) const {
+namespace {
+
+const Nation& NoNation() {
   static const Nation none;
-  return Valid(country) ? nations_[static_cast<std::size_t>(country)] : none;
+  return none;
 }
 
-Nation* NationTable::Find(int country) {
+}  // namespace
+
+const Nation& CountryFileNations::operator[](int country) const {
+  return Valid(country) ? nations_[static_cast<std::size_t>(country)] : NoNation();
+}
+
+Nation* CountryFileNations::Find(int country) {
   return Valid(country) ? &nations_[static_cast<std::size_t>(country)] : nullptr;
+}
+
+const std::array<FixedNationList::Entry, 9>& FixedNationList::Named() {
+  static const std::array<Entry, 9> named = {{
+      {1, "Britain", 1},
+      {2, "Germany", -1},
+      {3, "United States", 1},
+      {4, "Japan", -1},
+      {5, "Russia", 1},
+      {6, "Italy", -1},
+      {10, "Australia", 1},
+      {13, "Poland", 1},
+      {16, "Romania", -1},
+  }};
+  return named;
+}
+
+FixedNationList::FixedNationList() {
+  for (int c = 0; c < kCountries; ++c) nations_[static_cast<std::size_t>(c)].alliance = c;
+  nations_[0].name = "None";
+  for (const Entry& e : Named()) {
+    Nation& n = nations_[static_cast<std::size_t>(e.country)];
+    n.name = e.name;
+    n.alliance = e.alliance;
+  }
+}
+
+const Nation& FixedNationList::operator[](int country) const {
+  return country >= 0 && country < kCountries ? nations_[static_cast<std::size_t>(country)] : NoNation();
+}
+
+Nation* FixedNationList::Find(int country) {
+  return country >= 0 && country < kCountries ? &nations_[static_cast<std::size_t>(country)] : nullptr;
+}
+
+int FixedNationList::Alliance(int country) const {
+  for (const Entry& e : Named())
+    if (e.country == country) return e.alliance;
+  return country;  // "None" (0) and every number the list does not hold
+}
+
+int FixedNationList::KnownAlliance(int country) const {
+  for (const Entry& e : Named())
+    if (e.country == country) return e.alliance;
+  return 0;
+}
+
+int FixedNationList::CountryOf(const std::string& name) {
+  for (const Entry& e : Named())
+    if (name == e.name) return e.country;
+  return -1;
+}
+
+const NationList& NationTable::List() const {
+  if (release_ == Release::k61) return fixed_;
+  return country_file_;
+}
+
+NationList& NationTable::List() {
+  if (release_ == Release::k61) return fixed_;
+  return country_file_;
 }
 
 }  // namespace qzd

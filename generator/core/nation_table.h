@@ -1,20 +1,29 @@
-// The nation table: for each country number 0 to 24 the nation's name, its alliance
-// (+1 Allied, -1 Axis, 0 none) and its pools of first names and surnames. A country
-// number outside 0 to 24 reads as a nation with no name, alliance 0 and no names.
-// Filled from the simulator's country file (simulator/nations.h).
+// The nation table: for each country number the nation's name, its alliance and its
+// pools of first names and surnames. Two lists stand behind it, one per release:
+// - CountryFileNations (release 6.31): country numbers 0 to 24, filled from the
+//   simulator's country file (simulator/nations.h). Alliance +1 Allied, -1 Axis, 0 for
+//   a nation in no alliance and for any number the file does not name.
+// - FixedNationList (release 6.1): the nine nations built into the program, country
+//   numbers 0 to 19 with name pools. A number the list does not hold keeps its own value
+//   in place of the alliance (country 7 gives 7); KnownAlliance gives 0 for it.
+// NationTable forwards every lookup to the list of the run's release, so a caller reads
+// `q.nations.Alliance(country)` and `q.nations[country]` the same way in both.
+// A country number outside a list's range reads as a nation with no name and no names.
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "generator/core/release.h"
+
 namespace qzd {
 
-constexpr int kNationCount = 25;      // country numbers 0 to 24
+constexpr int kNationCount = 25;      // country numbers 0 to 24 of the country file
 constexpr int kNamePoolPlaces = 100;  // places 0 to 99 of each name pool
 
 struct Nation {
-  std::string name;                                      // as the country file gives it; empty when it names none
-  int alliance = 0;                                      // -1 under [alliance.0], +1 under [alliance.1], else 0
+  std::string name;                                      // empty when the list names none
+  int alliance = 0;                                      // what Alliance gives for the nation
   std::array<std::string, kNamePoolPlaces> first_names;  // FirstNamePool
   std::array<std::string, kNamePoolPlaces> last_names;   // LastNamePool
   // A draw over range r picks one of the places 0 to r-1; a range below 1 picks place 0.
@@ -22,18 +31,84 @@ struct Nation {
   int last_name_range = 0;   // place of the last stored surname minus 2
 };
 
-class NationTable {
+// One release's list of nations.
+class NationList {
+ public:
+  virtual ~NationList() = default;
+  // The entry of a country number; an empty nation where the list has no entry.
+  virtual const Nation& operator[](int country) const = 0;
+  // The entry to change (its pools), or nullptr where the list has no entry.
+  virtual Nation* Find(int country) = 0;
+  // The alliance of a country number as the generator's steps read it.
+  virtual int Alliance(int country) const = 0;
+  // The alliance of a nation the list holds, 0 for any other number (the installations'
+  // side of a country).
+  virtual int KnownAlliance(int country) const = 0;
+};
+
+// Release 6.31: the table the country file fills; every entry starts empty.
+class CountryFileNations final : public NationList {
  public:
   static bool Valid(int country) { return country >= 0 && country < kNationCount; }
-  // The entry of a country number; an empty nation outside 0 to 24.
-  const Nation& operator[](int country) const;
-  // The entry to change, or nullptr outside 0 to 24.
-  Nation* Find(int country);
-
-  int Alliance(int country) const { return (*this)[country].alliance; }
+  const Nation& operator[](int country) const override;
+  Nation* Find(int country) override;
+  int Alliance(int country) const override { return (*this)[country].alliance; }
+  int KnownAlliance(int country) const override { return Alliance(country); }
 
  private:
   std::array<Nation, kNationCount> nations_;
+};
+
+// Release 6.1: the built-in nations. Entries (and name pools) for country numbers 0 to 19;
+// the pools stay empty until NameGenerator fills them.
+class FixedNationList final : public NationList {
+ public:
+  static constexpr int kCountries = 20;  // country numbers 0 to 19
+  struct Entry {
+    int country;
+    const char* name;
+    int alliance;
+  };
+  // The nine named nations in country-number order, without "None" (country 0).
+  static const std::array<Entry, 9>& Named();
+
+  FixedNationList();
+  const Nation& operator[](int country) const override;
+  Nation* Find(int country) override;
+  int Alliance(int country) const override;
+  int KnownAlliance(int country) const override;
+  // The country number of a named nation, or -1 when `name` is none of the nine names.
+  static int CountryOf(const std::string& name);
+
+ private:
+  std::array<Nation, kCountries> nations_;
+};
+
+// The run's nation table: the list of the release the run behaves as. The release is
+// read at every lookup, so it may be chosen after the table is built.
+class NationTable {
+ public:
+  explicit NationTable(const Release& release) : release_(release) {}
+  // A copy takes the other table's lists; it keeps reading its own run's release.
+  NationTable(const NationTable&) = delete;
+  NationTable& operator=(const NationTable& other) {
+    country_file_ = other.country_file_;
+    fixed_ = other.fixed_;
+    return *this;
+  }
+
+  const Nation& operator[](int country) const { return List()[country]; }
+  Nation* Find(int country) { return List().Find(country); }
+  int Alliance(int country) const { return List().Alliance(country); }
+  int KnownAlliance(int country) const { return List().KnownAlliance(country); }
+
+  const NationList& List() const;
+  NationList& List();
+
+ private:
+  const Release& release_;
+  CountryFileNations country_file_;
+  FixedNationList fixed_;
 };
 
 }  // namespace qzd

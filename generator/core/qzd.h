@@ -53,8 +53,10 @@ struct Qzd {
   AirfieldList airfields;  // the airfield list (airfield_list.h)
   PilotLog pilot;          // what the last pilot log loaded left (pilot_log.h)
   CampaignState campaign;  // campaign clock and front, the player's record head
-  NationTable nations;     // from country.cfg (CountryCfg), filled at every start-up
-  DebriefLosses debrief;   // losses of the last flight (ReadDebrief), rebuilt every generation
+  // The release's nations: from country.cfg (CountryCfg, filled at every start-up of
+  // release 6.31) or the built-in list of release 6.1 (pools filled by NameGenerator).
+  NationTable nations{release};
+  DebriefLosses debrief;  // losses of the last flight (ReadDebrief), rebuilt every generation
   // The lines of the files no step writes during a generation (description files,
   // airbases.dat, taskforces.qzd), read once per generation (steady_files.h).
   platform::SteadyFiles steady_files;

@@ -43,9 +43,10 @@ class CopyingReader {
 };
 
 // The side an installation of this allegiance line stands on: 0 for a country without an
-// alliance, FrontSign for the player's alliance, -FrontSign for the other.
+// alliance (and, in release 6.1, for one its nation list does not hold), FrontSign for
+// the player's alliance, -FrontSign for the other.
 int ExpectedSide(const Qzd& q, const std::string& allegiance_line) {
-  const int alliance = q.nations.Alliance(StrToInt(Copy(allegiance_line, 12, 2)));
+  const int alliance = q.nations.KnownAlliance(StrToInt(Copy(allegiance_line, 12, 2)));
   if (alliance == 0) return 0;
   return alliance == q.campaign.player_alliance ? q.campaign.front_sign : -q.campaign.front_sign;
 }

@@ -220,6 +220,31 @@ TEST_F(InstallationsTest, EastWestFrontTestsTheLongitude) {
   EXPECT_EQ(units.find("[unit.2]"), std::string::npos);
 }
 
+// Release 6.1 takes an installation's side from its built-in list: Russia (5) is Allied,
+// Germany (2) Axis, and a country the list does not hold (7) has no alliance, so its
+// units stand on either side.
+TEST_F(InstallationsTest, ReleaseSixOneSidesFromTheBuiltInList) {
+  q.release = Release::k61;
+  q.campaign.orientation = "EW";
+  q.campaign.front_pos = "E160* 0.00";
+  q.campaign.front_sign = -1;  // the Allied side lies west of the front
+  host->WriteFile(kFile, Record(0, "gun_us", "5",
+                                {{0, "1", "S9* 0.00'", "E159* 30.00'"},     // west: placed
+                                 {1, "1", "S9* 0.00'", "E160* 30.00'"}}) +  // east: not
+                             Record(1, "hut", "7",
+                                    {{2, "1", "S9* 0.00'", "E160* 0.00'"},      // front: placed
+                                     {3, "1", "S9* 0.00'", "E160* 30.00'"}}) +  // east: placed
+                             Record(2, "depot_jp", "2",
+                                    {{4, "1", "S9* 0.00'", "E159* 30.00'"},     // west: not
+                                     {5, "1", "S9* 0.00'", "E160* 30.00'"}}));  // east: placed
+  EXPECT_NO_THROW(ObjectsGenerator(q));
+  std::string placed;
+  const std::string& units = q.work.installation_units;
+  for (std::size_t at = units.find("type_id="); at != std::string::npos; at = units.find("type_id=", at + 1))
+    placed += units.substr(at + 8, 4) + " ";
+  EXPECT_EQ(placed, "4201 4202 4202 4203 ");
+}
+
 TEST_F(InstallationsTest, FailuresLeaveTheFileAsItWas) {
   struct Case {
     const char* what;

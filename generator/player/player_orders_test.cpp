@@ -380,6 +380,30 @@ TEST_F(PlayerOrdersTest, BomberIntercept) {
   // A nation without alliance stops.
   q.work.At(2).country = 7;
   EXPECT_EQ(Message([&] { BomberIntercept(q); }), "A nation in the campaign is not present in the Country.cfg file.");
+
+  // Release 6.1 refuses no nation; the built-in list gives Russia (5) the player's alliance
+  // and country 7 the alliance 7, which is not the player's.
+  q.release = Release::k61;
+  q.work.At(2).country = 3;
+  const struct {
+    int country;
+    bool taken;
+  } six_one[] = {{5, false}, {2, true}, {7, true}, {0, true}};
+  for (const auto& c : six_one) {
+    Row& ai = q.work.At(1);
+    ai.country = c.country;
+    ai.category = 2;
+    ai.plan.directive = "256";
+    ai.plan.target = {"N11* 0.00", "E150* 0.00"};
+    ai.plan.start = {"N10* 0.00", "E150* 30.00"};
+    q.work.player.aircraft = "f4f";
+    q.work.escort_row = kNoRow;
+    q.work.intercept_row = kNoRow;
+    UpToTheAirfield();
+    ASSERT_EQ(q.work.player.alliance, 1);
+    EXPECT_NO_THROW(BomberIntercept(q)) << c.country;
+    EXPECT_EQ(q.work.intercept_row, c.taken ? 1 : kNoRow) << c.country;
+  }
 }
 
 TEST_F(PlayerOrdersTest, SweepTakesTheLastAirfieldInRangeOfADrawOfZero) {

@@ -100,7 +100,10 @@ void Fill(std::array<std::string, kNamePoolPlaces>& pool, const std::string& lis
 
 void NameGenerator(Qzd& q) {
   for (const DefaultPool& p : kDefaultPools) {
+    // Release 6.1 keeps no pools for country 15.
+    if (q.release == Release::k61 && p.country == 15) continue;
     Nation* nation = q.nations.Find(p.country);
+    if (nation == nullptr) continue;
     Fill(nation->first_names, p.first_names);
     Fill(nation->last_names, p.last_names);
   }

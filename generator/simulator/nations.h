@@ -1,10 +1,10 @@
-// Nations and pilot names. The NationTable holds, for each country number 0 to 24,
-// the nation's name, its alliance (+1 Allied, -1 Axis, 0 none) and its pools of
-// first names and surnames, all read from the simulator's country.cfg by
-// CountryCfg. A country number outside 0 to 24, wherever it comes from, reads as a
-// nation with no name, alliance 0 and no names (so the callers' "not in the
-// Country.cfg file" messages follow). Reading never clears the table: an entry the
-// file does not mention keeps what an earlier reading put there.
+// Nations and pilot names. In release 6.31 the NationTable holds, for each country
+// number 0 to 24, the nation's name, its alliance (+1 Allied, -1 Axis, 0 none) and its
+// pools of first names and surnames, all read from the simulator's country.cfg by
+// CountryCfg. Release 6.1 reads no country file: its nations are built in
+// (core/nation_table.h) and NameGenerator fills their pools. A country number outside 0 to 24, wherever it comes from,
+// reads as a nation with no name, alliance 0 and no names (so the callers' "not in the Country.cfg file" messages
+// follow). Reading never clears the table: an entry the file does not mention keeps what an earlier reading put there.
 #pragma once
 
 #include <string>
@@ -23,7 +23,8 @@ struct Qzd;
 // the name lists of such a nation section.
 void CountryCfg(Qzd& q);
 
-// The nation's name for a country number (empty outside 0 to 24).
+// The nation's name for a country number: empty where the table names none (release
+// 6.1: "None" for 0, no name for a number the built-in list does not hold).
 std::string SetCountry(const Qzd& q, int country);
 
 // The squadron editor's nation box: the table's names in country-number order,
@@ -47,7 +48,8 @@ std::string GetPilotName(Qzd& q, int country, const std::string& row_name, int s
 void GetPilotName(Qzd& q, int slot);
 
 // Fills places 0 to 30 of both name pools of the countries 1, 2, 3, 4, 5, 6, 13, 15
-// and 16 with built-in names; sets no draw ranges. Not called by this release.
+// and 16 with built-in names (release 6.1: without 15), the same names each time; sets
+// no draw ranges. Release 6.1 runs it in every generation; release 6.31 never does.
 void NameGenerator(Qzd& q);
 
 }  // namespace qzd

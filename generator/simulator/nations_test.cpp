@@ -219,19 +219,41 @@ TEST_F(NationsTest, PilotNameIntoTheCurrentRow) {
 }
 
 TEST_F(NationsTest, DefaultPoolsHoldThirtyOneDistinctNamesEach) {
-  NameGenerator(q_);
-  for (int c = 0; c < kNationCount; ++c) {
-    const Nation& n = q_.nations[c];
-    const bool has = std::set<int>{1, 2, 3, 4, 5, 6, 13, 15, 16}.count(c) > 0;
-    for (const auto* pool : {&n.first_names, &n.last_names}) {
-      std::set<std::string> names((*pool).begin(), (*pool).begin() + 31);
-      EXPECT_EQ(names.size(), has ? 31u : 1u) << c;
-      EXPECT_EQ((*pool)[31], "") << c;
-      for (const auto& name : names) EXPECT_EQ(name.empty(), !has) << c;
+  const struct {
+    Release release;
+    std::set<int> with_pools;
+  } cases[] = {
+      {Release::k631, {1, 2, 3, 4, 5, 6, 13, 15, 16}},
+      {Release::k61, {1, 2, 3, 4, 5, 6, 13, 16}},  // no pools for 15, none for Australia (10)
+  };
+  for (const auto& c : cases) {
+    q_.release = c.release;
+    NameGenerator(q_);
+    NameGenerator(q_);  // refills with the same names
+    for (int country = 0; country < kNationCount; ++country) {
+      SCOPED_TRACE(testing::Message() << "release " << static_cast<int>(c.release) << " country " << country);
+      const Nation& n = q_.nations[country];
+      const bool has = c.with_pools.count(country) > 0;
+      for (const auto* pool : {&n.first_names, &n.last_names}) {
+        std::set<std::string> names((*pool).begin(), (*pool).begin() + 31);
+        EXPECT_EQ(names.size(), has ? 31u : 1u);
+        EXPECT_EQ((*pool)[31], "");
+        for (const auto& name : names) EXPECT_EQ(name.empty(), !has);
+      }
+      EXPECT_EQ(n.first_name_range, 0);
+      EXPECT_EQ(n.last_name_range, 0);
     }
-    EXPECT_EQ(n.first_name_range, 0);
-    EXPECT_EQ(n.last_name_range, 0);
   }
+}
+
+TEST_F(NationsTest, ReleaseSixOneNamesComeFromTheBuiltInList) {
+  q_.release = Release::k61;  // no country file at all
+  const struct {
+    int country;
+    const char* name;
+  } cases[] = {{0, "None"}, {1, "Britain"}, {5, "Russia"}, {10, "Australia"}, {16, "Romania"},
+               {7, ""},     {15, ""},       {24, ""},      {-1, ""}};
+  for (const auto& c : cases) EXPECT_EQ(SetCountry(q_, c.country), c.name) << c.country;
 }
 
 }  // namespace

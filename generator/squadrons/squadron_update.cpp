@@ -45,7 +45,8 @@ PlayerRecord UpdatePlayer(Qzd& q, PlayerRecord record) {
                             "side of the campaign being played.");
   }
   p.alliance = q.nations.Alliance(record.CountryNumber());
-  if (p.alliance == 0) throw platform::Failure("The nation begin played by the player is not in the Country.cfg file.");
+  if (p.alliance == 0 && q.release == Release::k631)  // release 6.1 refuses no nation
+    throw platform::Failure("The nation begin played by the player is not in the Country.cfg file.");
   q.campaign.player_alliance = p.alliance;
   q.work.header = MissionHeader(p.allegiance_line, CampaignDate(q));
 

@@ -589,6 +589,26 @@ TEST_F(SquadronUpdateTest, FailuresLeaveTheFileUnchanged) {
   EXPECT_THROW(SquadronUpdate(q_), platform::Failure);
 }
 
+// Release 6.1 takes the player's alliance from its built-in list (country 7 keeps 7) and
+// refuses no nation.
+TEST_F(SquadronUpdateTest, ReleaseSixOneTakesThePlayersAllianceFromTheBuiltInList) {
+  q_.release = Release::k61;
+  const struct {
+    const char* allegiance;
+    int alliance;
+  } cases[] = {{"allegiance=5", 1}, {"allegiance=4", -1}, {"allegiance=7", 7}, {"allegiance=0", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.allegiance);
+    q_.pilot.allegiance_line = c.allegiance;
+    Lines player = Player();
+    player[2] = c.allegiance;
+    Write(Squadrons({Squadron{}}, player));
+    EXPECT_NO_THROW(SquadronUpdate(q_));
+    EXPECT_EQ(q_.work.player.alliance, c.alliance);
+    EXPECT_EQ(q_.campaign.player_alliance, c.alliance);
+  }
+}
+
 // The sample campaign against the sample debrief and event log.
 using SampleSquadrons = SampleFolderTest;
 TEST_F(SampleSquadrons, LastFlightsLossesAndTheRewrittenFile) {

@@ -28,7 +28,8 @@ struct Qzd;
 // at the number of ship types less one and the task-force formation counter at the last
 // task-force formation (-1 when no task force is at sea). Fails with the messages of
 // UpdateShips, ShipInfo and "The nation in the QZD Taskforces file is not in the
-// Country.cfg file." for a task force at sea whose nation has no alliance.
+// Country.cfg file." for a task force at sea whose nation has no alliance (release 6.31;
+// release 6.1 goes on with the alliance its nation list gives).
 void TaskforceGenerator(Qzd& q);
 
 // The second pass alone (the first must have run in this generation).

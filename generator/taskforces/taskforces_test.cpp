@@ -324,6 +324,7 @@ TEST_F(TaskforcesTest, GroundTaskForceOnTheWrongSideTurnsBack) {
     int player_alliance;
     int route;
     bool turned_back;
+    Release release = Release::k631;
   } cases[] = {
       // The front at S9* 20.00; the Allied player's side (FrontSign -1) lies north of it.
       {"Axis column north of the front", "truck", 4, 1, 3, true},    // point 3 lies at S8* 22.00
@@ -332,9 +333,14 @@ TEST_F(TaskforcesTest, GroundTaskForceOnTheWrongSideTurnsBack) {
       {"Allied column north of the front", "truck", 3, 1, 3, false},
       {"first generation: every column counts as the enemy's", "truck", 3, 0, 3, true},
       {"ships never turn back", "kagero", 4, 1, 3, false},
+      // Release 6.1: Russia (5) is Allied, country 7 counts as alliance 7, not the player's.
+      {"6.1 Russian column south of the front", "truck", 5, 1, 15, true, Release::k61},
+      {"6.1 Russian column north of the front", "truck", 5, 1, 3, false, Release::k61},
+      {"6.1 country 7 column north of the front", "truck", 7, 1, 3, true, Release::k61},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    q.release = c.release;
     q.work = WorkState();
     q.work.script.Reset();
     q.campaign.player_alliance = c.player_alliance;
@@ -450,6 +456,30 @@ TEST_F(TaskforcesTest, NationWithoutAlliance) {
   TaskforceOutput(q);
   q.work.At(0).allegiance_line = "allegiance=9";
   EXPECT_EQ(FailureOf([&] { CarrierInfo(q); }), message);
+}
+
+// Release 6.1 takes a task force's alliance from its built-in list, for the row and a
+// carrier's side alike, and refuses no nation (ExpectedSide: the ground column cases).
+TEST_F(TaskforcesTest, ReleaseSixOneAlliancesFromTheBuiltInList) {
+  q.release = Release::k61;
+  q.campaign.player_alliance = 1;
+  const struct {
+    int country;
+    int alliance;
+  } cases[] = {{5, 1}, {4, -1}, {7, 7}, {0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.country);
+    q.work = WorkState();
+    q.airfields = AirfieldList();
+    q.work.script.Reset();
+    AddTaskforce("Carrier Group", c.country, 3, Same("cv_yorktown", {"A", "B", "C", "D", "E", "F", "G", "H"}));
+    Taskforces(TaskforceBlock(0, "cv_yorktown", 7, 10));
+    EXPECT_NO_THROW(TaskforceOutput(q));
+    EXPECT_EQ(q.work.At(0).alliance, c.alliance);
+    EXPECT_NO_THROW(CarrierInfo(q));
+    ASSERT_FALSE(q.airfields.entries.empty());
+    EXPECT_EQ(q.airfields.entries.back().side, c.alliance);
+  }
 }
 
 // Carriers become airfields only while their task force is at sea; a full airfield list
