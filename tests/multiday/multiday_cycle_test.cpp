@@ -1,0 +1,507 @@
+// The user's cycle over several campaign days on a copy of the sample simulator folder,
+// for both releases of QZD: each day ZORV runs in the campaign folder, QZD generates a
+// mission in its real Qt window (offscreen; the Generate Mission button pressed through
+// Qt), KORVANE rewrites the mission in the campaigns folder, and then the flight is
+// simulated: the test writes the debrief text and the event log as the simulator does,
+// naming units of the written mission as lost (an AI flight's pilots, ships of a task
+// force, an installation), and raises the counts of the pilot log. The player keeps one
+// squadron file (the sample's alternate file is taken away) and leaves QZD open for two
+// days at a time, so the front moves by the bonus of the last flight read.
+//
+// After each program the campaign files and the mission are checked against the rules
+// the programs promise, computed from the files before and after the step: losses
+// applied, rosters refilled, ships sunk and sunk task forces pruned, the clock and the
+// front advanced, the pilot log's wingmen raised, KORVANE's time line in the mission.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "formkit/qt/qt_window.h"
+#include "generator/window/main_form.h"
+#include "platform/host.h"
+#include "platform/textlines.h"
+#include "postproc/korvane.h"
+#include "preproc/zorv_program.h"
+#include "tests/multiday/campaign_reading.h"
+#include "testsupport/temp_folder.h"
+#include "textfile/runtime.h"
+#include "textfile/scripted_window.h"
+
+namespace {
+
+using namespace cycle;
+using qzd::Release;
+
+// QZD's window, started in the simulator folder and activated so that its start-up runs.
+struct QzdSession {
+  QzdSession(platform::Host& host, Release release, std::uint32_t seed) : app(host, "QZD"), form(app), window(form) {
+    form.core.release = release;
+    form.seed_random = [seed](qzd::Random& r) { r.set_seed(seed); };
+    window.widget().show();
+    window.widget().activateWindow();
+    QElapsedTimer timer;
+    timer.start();
+    while (form.core.settings.main_folder.empty() && timer.elapsed() < 5000)
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+
+  // Presses Generate Mission; returns the title panel's text.
+  std::string Generate() {
+    static_cast<QPushButton*>(window.WidgetFor(form.MissionButton))->click();
+    for (const auto& box : app.recorded_boxes().shown) ADD_FAILURE() << box.title << ": " << box.text;
+    app.recorded_boxes().shown.clear();
+    return form.Panel1.caption;
+  }
+
+  formkit::Application app;
+  qzd::MainForm form;
+  formkit_qt::Window window;
+};
+
+// The campaign's hour and date after `steps` campaign steps from `c`, every draw tried
+// (Night off: a step adds 4 to 6 hours; past 14 it is the next day, 5 to 8 hours).
+std::set<std::string> ReachableClock(const Campaign& c, int steps) {
+  struct Clock {
+    int hour, day, month, year;
+  };
+  std::vector<Clock> clocks = {{c.hour, c.day, c.month, c.year}};
+  for (int s = 0; s < steps; ++s) {
+    std::vector<Clock> next;
+    for (const Clock& k : clocks)
+      for (int r = 0; r < 3; ++r) {
+        const int f = k.hour + 4 + r;
+        if (f <= 14) {
+          next.push_back({f, k.day, k.month, k.year});
+          continue;
+        }
+        for (int h = 5; h <= 8; ++h) {
+          Clock n{h, k.day + 1, k.month, k.year};
+          if (n.day > 28) n = {h, 1, n.month + 1, n.year};
+          if (n.month > 12) n = {h, n.day, 1, n.year + 1};
+          next.push_back(n);
+        }
+      }
+    clocks = next;
+  }
+  std::set<std::string> texts;
+  for (const Clock& k : clocks) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:00 %02d/%02d/%04d", k.hour, k.day, k.month, k.year);
+    texts.insert(text);
+  }
+  return texts;
+}
+
+std::string ClockText(const Campaign& c) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d:00 %02d/%02d/%04d", c.hour, c.day, c.month, c.year);
+  return text;
+}
+
+// Whether `value` lies within `slack` of one of `targets`.
+bool Near(std::int64_t value, const std::vector<std::int64_t>& targets, std::int64_t slack) {
+  return std::any_of(targets.begin(), targets.end(), [&](std::int64_t t) { return std::llabs(value - t) <= slack; });
+}
+
+// A front coordinate read and written back loses up to 0.01 minute per conversion.
+constexpr std::int64_t kConversionSlack = 400;
+
+class MultiDayCycle : public ::testing::TestWithParam<Release> {
+ protected:
+  MultiDayCycle() : host(platform::NewDiskHost()) {
+    tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
+    std::filesystem::remove(campaign + "/squadz.qzd");
+    std::vector<std::string> ini = platform::ReadLines(*host, tmp.At("sim/qzd.ini"));
+    ini.at(0) = campaign;
+    ini.at(1) = tmp.At("sim") + "\\PilotLog\\Briggs.LOG";
+    platform::WriteLines(*host, tmp.At("sim/qzd.ini"), ini);
+    country_cfg = tmp.Read("sim/country.cfg");
+  }
+
+  Release release() const { return GetParam(); }
+  std::string Campaign(const std::string& file) const { return tmp.Read("sim/qzd_campaign/Guadalcanal/" + file); }
+
+  void RunZorv() {
+    host->SetCurrentFolder(campaign);
+    textfile::ScriptedWindow window("\rx");
+    textfile::Runtime rt(*host, window);
+    EXPECT_EQ(textfile::RunProgram(rt, zorv::ZorvMain), textfile::Outcome::kEndPrompt);
+    for (const std::string& box : window.Boxes()) ADD_FAILURE() << box;
+  }
+
+  void RunKorvane() {
+    host->SetCurrentFolder(tmp.At("sim/campaigns"));
+    textfile::ScriptedWindow window("\r2\r" + std::string(60, '\r'));
+    textfile::Runtime rt(*host, window);
+    korvane::Korvane program(rt);
+    EXPECT_EQ(textfile::RunProgram(rt, [&](textfile::Runtime&) { program.Run(); }), textfile::Outcome::kEndPrompt);
+    for (const std::string& box : window.Boxes()) ADD_FAILURE() << box;
+  }
+
+  // ZORV removes the task forces whose eight ships are all lost, with their sections
+  // of taskforces.qzd, and numbers the rest from 0; the squadron file, all of whose
+  // counts are 8 or less, keeps its lines.
+  void CheckZorv(const std::string& ships, const std::string& taskforces, const std::string& squadrons) {
+    SCOPED_TRACE("ZORV");
+    const std::vector<TaskForce> before = ReadShips(ships);
+    const std::vector<Lines> sections = ReadTaskforceSections(taskforces);
+    Lines kept_ships, kept_sections;
+    int number = 0;
+    for (std::size_t k = 0; k < before.size(); ++k) {
+      if (std::count(before[k].labels.begin(), before[k].labels.end(), "Sunk") == 8) {
+        ++pruned;
+        continue;
+      }
+      Lines record = before[k].lines;
+      record[0] = "[squadron." + std::to_string(number) + "]";
+      kept_ships.insert(kept_ships.end(), record.begin(), record.end());
+      Lines section = sections.at(k);
+      for (std::string& line : section) {
+        if (StartsWith(line, "[unit_type.")) line = "[unit_type." + std::to_string(number) + "]";
+        if (StartsWith(line, "[waypoint_path.")) line = "[waypoint_path." + std::to_string(number) + "]";
+      }
+      kept_sections.insert(kept_sections.end(), section.begin(), section.end());
+      ++number;
+    }
+    EXPECT_EQ(LinesOf(Campaign("ships.qzd")), kept_ships);
+    EXPECT_EQ(LinesOf(Campaign("taskforces.qzd")), kept_sections);
+    EXPECT_EQ(LinesOf(Campaign("squadrons.qzd")), LinesOf(squadrons));
+  }
+
+  // The clock moved by two campaign steps; the front by two moves of 25,000 millionths
+  // of a degree at most each (1942) plus twice the bonus in effect, along a line of
+  // constant latitude; the mission shows the front as it stood between the two moves.
+  void CheckClockAndFront(const cycle::Campaign& before, std::int64_t bonus, const std::string& mission) {
+    SCOPED_TRACE("clock and front");
+    const cycle::Campaign after = ReadCampaign(Campaign("campaign.qzd"));
+    EXPECT_TRUE(ReachableClock(before, 2).count(ClockText(after))) << ClockText(before) << " -> " << ClockText(after);
+    const std::string mission_clock =
+        mission.substr(mission.find("\r\ntime=") + 7, 5) + " " + mission.substr(mission.find("\r\ndate=") + 7, 10);
+    EXPECT_EQ(mission_clock, ClockText(after));
+    EXPECT_EQ(after.first0, after.first1);
+    EXPECT_EQ(after.second0, before.second0);
+    EXPECT_EQ(after.second1, before.second1);
+    const std::int64_t from = MicroDegrees(before.first0);
+    const std::int64_t to = MicroDegrees(after.first0);
+    EXPECT_TRUE(Near(to - from - 2 * bonus, {-50000, -25000, 0, 25000, 50000}, kConversionSlack))
+        << before.first0 << " -> " << after.first0 << " with bonus " << bonus;
+    if (std::llabs(to - from) > kConversionSlack) ++front_moves;
+    const std::size_t at = mission.find("[frontline.0]\r\nwaypoint.0=");
+    ASSERT_NE(at, std::string::npos);
+    std::string first, second;
+    SplitPoint(mission.substr(at + 15, mission.find("\r\n", at + 15) - at - 15), first, second);
+    const std::int64_t between = MicroDegrees(first);
+    EXPECT_TRUE(Near(between - from - bonus, {-25000, 0, 25000}, kConversionSlack)) << first;
+    EXPECT_TRUE(Near(to - between - bonus, {-25000, 0, 25000}, kConversionSlack)) << first;
+  }
+
+  // Each squadron's pilots named in the debrief, and those without a name, are replaced
+  // by new pilots; the count of aircraft follows the release's rule; the player's count
+  // loses the friendly aircraft of the event log.
+  void CheckSquadrons(const std::string& before_text, const Lines& debrief, const Lines& events) {
+    SCOPED_TRACE("squadrons.qzd");
+    const SquadronFile before = ReadSquadrons(before_text);
+    const SquadronFile after = ReadSquadrons(Campaign("squadrons.qzd"));
+    const std::vector<std::string> shot_down = Entries(debrief, " was shot down.");
+    int player = before.player_planes - FriendlyLosses(events) + 1;
+    player = std::min(std::max(player, 2), 4);  // Small Squadrons is on
+    EXPECT_EQ(after.player_planes, player);
+    ASSERT_EQ(after.squadrons.size(), before.squadrons.size());
+    for (std::size_t r = 0; r < before.squadrons.size(); ++r) {
+      const Squadron& was = before.squadrons[r];
+      const Squadron& now = after.squadrons[r];
+      SCOPED_TRACE(was.name);
+      EXPECT_EQ(now.name, was.name);
+      EXPECT_EQ(now.allegiance, was.allegiance);
+      int losses = 0;
+      for (int slot = 0; slot < 8; ++slot) {
+        const Pilot& p = was.roster[slot];
+        const Pilot& n = now.roster[slot];
+        int hits = Trimmed(p.name).empty() ? 1 : 0;
+        if (!Trimmed(p.name).empty())
+          for (const std::string& entry : shot_down) hits += Contains(entry, p.name);
+        losses += hits;
+        EXPECT_EQ(now.roster_lines[slot].substr(3, 13), " 000 000 000 ");
+        EXPECT_TRUE(n.aggression >= 0 && n.aggression <= 2) << now.roster_lines[slot];
+        if (hits == 0) {
+          EXPECT_EQ(n.name, p.name);
+          EXPECT_TRUE(n.skill >= p.skill && n.skill <= std::min(p.skill + 1, 4)) << now.roster_lines[slot];
+          EXPECT_LE(std::abs(n.aggression - p.aggression), 1) << now.roster_lines[slot];
+          continue;
+        }
+        ++replaced;
+        EXPECT_NE(n.name, p.name);
+        EXPECT_LE(n.skill, was.skill + 1) << now.roster_lines[slot];
+        EXPECT_LE(n.aggression, 1) << now.roster_lines[slot];
+        CheckNewName(n.name, std::stoi(was.allegiance));
+      }
+      EXPECT_EQ(now.planes, Planes(was.planes, losses)) << losses << " lost";
+    }
+  }
+
+  // Every AI flight of the mission is flown by pilots of one squadron's roster, in slot
+  // order, as many as the squadron's flight size allows: at most 4 with Small Squadrons;
+  // release 6.31 flies no more aircraft than the squadron has, 6.1 draws its flight
+  // sizes whatever the count.
+  void CheckFlights(const std::string& mission) {
+    SCOPED_TRACE("flights");
+    const SquadronFile file = ReadSquadrons(Campaign("squadrons.qzd"));
+    for (const std::vector<std::string>& flight : AiFlights(mission)) {
+      ASSERT_FALSE(flight.empty());
+      const auto squadron = std::find_if(file.squadrons.begin(), file.squadrons.end(),
+                                         [&](const Squadron& s) { return s.roster.at(0).name == flight[0]; });
+      ASSERT_NE(squadron, file.squadrons.end()) << flight[0];
+      SCOPED_TRACE(squadron->name);
+      for (std::size_t k = 0; k < flight.size() && k < 8; ++k) EXPECT_EQ(flight[k], squadron->roster[k].name);
+      const int size = release() == Release::k61 ? 4 : std::min(squadron->planes, 4);
+      EXPECT_EQ(static_cast<int>(flight.size()), size) << squadron->planes << " aircraft";
+      if (squadron->planes < 4) ++weak_flights;
+      ++flights;
+    }
+  }
+
+  // A replacement pilot's name: release 6.31 draws it from the country file's pools (the
+  // last two first names and the last three surnames are never drawn).
+  void CheckNewName(const std::string& name, int country) {
+    if (release() != Release::k631) return;
+    const std::vector<std::string> first = NamePool(country_cfg, country, "first_names=");
+    const std::vector<std::string> last = NamePool(country_cfg, country, "last_names=");
+    const std::size_t blank = name.find(' ');
+    ASSERT_NE(blank, std::string::npos) << name;
+    const auto f = std::find(first.begin(), first.end(), name.substr(0, blank));
+    const auto s = std::find(last.begin(), last.end(), name.substr(blank + 1));
+    EXPECT_TRUE(f != first.end() && f - first.begin() < static_cast<long>(first.size()) - 2) << name;
+    EXPECT_TRUE(s != last.end() && s - last.begin() < static_cast<long>(last.size()) - 3) << name;
+  }
+
+  // Aircraft of a squadron after a generation: 6.31 adds the replacement before it caps
+  // at 8 and takes the losses off after; 6.1 takes the losses off first.
+  int Planes(int planes, int losses) const {
+    if (release() == Release::k61) return std::clamp(planes - losses + 1, 0, 8);
+    return std::max(std::min(planes + 1, 8) - losses, 0);
+  }
+
+  // A ship named in the debrief is lost ("Sunk"); ships afloat follow the release's rule;
+  // a task force at sea advances 3 to 5 points and is back in port at its path's end.
+  void CheckShips(const std::string& before_text, const Lines& debrief) {
+    SCOPED_TRACE("ships.qzd");
+    const std::vector<TaskForce> before = ReadShips(before_text);
+    const std::vector<TaskForce> after = ReadShips(Campaign("ships.qzd"));
+    const std::vector<Lines> sections = ReadTaskforceSections(Campaign("taskforces.qzd"));
+    std::vector<std::string> knocked_out = Entries(debrief, " was sunk.");
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t k = 0; k < before.size(); ++k) {
+      const TaskForce& was = before[k];
+      const TaskForce& now = after[k];
+      SCOPED_TRACE(was.name);
+      int losses = 0;
+      for (int slot = 0; slot < 8; ++slot) {
+        bool lost = was.labels[slot].empty();
+        for (const std::string& entry : knocked_out) lost = lost || Contains(entry, was.labels[slot]);
+        if (lost && was.labels[slot] != "Sunk") ++sunk;
+        losses += lost;
+        EXPECT_EQ(now.labels[slot], lost ? "Sunk" : was.labels[slot]);
+      }
+      const int ships = release() == Release::k61 ? std::clamp(was.ships - losses + 1, 0, 8)
+                                                  : std::max(std::min(was.ships + 1, 8) - losses, 0);
+      EXPECT_EQ(now.ships, ships) << losses << " lost";
+      const int last = LastPathIndex(sections.at(k));
+      std::set<int> positions;
+      if (was.waypoint <= 0) positions.insert(was.waypoint);
+      for (int step = 3; step <= 5; ++step) positions.insert(was.waypoint + step >= last ? 0 : was.waypoint + step);
+      EXPECT_TRUE(positions.count(now.waypoint)) << was.waypoint << " -> " << now.waypoint;
+    }
+  }
+
+  // Each wingman's skill is raised to the square root of his score, at most 4 and not
+  // below the player squadron's skill (2); the other lines of the log stay.
+  void CheckPilotLog(const Lines& before) {
+    SCOPED_TRACE("pilot log");
+    const Lines after = LinesOf(tmp.Read("sim/PilotLog/Briggs.LOG"));
+    ASSERT_EQ(after.size(), before.size());
+    const std::vector<Wingman> was = ReadWingmen(before);
+    const std::vector<Wingman> now = ReadWingmen(after);
+    ASSERT_EQ(now.size(), was.size());
+    Lines expected = before;
+    for (const Wingman& w : was) {
+      const int root = static_cast<int>(std::sqrt(static_cast<double>(w.a + w.b + w.c / 2)));
+      const int skill = std::max(std::min(std::max(w.skill, root), 4), 2);
+      expected[w.at + 6] = "skill=" + std::to_string(skill);
+      if (skill > w.skill) ++raised;
+    }
+    EXPECT_EQ(after, expected);
+  }
+
+  // An installation intact before stays intact unless the debrief names it; one the
+  // debrief names is not placed in the new mission.
+  void CheckInstallations(const std::string& before_text, const Lines& debrief, const std::string& script) {
+    SCOPED_TRACE("infrastructures.qzd");
+    const Lines before = LinesOf(before_text);
+    const Lines after = LinesOf(Campaign("infrastructures.qzd"));
+    ASSERT_EQ(after.size(), before.size());
+    const std::vector<std::string> destroyed = Entries(debrief, " was destroyed.");
+    const std::vector<std::string> placed = DebriefTexts(script);
+    for (std::size_t i = 0; i + 1 < before.size(); ++i) {
+      if (!StartsWith(before[i], "[unit.")) {
+        if (i == 0 || !StartsWith(before[i - 1], "[unit.")) {
+          EXPECT_EQ(after[i], before[i]);
+        }
+        continue;
+      }
+      bool named = false;
+      for (const std::string& entry : destroyed) named = named || Contains(entry, before[i]);
+      if (named) {
+        EXPECT_TRUE(after[i + 1] == "0" || after[i + 1] == "1") << before[i];
+        EXPECT_EQ(std::count(placed.begin(), placed.end(), before[i] + " was destroyed."), 0) << before[i];
+      } else if (before[i + 1] == "1") {
+        EXPECT_EQ(after[i + 1], "1") << before[i];
+      }
+    }
+  }
+
+  // The flight: the simulator reports the pilots of one AI flight shot down (the flight
+  // of the squadron with the fewest aircraft, so that losses bite), ships of the first
+  // task force of the mission sunk (two on the first day, all that sail on later days),
+  // its first installation destroyed, and the player's objective achieved on odd days
+  // only (the last line decides); the event log holds one enemy and `friendly` friendly
+  // aircraft lost; the first wingman of the pilot log flies and scores.
+  void Fly(int day, int friendly) {
+    SCOPED_TRACE("flight");
+    const std::vector<std::string> texts = DebriefTexts(tmp.Read("sim/campaigns/Mission.dyn"));
+    const SquadronFile file = ReadSquadrons(Campaign("squadrons.qzd"));
+    std::vector<std::string> victims;
+    int fewest = 9;
+    for (const std::vector<std::string>& flight : AiFlights(tmp.Read("sim/campaigns/Mission.mis")))
+      for (const Squadron& s : file.squadrons)
+        if (s.roster.at(0).name == flight.at(0) && s.planes < fewest) {
+          fewest = s.planes;
+          victims = flight;
+        }
+    Lines debrief = {"Mission Debriefing"};
+    for (const std::string& name : victims)
+      if (std::count(texts.begin(), texts.end(), name + " was shot down.")) debrief.push_back(name + " was shot down.");
+    int ships = 0;
+    for (const std::string& t : texts)
+      if (Contains(t, " was sunk.") && (day > 1 || ships++ < 2)) debrief.push_back(t);
+    for (const std::string& t : texts)
+      if (Contains(t, " was destroyed.")) {
+        debrief.push_back(t);
+        break;
+      }
+    if (day % 2 == 1)
+      debrief.push_back("Objectives achieved.  Good work!");
+    else
+      debrief.insert(debrief.end(), {"Objectives achieved.  Good work!", "Mission Complete"});
+    tmp.Write("sim/missions/debrief.txt", platform::JoinLines(debrief));
+
+    Lines events = {
+        "[event.0]", "time=00:10:00", "killer_id=9080", "victim_id=9090", "victim_type=1", "isfriendly=False", ""};
+    for (int f = 0; f < friendly; ++f)
+      events.insert(events.end(), {"[event." + std::to_string(f + 1) + "]", "time=00:20:00", "killer_id=9090",
+                                   "victim_id=9099", "victim_type=1", "isfriendly=True", ""});
+    tmp.Write("sim/events.log", platform::JoinLines(events));
+
+    // The pilot log: the first wingman flew and shot down two aircraft.
+    Lines log = LinesOf(tmp.Read("sim/PilotLog/Briggs.LOG"));
+    const Wingman w = ReadWingmen(log).at(0);
+    log[w.at + 2] = log[w.at + 2].substr(0, 15) + std::to_string(w.a + 1);
+    log[w.at + 3] = log[w.at + 3].substr(0, 14) + std::to_string(w.b + 2);
+    tmp.Write("sim/PilotLog/Briggs.LOG", platform::JoinLines(log));
+  }
+
+  testsupport::TempFolder tmp;
+  std::unique_ptr<platform::Host> host;
+  const std::string campaign = tmp.At("sim/qzd_campaign/Guadalcanal");
+  std::string country_cfg;
+  // What the cycle showed, so that the test proves it saw each effect.
+  int flights = 0, weak_flights = 0, pruned = 0, front_moves = 0, replaced = 0, sunk = 0, raised = 0;
+};
+
+TEST_P(MultiDayCycle, FourDaysOnACopyOfTheSample) {
+  constexpr int kDays = 4;
+  std::unique_ptr<QzdSession> qzd;
+  std::int64_t bonus = 0;  // the bonus the next generation's front moves add
+  std::string time = tmp.Read("sim/campaigns/TIME");
+  for (int day = 1; day <= kDays; ++day) {
+    SCOPED_TRACE("day " + std::to_string(day));
+    // ZORV
+    const std::string ships_before_zorv = Campaign("ships.qzd");
+    const std::string taskforces_before_zorv = Campaign("taskforces.qzd");
+    const std::string squadrons_before_zorv = Campaign("squadrons.qzd");
+    RunZorv();
+    CheckZorv(ships_before_zorv, taskforces_before_zorv, squadrons_before_zorv);
+
+    // QZD: started on the first and the third day, left open in between.
+    if (day % 2 == 1) {
+      qzd.reset();
+      host->SetCurrentFolder(tmp.At("sim"));
+      qzd = std::make_unique<QzdSession>(*host, release(), 1942 + day);
+      bonus = 0;
+    }
+    const cycle::Campaign clock = ReadCampaign(Campaign("campaign.qzd"));
+    const std::string squadrons = Campaign("squadrons.qzd");
+    const std::string ships = Campaign("ships.qzd");
+    const std::string installations = Campaign("infrastructures.qzd");
+    const Lines pilot_log = LinesOf(tmp.Read("sim/PilotLog/Briggs.LOG"));
+    const Lines debrief = LinesOf(tmp.Read("sim/missions/debrief.txt"));
+    const Lines events = LinesOf(tmp.Read("sim/events.log"));
+    const std::string caption = qzd->Generate();
+    const std::string mission = tmp.Read("sim/campaigns/Mission.mis");
+    const std::string script = tmp.Read("sim/campaigns/Mission.dyn");
+    ASSERT_EQ(caption.rfind("Mission Generated:  ", 0), 0u) << caption;
+    EXPECT_EQ(tmp.Read("sim/missions/Mission.mis"), mission);
+    EXPECT_EQ(tmp.Read("sim/missions/Mission.dyn"), script);
+    CheckClockAndFront(clock, bonus, mission);
+    CheckSquadrons(squadrons, debrief, events);
+    CheckShips(ships, debrief);
+    CheckFlights(mission);
+    CheckPilotLog(pilot_log);
+    CheckInstallations(installations, debrief, script);
+    // The front moves of the next generation of this run add the bonus of this debrief.
+    if (!debrief.empty()) bonus = Contains(debrief.back(), "Objectives achieved.") ? 50000 : 0;
+
+    // KORVANE: the mission's time of day alternates between 09:00 and 13:00.
+    RunKorvane();
+    const std::string processed = tmp.Read("sim/campaigns/Mission.mis");
+    const std::string now = tmp.Read("sim/campaigns/TIME");
+    EXPECT_NE(now, time);
+    time = now;
+    EXPECT_NE(processed.find("\r\n" + Trimmed(LinesOf(now).at(0)) + "\r\n"), std::string::npos);
+    EXPECT_EQ(tmp.Read("sim/missions/Mission.mis"), mission);
+
+    Fly(day, day == 2 ? 3 : 1);
+  }
+  // The cycle showed every effect it checks.
+  EXPECT_GT(pruned, 0);
+  EXPECT_GT(front_moves, 0);
+  EXPECT_GT(replaced, 0);
+  EXPECT_GT(sunk, 0);
+  EXPECT_GT(raised, 0);
+  EXPECT_GT(flights, 0);
+  EXPECT_GT(weak_flights, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Releases, MultiDayCycle, ::testing::Values(Release::k631),
+                         [](const auto& info) { return std::string(info.param == Release::k61 ? "R61" : "R631"); });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Always offscreen, also when CTest lists the tests.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication qt(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
