@@ -13,6 +13,9 @@ namespace formkit {
 
 enum class Align { kLeft, kCenter };
 
+// One ring of a panel's edge: none, raised (light above and left) or lowered.
+enum class Bevel { kNone, kRaised, kLowered };
+
 class Panel : public Control, public Container {
  public:
   Panel(Container& owner, std::string name, Bounds bounds, std::string caption = "")
@@ -20,6 +23,10 @@ class Panel : public Control, public Container {
   Form& form() override { return Control::form(); }
 
   std::string caption;  // drawn in the middle
+  // The edge, from the outside in: a single-line border, the outer and the inner bevel.
+  bool single_border = false;
+  Bevel bevel_outer = Bevel::kRaised;
+  Bevel bevel_inner = Bevel::kNone;
 };
 
 class Label : public Control {

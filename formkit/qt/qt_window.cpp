@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -46,11 +47,10 @@ class ClickFilter : public QObject {
   std::function<void()> click_;
 };
 
-// A panel: a raised frame with its caption in the middle.
+// A panel: its edge (border and bevels, one pixel each) with its caption in the middle.
 class PanelWidget : public QFrame {
  public:
   explicit PanelWidget(QWidget* parent) : QFrame(parent), caption_(new QLabel(this)) {
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAutoFillBackground(true);
     caption_->setAlignment(Qt::AlignCenter);
   }
@@ -59,9 +59,41 @@ class PanelWidget : public QFrame {
     if (caption_->text() != text) caption_->setText(text);
     caption_->lower();
   }
+  void SetEdge(const formkit::Panel& panel) {
+    if (panel.single_border == border_ && panel.bevel_outer == outer_ && panel.bevel_inner == inner_) return;
+    border_ = panel.single_border;
+    outer_ = panel.bevel_outer;
+    inner_ = panel.bevel_inner;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QRect r = rect().adjusted(0, 0, -1, -1);
+    if (border_) {
+      painter.setPen(palette().color(QPalette::Shadow));
+      painter.drawRect(r);
+      r.adjust(1, 1, -1, -1);
+    }
+    for (const formkit::Bevel bevel : {outer_, inner_}) {
+      if (bevel == formkit::Bevel::kNone) continue;
+      const bool raised = bevel == formkit::Bevel::kRaised;
+      painter.setPen(palette().color(raised ? QPalette::Light : QPalette::Dark));
+      painter.drawLine(r.topLeft(), r.topRight());
+      painter.drawLine(r.topLeft(), r.bottomLeft());
+      painter.setPen(palette().color(raised ? QPalette::Dark : QPalette::Light));
+      painter.drawLine(r.bottomLeft(), r.bottomRight());
+      painter.drawLine(r.topRight(), r.bottomRight());
+      r.adjust(1, 1, -1, -1);
+    }
+  }
 
  private:
   QLabel* caption_;
+  bool border_ = false;
+  formkit::Bevel outer_ = formkit::Bevel::kRaised;
+  formkit::Bevel inner_ = formkit::Bevel::kNone;
 };
 
 }  // namespace
@@ -217,6 +249,7 @@ void Window::SyncControl(formkit::Control& control, QWidget* widget) {
   switch (control.kind()) {
     case formkit::Kind::kPanel:
       static_cast<PanelWidget*>(widget)->SetCaption(Q(static_cast<formkit::Panel&>(control).caption));
+      static_cast<PanelWidget*>(widget)->SetEdge(static_cast<formkit::Panel&>(control));
       break;
     case formkit::Kind::kLabel: {
       auto& label = static_cast<formkit::Label&>(control);

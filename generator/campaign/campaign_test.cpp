@@ -415,6 +415,37 @@ TEST_F(CampaignTest, BonusAppliedByEachRun) {
   EXPECT_EQ(q.campaign.objective_bonus, 50000);
 }
 
+// Release 6.1 gives a country its built-in list does not hold its own number as the
+// alliance: the bonus is multiplied by it in each run, as a product of that run only,
+// so the stored bonus never grows and the runs move the front alike.
+TEST_F(CampaignTest, ReleaseSixOneBonusWithAnAllianceBeyondOne) {
+  q.release = Release::k61;
+  q.settings.front_movement = false;
+  const struct {
+    const char* allegiance;
+    const char* first;   // from S9* 10.00'
+    const char* second;  //
+  } cases[] = {
+      {"allegiance=5", "S9* 12.99", "S9* 15.99"},   // Russia: +1
+      {"allegiance=16", "S9* 6.99", "S9* 3.99"},    // Romania: -1
+      {"allegiance=7", "S9* 30.99", "S9* 51.99"},   // 7 x 50,000 each run
+      {"allegiance=99", "S14* 6.99", "S19* 3.99"},  // the largest two-digit country
+      {"allegiance=0", "S9* 9.99", "S9* 9.99"},     // "None": no bonus
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.allegiance);
+    q.campaign.objective_bonus = 50000;
+    host->WriteFile(kCampaign + "\\squadrons.qzd",
+                    Crlf({"[player squadron]", "name=VMF-223", c.allegiance, "type_id=f4f"}));
+    host->WriteFile(kCampaignFile, CampaignFile("10:00", "14/10/1943"));
+    ASSERT_EQ(Run(), "");
+    EXPECT_EQ(q.campaign.front_pos, c.first);
+    ASSERT_EQ(Run(), "");
+    EXPECT_EQ(q.campaign.front_pos, c.second);
+    EXPECT_EQ(q.campaign.objective_bonus, 50000);
+  }
+}
+
 // The sample simulator folder: an Allied player south of the front, autumn 1942.
 using CampaignSample = SampleFolderTest;
 TEST_F(CampaignSample, StepOnTheSampleFolder) {

@@ -22,6 +22,12 @@ Nation* CountryFileNations::Find(int country) {
   return Valid(country) ? &nations_[static_cast<std::size_t>(country)] : nullptr;
 }
 
+int CountryFileNations::CountryNamed(const std::string& name, int country) const {
+  for (int i = 0; i < kNationCount; ++i)
+    if (nations_[static_cast<std::size_t>(i)].name == name) country = i;
+  return country;
+}
+
 const std::array<FixedNationList::Entry, 9>& FixedNationList::Named() {
   static const std::array<Entry, 9> named = {{
       {1, "Britain", 1},
@@ -65,6 +71,11 @@ int FixedNationList::KnownAlliance(int country) const {
   for (const Entry& e : Named())
     if (e.country == country) return e.alliance;
   return 0;
+}
+
+int FixedNationList::CountryNamed(const std::string& name, int country) const {
+  const int named = CountryOf(name);
+  return named >= 0 ? named : country;
 }
 
 int FixedNationList::CountryOf(const std::string& name) {

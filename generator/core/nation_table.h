@@ -44,6 +44,9 @@ class NationList {
   // The alliance of a nation the list holds, 0 for any other number (the installations'
   // side of a country).
   virtual int KnownAlliance(int country) const = 0;
+  // The country number a nation name (the squadron editor's choice) stands for, or
+  // `country` when the list has no such name.
+  virtual int CountryNamed(const std::string& name, int country) const = 0;
 };
 
 // Release 6.31: the table the country file fills; every entry starts empty.
@@ -54,6 +57,9 @@ class CountryFileNations final : public NationList {
   Nation* Find(int country) override;
   int Alliance(int country) const override { return (*this)[country].alliance; }
   int KnownAlliance(int country) const override { return Alliance(country); }
+  // The last country number 0 to 24 whose entry has exactly this name (an empty name
+  // matches an entry without name).
+  int CountryNamed(const std::string& name, int country) const override;
 
  private:
   std::array<Nation, kNationCount> nations_;
@@ -77,6 +83,8 @@ class FixedNationList final : public NationList {
   Nation* Find(int country) override;
   int Alliance(int country) const override;
   int KnownAlliance(int country) const override;
+  // Only the nine names count ("None" does not).
+  int CountryNamed(const std::string& name, int country) const override;
   // The country number of a named nation, or -1 when `name` is none of the nine names.
   static int CountryOf(const std::string& name);
 
@@ -101,6 +109,7 @@ class NationTable {
   Nation* Find(int country) { return List().Find(country); }
   int Alliance(int country) const { return List().Alliance(country); }
   int KnownAlliance(int country) const { return List().KnownAlliance(country); }
+  int CountryNamed(const std::string& name, int country) const { return List().CountryNamed(name, country); }
 
   const NationList& List() const;
   NationList& List();

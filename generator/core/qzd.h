@@ -39,7 +39,7 @@ struct Face {
 };
 
 struct Qzd {
-  explicit Qzd(platform::Host& h) : host(h) {}
+  explicit Qzd(platform::Host& h, Release r = Release::k631) : host(h), release(r) {}
 
   platform::Host& host;
   Release release = Release::k631;  // chosen by the program at start, never changed

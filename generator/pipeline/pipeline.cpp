@@ -17,6 +17,7 @@
 #include "generator/player/player_routes.h"
 #include "generator/player/player_row.h"
 #include "generator/simulator/debrief.h"
+#include "generator/simulator/nations.h"
 #include "generator/squadrons/squadron_update.h"
 #include "generator/taskforces/taskforces.h"
 #include "platform/failure.h"
@@ -107,7 +108,8 @@ void MissionButtonClick(Qzd& q) {
   LoadPilotLog(q);
 
   // 4. Weather, then the airfield list and the places.
-  WeatherGenerator(q);  // shows "Weather Generation"
+  WeatherGenerator(q);                              // shows "Weather Generation"
+  if (q.release == Release::k61) NameGenerator(q);  // release 6.1's built-in name pools
   RunwayGenerator(q);
   LocationsGenerator(q);
 

@@ -18,8 +18,10 @@ namespace {
 const char* const kPilotMark = "[pilot info]";
 const char* const kNotAPilotLog = "Not a valid Pilot Log File.";
 
-// The hidden fourth debug label.
-void Trace(Qzd& q, const std::string& text) { q.face.trace[3] = text; }
+// The hidden fourth debug label (release 6.1 writes none of these texts).
+void Trace(Qzd& q, const std::string& text) {
+  if (q.release == Release::k631) q.face.trace[3] = text;
+}
 
 }  // namespace
 

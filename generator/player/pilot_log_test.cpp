@@ -146,6 +146,31 @@ TEST_F(PilotLogTest, WithoutALogFileOnlyTheCampaignStepRuns) {
   EXPECT_NE(CampaignFile(), kCampaignFile);
 }
 
+// Release 6.1 writes no trace text to the hidden fourth debug label; the title panel
+// shows the same texts.
+TEST_F(PilotLogTest, ReleaseSixOneTracesNothing) {
+  const struct {
+    std::string log;
+    const char* title;
+    const char* trace631;
+  } cases[] = {
+      {"C:\\", "Loading Pilot Log", "Loading Pilot Log"},  // no log file
+      {kLog, "Pilot: Briggs", "Finished Loading Pilot Log"},
+  };
+  host->WriteFile(kLog, Crlf({"[pilot info]", "name=Briggs", "allegiance=3", "deceased=0", "captured=0", "[end]"}));
+  for (const auto& c : cases) {
+    for (const Release release : {Release::k631, Release::k61}) {
+      SCOPED_TRACE(c.log + (release == Release::k61 ? " 6.1" : " 6.31"));
+      q.release = release;
+      q.settings.pilot_log_path = c.log;
+      q.face.trace[3] = "Debug 4";
+      LoadPilotLog(q);
+      EXPECT_EQ(q.face.title, c.title);
+      EXPECT_EQ(q.face.trace[3], release == Release::k61 ? "Debug 4" : c.trace631);
+    }
+  }
+}
+
 // The sample simulator folder: its pilot flies for the player squadron's nation, and
 // loading the log raises the wingmen to what they earned (squadron skill 2).
 using PilotLogSample = SampleFolderTest;

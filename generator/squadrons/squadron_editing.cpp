@@ -168,7 +168,7 @@ void LoadSquadronRecord(Qzd& q, SquadronEditing& e, SquadronFields& f) {
   }
   e.country = StrToInt(Copy(in.Next(), 12, 2));
   f.nation = SetCountry(q, e.country);
-  if (q.nations.Alliance(e.country) == 0)
+  if (q.nations.Alliance(e.country) == 0 && q.release == Release::k631)  // release 6.1 refuses no nation
     throw platform::Failure("The nation begin played by the player is not in the Country.cfg file.");
   f.aircraft = LowerCase(Copy(in.Next(), 9, 50));
   f.replacement = ReadDate(in.Next(), 8, 11, 14);
@@ -225,8 +225,7 @@ void SaveSquadronRecord(Qzd& q, SquadronEditing& e, const SquadronFields& f) {
     activation = SavedDate(f.activation, kActivationDateLabel);
   }
 
-  for (int i = 0; i < kNationCount; ++i)
-    if (q.nations[i].name == f.nation) e.country = i;
+  e.country = q.nations.CountryNamed(f.nation, e.country);
   for (std::size_t i = 0; i < SkillNames().size(); ++i)
     if (f.skill == SkillNames()[i]) e.skill_digit = IntToStr(static_cast<int>(i));
 

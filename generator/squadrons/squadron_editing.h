@@ -99,7 +99,7 @@ void FinishOpening(SquadronEditing& e);
 // prepares a new "Squadron.N" record when no line holds its header. Fails with
 // "File not found" without squadrons.qzd, with the integer conversion message for a
 // number field that is no integer, and with the Country.cfg message for a nation of
-// alliance 0.
+// alliance 0 (release 6.31; release 6.1 refuses no nation).
 void LoadSquadronRecord(Qzd& q, SquadronEditing& e, SquadronFields& f);
 
 // Save Squad: squadrons.qzd rewritten whole, and campaign.qzd for the player record.

@@ -19,12 +19,13 @@ namespace {
 
 const std::vector<std::string> kDensities = {"Full", "Dense", "Moderate", "Sparse"};
 constexpr const char* kAbout = "Sarvane Beta 6.31 - July 2004 - for CFS2";
+constexpr const char* kAbout61 = "Sarvane Beta 6.1 - January 2002 - for CFS2";
 
 }  // namespace
 
-MainForm::MainForm(formkit::Application& app)
+MainForm::MainForm(formkit::Application& app, Release release)
     : Form(app, "Form1", 592, 407),
-      core(app.host()),
+      core(app.host(), release),
       Background(*this, "Background", {-8, -8, 600, 400}),
       Label4(*this, "Label4", {8, 200, 120, 13}, "Debug 1"),
       Label3(*this, "Label3", {8, 216, 120, 13}, "Debug 2"),
@@ -73,6 +74,10 @@ MainForm::MainForm(formkit::Application& app)
 
   Background.stretch = true;
   Background.SetPicture(platform::DecodeJpeg(std::string(StoredBackgroundJpeg())));
+  // The title panel's edge: release 6.1 lowers both bevels and draws no border line.
+  Panel1.single_border = release == Release::k631;
+  Panel1.bevel_outer = release == Release::k631 ? formkit::Bevel::kRaised : formkit::Bevel::kLowered;
+  Panel1.bevel_inner = release == Release::k631 ? formkit::Bevel::kNone : formkit::Bevel::kLowered;
   CampImage.center = true;
   CampImage.SetPicture(platform::DecodeJpeg(std::string(StoredCampaignJpeg())));
   for (formkit::Label* trace : {&Label4, &Label3, &Label9, &Label10, &Label1}) trace->visible = false;
@@ -181,7 +186,7 @@ void MainForm::Action1Execute() {
   platform::Host& host = core.host;
 
   seed_random(core.random);
-  core.face.title = kRelease;
+  core.face.title = core.release == Release::k61 ? kRelease61 : kRelease;
 
   const std::vector<std::string> lines = platform::ReadLines(host, files::kQzdIni);
   s.campaign_folder = platform::LineAt(lines, 0);
@@ -202,8 +207,8 @@ void MainForm::Action1Execute() {
   const std::string picture = s.CampaignFile(files::kCampaignPicture);
   if (host.FileExists(picture)) CampImage.LoadFromFile(picture);
 
-  // The simulator's country file, last.
-  CountryCfg(core);
+  // The simulator's country file, last (release 6.1 has its nations built in).
+  if (core.release == Release::k631) CountryCfg(core);
 }
 
 void MainForm::WriteIni() { qzd::WriteIni(core); }
@@ -258,7 +263,7 @@ void MainForm::CampListBoxChange() {
   WriteIni();
 }
 
-void MainForm::Info1Click() { core.face.title = kAbout; }
+void MainForm::Info1Click() { core.face.title = core.release == Release::k61 ? kAbout61 : kAbout; }
 
 // Files > Pilot: the dialog opens in the PilotLog folder; confirming a file runs
 // OpenPilotCanClose (the dialog closes in every case).

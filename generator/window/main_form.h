@@ -21,8 +21,10 @@ namespace qzd {
 class MainForm : public formkit::Form {
  public:
   static constexpr const char* kRelease = "Sarvane Beta 6.31";
+  static constexpr const char* kRelease61 = "Sarvane Beta 6.1";
 
-  explicit MainForm(formkit::Application& app);
+  // The program chooses the release the run behaves as (qzd: 6.31, qzd61: 6.1).
+  explicit MainForm(formkit::Application& app, Release release = Release::k631);
 
   Qzd core;
   // Seeds core.random at start-up; the clock (milliseconds since midnight, UTC)

@@ -124,6 +124,9 @@ SquadronEditor::SquadronEditor(MainForm& form)
   PlyrSq2Plane.read_only = true;
   PlaneListBox.visible = false;
   Plane2ListBox.visible = false;
+  // Release 6.1's nation box holds the built-in names from the start, for the whole run.
+  if (form.core.release == Release::k61)
+    for (const FixedNationList::Entry& nation : FixedNationList::Named()) NationComboBox.items.push_back(nation.name);
   ShowFields();
 
   form.Edit1.on_click = form.Command(Handler(&SquadronEditor::EditClick));
@@ -192,11 +195,14 @@ void SquadronEditor::ShowFields() {
 // Files > Edit.
 void SquadronEditor::EditClick() {
   Qzd& q = form_.core;
-  // 1. The nation box, the panel shown, the commands that must not run meanwhile
+  // 1. The nation box (release 6.31 fills it from the nation table; release 6.1's keeps
+  // its built-in names), the panel shown, the commands that must not run meanwhile
   // disabled or hidden.
-  const NationBox nations = BuildNationBox(q);
-  NationComboBox.items = nations.items;
-  fields.nation = nations.item_index >= 0 ? nations.items[static_cast<std::size_t>(nations.item_index)] : "";
+  if (q.release == Release::k631) {
+    const NationBox nations = BuildNationBox(q);
+    NationComboBox.items = nations.items;
+    fields.nation = nations.item_index >= 0 ? nations.items[static_cast<std::size_t>(nations.item_index)] : "";
+  }
   q.face.editor_panel = true;
   q.campaign.editor_open = true;
   form_.SelectCamp.enabled = false;

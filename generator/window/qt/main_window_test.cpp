@@ -13,6 +13,7 @@
 
 #include "formkit/qt/qt_window.h"
 #include "generator/window/main_form.h"
+#include "generator/window/window_program.h"
 #include "platform/textlines.h"
 #include "testsupport/temp_folder.h"
 
@@ -99,6 +100,47 @@ TEST(QzdWindow, OpensOffscreenAndRunsMenuCommandsThroughQt) {
   const QString png = QString(SUITE_BINARY_DIR) + "/qzd_window.png";
   ASSERT_TRUE(main.grab().save(png));
   EXPECT_TRUE(QPixmap(png).width() >= 592);
+}
+
+// The window of qzd61 (release 6.1): the title panel keeps the release's title when the
+// start-up stops early, its edge is lowered twice without a border line, and About
+// names the release. Beside it qzd's panel: a border line, then a raised bevel.
+TEST(QzdWindow, TheReleaseSixOneProgramsTitlePanel) {
+  testsupport::TempFolder temp;
+  temp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
+  std::unique_ptr<platform::Host> host = platform::NewDiskHost();
+  host->SetCurrentFolder(temp.At("sim"));
+  host->DeleteFile(temp.At("sim/qzd.ini"));  // the start-up stops after the title
+  struct Case {
+    qzd::Program program;
+    const char* title;
+    const char* about;
+    QPalette::ColorRole corner;  // the panel's top left pixel
+    QPalette::ColorRole inside;  // the one diagonally inside it
+  } cases[] = {
+      {qzd::kQzd61, "Sarvane Beta 6.1", "January 2002", QPalette::Dark, QPalette::Dark},
+      {qzd::kQzd, "Sarvane Beta 6.31", "July 2004", QPalette::Shadow, QPalette::Light},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    qzd::WindowProgram program(*host, c.program);
+    program.app.set_error_box(nullptr);  // the box recorded, not shown
+    QMainWindow& main = program.window.widget();
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(ProcessUntil([&] { return !program.app.recorded_boxes().shown.empty(); }));
+    EXPECT_EQ(program.app.recorded_boxes().shown[0].title, c.program.release == qzd::Release::k61 ? "Qzd61" : "Qzd");
+    QWidget* panel = program.window.WidgetFor(program.form.Panel1);
+    auto* caption = panel->findChild<QLabel*>();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), c.title);
+    const QImage picture = panel->grab().toImage();
+    EXPECT_EQ(picture.pixel(0, 0), panel->palette().color(c.corner).rgb());
+    EXPECT_EQ(picture.pixel(1, 1), panel->palette().color(c.inside).rgb());
+    program.window.ActionFor(program.form.About1)->trigger();
+    EXPECT_NE(caption->text().indexOf(c.about), -1) << caption->text().toStdString();
+    main.close();
+  }
 }
 
 }  // namespace
