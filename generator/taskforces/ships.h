@@ -18,6 +18,9 @@
 // state: it checks every ship's description file, applies the knocked-out list of the last
 // flight (a lost ship becomes "Sunk", a lost vehicle gets a new name), lets the skills
 // drift, moves the task force along its route in taskforces.qzd and rewrites ships.qzd.
+// Ships afloat: the smaller of count + 1 and 8, less the losses, at least 0; release 6.1
+// takes the losses off first (count - losses + 1, within 0 to 8) and names a new vehicle
+// straight from its nation's pools (PoolName over places 0 to 24).
 // Every failure leaves ships.qzd as it was. A line after a record's 15th line that is the
 // next record's header starts that record; any other line outside a record is dropped.
 #pragma once
