@@ -47,7 +47,7 @@ struct SimCopy {
   }
   // The generation's failure message, or "generated".
   std::string Generate() {
-    CountryCfg(q);
+    if (q.release == Release::k631) CountryCfg(q);  // as the start-up of qzd does; qzd61 reads no country file
     try {
       MissionButtonClick(q);
     } catch (const platform::Failure& f) {
@@ -139,6 +139,43 @@ TEST(ReleaseDifferences, WholeGenerations) {
                 LineAfter(squadrons, "name=No. 75 Sqn", "000 000 000 No. 75").substr(12);
        },
        "generated, planes=7, slot 2 No. 75 Sqn_2", "generated, planes=8, slot 2 No. 75 Sqn_2"},
+      {"a squadron of country 7, a number no nation has",
+       [](SimCopy& r) { r.Insert("squadrons.qzd", "[squadron.1]", Squadron("Escadrille 7", 7, "8", "Pilot ")); },
+       [](SimCopy&, const std::string& outcome) { return outcome; },
+       "A nation in the campaign is not present in the Country.cfg file.", "generated"},
+      {"a Russian task force at sea",
+       [](SimCopy& r) {
+         r.SetCampaign("ships.qzd", r.Campaign("ships.qzd") +
+                                        "[squadron.1]\r\nname=Soviet Group\r\nstartdt=01/08/1942\r\nallegiance=5\r\n"
+                                        "skill=2\r\nwaypoint=2\r\nships=2\r\nname=kagero Smely\r\n"
+                                        "name=kagero Sunk\r\nname=kagero Sunk\r\nname=kagero Sunk\r\n"
+                                        "name=kagero Sunk\r\nname=kagero Sunk\r\nname=kagero Sunk\r\n"
+                                        "name=kagero Sunk\r\n\r\n");
+         std::string path =
+             "[unit_type.1]\r\nname=kagero\r\nunit_family=5\r\ncategory=15\r\nallegiance=5\r\n"
+             "waypoint=11\r\n[waypoint_path.1]\r\n";
+         for (int i = 0; i <= 11; ++i)
+           path += "waypoint." + IntToStr(i) + "=S" + IntToStr(12 - i / 4) + "* 0.00',E16" + IntToStr(i % 4) +
+                   "* 0.00'\r\n";
+         r.SetCampaign("taskforces.qzd", r.Campaign("taskforces.qzd") + path + "\r\n");
+       },
+       [](SimCopy& r, const std::string& outcome) {
+         const Row* row = r.RowNamed("Soviet Group");
+         return outcome + ", alliance " + (row == nullptr ? "(no row)" : IntToStr(row->alliance));
+       },
+       "The nation in the QZD Taskforces file is not in the Country.cfg file., alliance 0", "generated, alliance 1"},
+      {"a Russian installation on the enemy's side of the front",
+       [](SimCopy& r) {
+         std::string file = kInstallations;
+         file.replace(file.find("allegiance=4"), 12, "allegiance=5");
+         r.SetCampaign("infrastructures.qzd", file);
+       },
+       [](SimCopy& r, const std::string& outcome) {
+         const bool placed =
+             r.tmp.Read("sim/campaigns/Mission.mis").find("position_lat=S8* 30.00'") != std::string::npos;
+         return outcome + (placed ? ", placed" : ", not placed");
+       },
+       "generated, placed", "generated, not placed"},
       {"the installations rewritten through the backup",
        [](SimCopy& r) { r.SetCampaign("infrastructures.qzd", kInstallations); },
        [](SimCopy& r, const std::string& outcome) {
