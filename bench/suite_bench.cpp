@@ -54,6 +54,11 @@ class Recorder : public platform::HostWrapper {
     HostWrapper::RenameFile(from, to);
     changed_.insert(target().Resolve(to));
   }
+  void RenameOver(const std::string& from, const std::string& to) override {
+    changed_.insert(target().Resolve(from));
+    HostWrapper::RenameOver(from, to);
+    changed_.insert(target().Resolve(to));
+  }
   void DeleteFile(const std::string& name) override {
     changed_.insert(target().Resolve(name));
     HostWrapper::DeleteFile(name);

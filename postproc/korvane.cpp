@@ -4,6 +4,8 @@
 #include "postproc/korvane.h"
 
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/file_names.h"
 #include "platform/host.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr int kIn = 1;
 constexpr int kOut = 2;
 constexpr int kThird = 3;
+constexpr long long kLastRow = 55;  // of the runway and unit tables
 
 struct TailRule {
   const char* old_tail;
@@ -73,6 +76,15 @@ Number NthComma(const std::string& line, int n) {
     if (p == 0) return 0;
   }
   return p;
+}
+
+// Whether Mid(line, 2, Length(key)) == key: the line holds the key from its second
+// character on (an empty key is held by every line), told without copying the part.
+bool KeyFromSecondCharacter(const std::string& line, const std::string& key) {
+  constexpr std::size_t kExactLengths = std::size_t{1} << 24;  // lengths a Number holds exactly
+  if (key.size() > kExactLengths) return Mid(line, 2, Length(key)) == key;
+  if (key.empty()) return true;
+  return line.size() > key.size() && line.compare(1, key.size(), key) == 0;
 }
 
 std::string SummaryText(const std::string& directive) {
@@ -261,6 +273,11 @@ void Korvane::FirstRewritePass() {
   std::string last_id;
   std::string last_name_line;
   bool runway_flag = false;
+  // The runway table's rows by runway id (the last row of an id, as the row loop ends
+  // on it), over the rows that the loop can reach before it leaves the table.
+  std::unordered_map<std::string, long long> runway_rows;
+  for (long long k = 1; k <= kLastRow && k <= runway_count_; ++k) runway_rows[runways_.Peek(k, 0)] = k;
+  const bool runway_rows_overflow = runway_count_ >= kLastRow + 1;
 
   rt_.At(500).OpenForReading(mission_, kIn);
   CheckFiles();
@@ -297,18 +314,17 @@ void Korvane::FirstRewritePass() {
     if (line == "type=air") flight_count_ += 1;
     if (flight_count_ == 0) continue;
     const Number f = flight_count_;
-    std::string name_key = Mid(last_name_line, 7, Length(last_name_line) - 7);
     if (units_(f, 3).empty()) units_(f, 3) = DropLeadingBlanks(last_id);
     if (units_(f, 6).empty()) units_(f, 6) = NumberText(current_first_line);
-    if (units_(f, 7).empty()) units_(f, 7) = name_key;
+    if (units_(f, 7).empty()) units_(f, 7) = Mid(last_name_line, 7, Length(last_name_line) - 7);
     if (line == "players_formation=1") player_flight_ = f;
     if (Left(line, 9) == "directive") units_(f, 1) = line;
 
     rt_.At(509);  // name lookup in the strings lines
     if (!units_(f, 7).empty()) {
       for (Number k = 1; k <= f; k += 1) {
-        std::string key = units_(k, 7);
-        if (Mid(line, 2, Length(key)) == key) units_(k, 7) = line;
+        std::string& key = units_(k, 7);
+        if (KeyFromSecondCharacter(line, key)) key = line;
       }
     }
 
@@ -320,10 +336,15 @@ void Korvane::FirstRewritePass() {
     }
 
     rt_.At(511);  // base position
-    for (Number k = 1; k <= runway_count_; k += 1) {
-      if (units_(f, 2) == runways_(k, 0)) {
-        units_(f, 4) = runways_(k, 1);
-        units_(f, 5) = runways_(k, 2);
+    if (1 <= runway_count_) {
+      const std::string& base = units_(f, 2);  // a flight outside the table fails here
+      if (rt_.Pending() == 0) {
+        const auto row = runway_rows.find(base);
+        if (row != runway_rows.end()) {
+          units_(f, 4) = runways_.Peek(row->second, 1);
+          units_(f, 5) = runways_.Peek(row->second, 2);
+        }
+        if (runway_rows_overflow) rt_.Fail(textfile::kSubscriptOutOfRange);  // the row after the table
       }
     }
 
@@ -533,6 +554,11 @@ void Korvane::DirectivePass() {
 void Korvane::PayloadPass() {
   Number flight = 0;
   Number line_number = 0;
+  // The flights' first lines, parsed once: the pass never changes them. A flight count
+  // past the table makes the test of every line fail at the first flight outside it.
+  std::vector<Number> starts;
+  for (long long k = 1; k <= kLastRow && k <= flight_count_; ++k) starts.push_back(NumberValue(units_.Peek(k, 6)));
+  const bool starts_overflow = flight_count_ >= kLastRow + 1;
   rt_.At(1000).OpenForReading(files::kMissionScratch, kIn);
   CheckFiles();
   rt_.At(1001).OpenForWriting(files::kMissionScratch2, kOut);
@@ -547,13 +573,11 @@ void Korvane::PayloadPass() {
     // could not: those lines are left as they are.
     Number first_unknown = 0;
     rt_.At(1005);
-    for (Number k = 1; k <= flight_count_; k += 1) {
-      const std::string start = units_(k, 6);
-      if (rt_.Pending() != 0) {
-        first_unknown = k;
-        break;
-      }
-      if (NumberValue(start) == line_number) flight += 1;
+    for (const Number start : starts)
+      if (start == line_number) flight += 1;
+    if (starts_overflow) {
+      rt_.Fail(textfile::kSubscriptOutOfRange);
+      first_unknown = kLastRow + 1;
     }
     rt_.At(1006);
     if (flight != 0 && (first_unknown == 0 || flight < first_unknown - 1)) {

@@ -151,7 +151,7 @@ Number NumberValue(std::string_view text) {
   return v;
 }
 
-long long RoundIndex(Number value) {
+long long RoundAnyIndex(Number value) {
   if (std::isnan(value)) return 0;
   double d = std::nearbyint(static_cast<double>(value));  // default mode: halves to even
   if (d > 1e9) return 1000000000LL;

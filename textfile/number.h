@@ -22,7 +22,15 @@ Number NumberValue(std::string_view text);
 // many bytes the number (blanks within included) took; 0 when no number stands there.
 std::size_t ScanNumber(std::string_view text, Number& value);
 
-// Nearest integer, halves to even; results are clamped to +-1e9 (NaN gives 0).
-long long RoundIndex(Number value);
+// Nearest integer, halves to even; results are clamped to +-1e9 (NaN gives 0). A whole
+// number within the clamp, the common case of a table index, is taken as it is.
+long long RoundAnyIndex(Number value);
+inline long long RoundIndex(Number value) {
+  if (value >= -1e9f && value <= 1e9f) {
+    const auto whole = static_cast<long long>(value);
+    if (static_cast<Number>(whole) == value) return whole;
+  }
+  return RoundAnyIndex(value);
+}
 
 }  // namespace textfile

@@ -179,16 +179,6 @@ void Runtime::RunCommand(const std::string& command_line) {
   }
 }
 
-std::optional<long long> Runtime::Index(Number value, long long lo, long long hi) {
-  if (pending_) return std::nullopt;
-  long long i = RoundIndex(value);
-  if (i < lo || i > hi) {
-    Fail(kSubscriptOutOfRange);
-    return std::nullopt;
-  }
-  return i;
-}
-
 Outcome RunProgram(Runtime& rt, const std::function<void(Runtime&)>& program) {
   Outcome outcome = Outcome::kEndPrompt;
   try {

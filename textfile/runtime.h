@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "textfile/error_codes.h"
 #include "textfile/number.h"
 #include "textfile/screen.h"
 #include "textfile/text_files.h"
@@ -83,7 +84,15 @@ class Runtime {
 
   // A table index: `value` rounded half to even; nullopt (with failure 9, unless a
   // failure is already pending) when outside lo..hi.
-  std::optional<long long> Index(Number value, long long lo, long long hi);
+  std::optional<long long> Index(Number value, long long lo, long long hi) {
+    if (pending_) return std::nullopt;
+    const long long i = RoundIndex(value);
+    if (i < lo || i > hi) {
+      Fail(kSubscriptOutOfRange);
+      return std::nullopt;
+    }
+    return i;
+  }
 
   const Screen& screen() const { return screen_; }
   WindowFace& face() { return face_; }

@@ -1,7 +1,7 @@
 // Fixed-size tables of the text-window programs, indexed by Number (rounded half to
 // even) through the Runtime: an index outside the bounds is failure 9 and the access
 // goes to a scratch cell that is reset each time, so a store is skipped and a read
-// gives the empty value.
+// gives the empty value. Table2::Peek reads a cell inside the bounds directly.
 #pragma once
 
 #include <vector>
@@ -53,6 +53,11 @@ class Table2 {
       return scratch_;
     }
     return cells_[static_cast<std::size_t>((*r - row_lo_) * (col_hi_ - col_lo_ + 1) + (*c - col_lo_))];
+  }
+  // A cell at whole indexes inside the bounds, read past the runtime (no failure, no
+  // pending test): for indexes built once from cells that the steps have filled.
+  const T& Peek(long long row, long long col) const {
+    return cells_.at(static_cast<std::size_t>((row - row_lo_) * (col_hi_ - col_lo_ + 1) + (col - col_lo_)));
   }
   void Reset() {
     for (auto& c : cells_) c = T{};

@@ -2,6 +2,8 @@
 // collected for writing, deletion by pattern and renaming, with their failure codes.
 #include "textfile/text_files.h"
 
+#include <string_view>
+
 #include "platform/failure.h"
 #include "platform/textlines.h"
 #include "textfile/error_codes.h"
@@ -106,19 +108,19 @@ int TextFiles::ReadLine(int number, std::string& line) {
   OpenFile* f = nullptr;
   if (int c = Check(number, false, f)) return c;
   if (End(*f)) return kInputPastEnd;
-  while (f->pos < f->data.size()) {
-    char c = f->data[f->pos];
-    if (c == 26) {
-      f->ended = true;
-      return 0;
-    }
-    if (c == '\r' || c == '\n') {
-      ConsumeLineEnd(*f);
-      return 0;
-    }
-    line.push_back(c);
-    ++f->pos;
+  static constexpr std::string_view kLineStops("\r\n\x1a", 3);
+  const std::size_t stop = f->data.find_first_of(kLineStops, f->pos);
+  if (stop == std::string::npos) {
+    line.assign(f->data, f->pos);
+    f->pos = f->data.size();
+    return 0;
   }
+  line.assign(f->data, f->pos, stop - f->pos);
+  f->pos = stop;
+  if (f->data[stop] == 26)
+    f->ended = true;
+  else
+    ConsumeLineEnd(*f);
   return 0;
 }
 
