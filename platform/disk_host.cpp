@@ -77,7 +77,11 @@ class DiskHost : public HostBase {
     return out;
   }
 
-  void WriteFile(const std::string& name, const std::string& bytes) override {
+  void WriteFile(const std::string& name, const std::string& bytes) override { Write(name, bytes, true); }
+  void WriteScratchFile(const std::string& name, const std::string& bytes) override { Write(name, bytes, false); }
+
+  // Writes beside and renames over; a durable write reaches the disk before the rename.
+  void Write(const std::string& name, const std::string& bytes, bool durable) {
     CheckWritable(name);
     const std::string path = Resolve(name);
     const ForgetAfter forget(*this, path);
@@ -103,7 +107,7 @@ class DiskHost : public HostBase {
       done += static_cast<std::size_t>(n);
     }
     ::fchmod(fd, mode);
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    if ((durable && ::fsync(fd) != 0) || ::close(fd) != 0) {
       const int err = errno;
       ::unlink(scratch.c_str());
       FailFromErrno(err);

@@ -50,6 +50,13 @@ class Host {
   // removed; no listing shows scratch files (see IsRewriteScratch).
   virtual std::string ReadFile(const std::string& name) const = 0;
   virtual void WriteFile(const std::string& name, const std::string& bytes) = 0;
+  // WriteFile for a scratch file that the program itself reads back, renames or
+  // deletes later in the same command: written beside and renamed over in the same
+  // way (a program that stops leaves it as before or complete), but without waiting
+  // for the bytes to reach the disk, so after a power loss it may be short. A file
+  // that outlives the command, or takes the place of one that does, is written with
+  // WriteFile. Hosts without the difference write as WriteFile does.
+  virtual void WriteScratchFile(const std::string& name, const std::string& bytes) { WriteFile(name, bytes); }
   // Fails as WriteFile would before it writes anything (missing folder, a folder or a
   // write-protected file in the way, a folder where no file can be created); changes
   // nothing.

@@ -1,5 +1,7 @@
 // HostWrapper: a Host that passes every call on to another one. A test host that
 // watches or changes a few calls derives from it and overrides only those.
+// WriteScratchFile is not passed on: it reaches the wrapper's own WriteFile, so a
+// host that watches writes sees every write, and the target writes it durably.
 #pragma once
 
 #include <memory>

@@ -3,6 +3,7 @@
 // dialogue and the replacement of Mission.mis.
 #include "postproc/korvane.h"
 
+#include <bitset>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
@@ -84,8 +85,37 @@ bool KeyFromSecondCharacter(const std::string& line, const std::string& key) {
   constexpr std::size_t kExactLengths = std::size_t{1} << 24;  // lengths a Number holds exactly
   if (key.size() > kExactLengths) return Mid(line, 2, Length(key)) == key;
   if (key.empty()) return true;
-  return line.size() > key.size() && line.compare(1, key.size(), key) == 0;
+  return line.size() > key.size() && line[1] == key[0] && line.compare(1, key.size(), key) == 0;
 }
+
+// The first characters of the name keys of flights 1 to `flights` (and whether one is
+// empty), so that a line that holds none of them skips the key loop.
+class KeyStarts {
+ public:
+  void Forget() { flights_ = 0; }
+  // Made again when the flights are others than last time.
+  void For(textfile::Table2<std::string>& units, long long flights) {
+    if (flights == flights_) return;
+    flights_ = flights;
+    first_.reset();
+    any_empty_ = false;
+    for (long long k = 1; k <= flights; ++k) {
+      const std::string& key = units.Cell(k, 7);
+      if (key.empty())
+        any_empty_ = true;
+      else
+        first_.set(static_cast<unsigned char>(key[0]));
+    }
+  }
+  bool MayHold(const std::string& line) const {
+    return any_empty_ || (line.size() >= 2 && first_[static_cast<unsigned char>(line[1])]);
+  }
+
+ private:
+  long long flights_ = 0;
+  std::bitset<256> first_;
+  bool any_empty_ = false;
+};
 
 std::string SummaryText(const std::string& directive) {
   if (directive == "directive=2") return ": intercept at: ";
@@ -238,7 +268,7 @@ void Korvane::RunwayScan() {
   while (!rt_.At(401).AtEnd(kIn)) {
     std::string line = rt_.At(402).ReadLine(kIn);
     rt_.At(403);
-    if (Left(line, 8) == "[runway.") {
+    if (line.starts_with("[runway.")) {
       runway_count_ += 1;
       in_runway = true;
     }
@@ -278,10 +308,11 @@ void Korvane::FirstRewritePass() {
   std::unordered_map<std::string, long long> runway_rows;
   for (long long k = 1; k <= kLastRow && k <= runway_count_; ++k) runway_rows[runways_.Peek(k, 0)] = k;
   const bool runway_rows_overflow = runway_count_ >= kLastRow + 1;
+  KeyStarts key_starts;
 
   rt_.At(500).OpenForReading(mission_, kIn);
   CheckFiles();
-  rt_.At(501).OpenForWriting(files::kMissionScratch, kOut);
+  rt_.At(501).OpenScratchForWriting(files::kMissionScratch, kOut);
   CheckFiles();
   while (!rt_.At(502).AtEnd(kIn)) {
     std::string line = rt_.At(503).ReadLine(kIn);
@@ -292,7 +323,7 @@ void Korvane::FirstRewritePass() {
       // An empty new time line leaves the mission's times as they are.
       if (hour < 17 && !new_time_line_.empty()) line = new_time_line_;
     }
-    if (Left(line, 10) == "visibility") line = "visibility.0=24140,0.00,18000.00";
+    if (line.starts_with("visibility")) line = "visibility.0=24140,0.00,18000.00";
     if (line == "[unit.0]") current_first_line = line_number;
     if (line.starts_with("waypoint.6=")) current_first_line = line_number + 2;
     if (line.starts_with("id=")) last_id = Right(line, 4);
@@ -316,22 +347,31 @@ void Korvane::FirstRewritePass() {
     const Number f = flight_count_;
     if (units_(f, 3).empty()) units_(f, 3) = DropLeadingBlanks(last_id);
     if (units_(f, 6).empty()) units_(f, 6) = NumberText(current_first_line);
-    if (units_(f, 7).empty()) units_(f, 7) = Mid(last_name_line, 7, Length(last_name_line) - 7);
+    if (units_(f, 7).empty()) {
+      units_(f, 7) = Mid(last_name_line, 7, Length(last_name_line) - 7);
+      key_starts.Forget();
+    }
     if (line == "players_formation=1") player_flight_ = f;
-    if (Left(line, 9) == "directive") units_(f, 1) = line;
+    if (line.starts_with("directive")) units_(f, 1) = line;
 
-    rt_.At(509);  // name lookup in the strings lines
-    if (!units_(f, 7).empty()) {
-      for (Number k = 1; k <= f; k += 1) {
-        std::string& key = units_(k, 7);
-        if (KeyFromSecondCharacter(line, key)) key = line;
+    rt_.At(509);                  // name lookup in the strings lines
+    if (!units_(f, 7).empty()) {  // f is inside the table here
+      key_starts.For(units_, static_cast<long long>(f));
+      if (key_starts.MayHold(line)) {
+        for (long long k = 1; k <= f; ++k) {
+          std::string& key = units_.Cell(k, 7);
+          if (KeyFromSecondCharacter(line, key)) {
+            key = line;
+            key_starts.Forget();
+          }
+        }
       }
     }
 
     rt_.At(510);  // base id
     if (player_flight_ == 0) {
-      if (Left(line, 10) == "waypoint.6") units_(f, 2) = Left(Right(line, 8), 4);
-    } else if (f == player_flight_ && Length(line) >= 38 && Left(line, 10) == "waypoint.1") {
+      if (line.starts_with("waypoint.6")) units_(f, 2) = Left(Right(line, 8), 4);
+    } else if (f == player_flight_ && Length(line) >= 38 && line.starts_with("waypoint.1")) {
       units_(f, 2) = Left(Right(line, 8), 4);
     }
 
@@ -412,12 +452,12 @@ void Korvane::CollectStrikeRoutes() {
     }
 
     rt_.At(704);
-    if (Length(line) <= 37 && Left(line, 10) == "waypoint.0") break;
+    if (Length(line) <= 37 && line.starts_with("waypoint.0")) break;
     if (flight == 0) continue;
     std::string directive = units_(flight, 1);
     if (directive != "directive=2048" && directive != "directive=128") continue;
     if (!line.starts_with("waypoint.") || Length(line) <= 36) continue;
-    if (Left(line, 10) == "waypoint.0") {
+    if (line.starts_with("waypoint.0")) {
       rt_.At(705);
       route_count_ += 1;
       routes_[route_count_] = units_(flight, 2);
@@ -427,7 +467,7 @@ void Korvane::CollectStrikeRoutes() {
       }
     }
     rt_.At(706);
-    if (Left(line, 10) == "waypoint.1")
+    if (line.starts_with("waypoint.1"))
       line = "waypoint.1=32" + Mid(line, 13, Length(line) - 17) + units_(flight, 3) + ",1,1";
     route_count_ += 1;
     routes_[route_count_] = line;
@@ -463,7 +503,7 @@ void Korvane::AssignEscorts() {
       std::string altitude = end > 0 ? Mid(entry, comma + 1, end - comma - 1) : Mid(entry, comma + 1);
       std::string raised = DropLeadingBlanks(NumberText(NumberValue(altitude) + 2000));
       std::string rest = end > 0 ? Mid(entry, end) : "";
-      entry = Left(entry, comma) + (Left(entry, 10) == "waypoint.0" ? "" : "+") + raised + rest;
+      entry = Left(entry, comma) + (entry.starts_with("waypoint.0") ? "" : "+") + raised + rest;
     }
     std::string key = Left(entry, 10);
     if (key == "waypoint.2" || key == "waypoint.3" || key == "waypoint.4") {
@@ -510,7 +550,7 @@ void Korvane::DirectivePass() {
   Number flight = 0;
   rt_.At(900).OpenForReading(files::kMissionScratch, kIn);
   CheckFiles();
-  rt_.At(901).OpenForWriting(files::kMissionScratch2, kOut);
+  rt_.At(901).OpenScratchForWriting(files::kMissionScratch2, kOut);
   CheckFiles();
   while (!rt_.At(902).AtEnd(kIn)) {
     std::string line = rt_.At(903).ReadLine(kIn);
@@ -528,7 +568,7 @@ void Korvane::DirectivePass() {
       }
       line = rt_.ReadLine(kIn);
       rt_.At(907);
-      if (Left(line, 10) == "directive=") {
+      if (line.starts_with("directive=")) {
         const std::string decided = units_(flight, 1);
         if (rt_.Pending() == 0) line = decided;  // a flight outside the table keeps its line
       }
@@ -556,12 +596,15 @@ void Korvane::PayloadPass() {
   Number line_number = 0;
   // The flights' first lines, parsed once: the pass never changes them. A flight count
   // past the table makes the test of every line fail at the first flight outside it.
-  std::vector<Number> starts;
-  for (long long k = 1; k <= kLastRow && k <= flight_count_; ++k) starts.push_back(NumberValue(units_.Peek(k, 6)));
+  std::unordered_map<Number, int> starts;  // first line, flights that start there
+  for (long long k = 1; k <= kLastRow && k <= flight_count_; ++k) {
+    const Number start = NumberValue(units_.Peek(k, 6));
+    if (start == start) starts[start] += 1;  // a NaN start equals no line number
+  }
   const bool starts_overflow = flight_count_ >= kLastRow + 1;
   rt_.At(1000).OpenForReading(files::kMissionScratch, kIn);
   CheckFiles();
-  rt_.At(1001).OpenForWriting(files::kMissionScratch2, kOut);
+  rt_.At(1001).OpenScratchForWriting(files::kMissionScratch2, kOut);
   CheckFiles();
   while (!rt_.At(1002).AtEnd(kIn)) {
     std::string line = rt_.At(1003).ReadLine(kIn);
@@ -573,8 +616,8 @@ void Korvane::PayloadPass() {
     // could not: those lines are left as they are.
     Number first_unknown = 0;
     rt_.At(1005);
-    for (const Number start : starts)
-      if (start == line_number) flight += 1;
+    if (const auto found = starts.find(line_number); found != starts.end())
+      for (int i = 0; i < found->second; ++i) flight += 1;
     if (starts_overflow) {
       rt_.Fail(textfile::kSubscriptOutOfRange);
       first_unknown = kLastRow + 1;
@@ -582,9 +625,9 @@ void Korvane::PayloadPass() {
     rt_.At(1006);
     if (flight != 0 && (first_unknown == 0 || flight < first_unknown - 1)) {
       std::string directive = units_(flight, 1);
-      if (Left(line, 8) == "payload=" && (directive == "directive=32" || directive == "directive=16"))
+      if (line.starts_with("payload=") && (directive == "directive=32" || directive == "directive=16"))
         line = "payload=1";
-      if (Length(line) >= 37 && Left(line, 14) == "waypoint.3=512" && directive == "directive=32")
+      if (Length(line) >= 37 && line.starts_with("waypoint.3=512") && directive == "directive=32")
         line = "waypoint.3=1" + Mid(line, 15);
     }
     rt_.At(1007).WriteLine(kOut, line);
@@ -610,7 +653,7 @@ void Korvane::StartPointPass() {
   CheckFiles();
   rt_.At(1201).OpenForReading(files::kMissionScratch2, kOut);
   CheckFiles();
-  rt_.At(1202).OpenForWriting(files::kMissionScratch, kThird);
+  rt_.At(1202).OpenScratchForWriting(files::kMissionScratch, kThird);
   CheckFiles();
   while (!rt_.At(1203).AtEnd(kIn) && !rt_.At(1204).AtEnd(kOut)) {
     std::string original = rt_.At(1205).ReadLine(kIn);
@@ -688,7 +731,7 @@ void Korvane::PayloadDialogue() {
     std::string line = rt_.At(1505).ReadLine(kIn);
     rt_.At(1506);
     line_number += 1;
-    if (line_number >= start_line && Left(line, 8) == "payload=") {
+    if (line_number >= start_line && line.starts_with("payload=")) {
       offered += 1;
       if (offered == 1) {
         rt_.PrintText("player ", false);

@@ -13,7 +13,10 @@
 // one rename of the finished result over it, and only when every pass read and wrote
 // its files whole), capcfg (the number of patrols to keep per base; 999 keeps half,
 // rounded up), TIME (the time line given to the previous mission), scratch files
-// Missionx and Missionxx (none left after a complete run).
+// Missionx and Missionxx (none left after a complete run). The passes up to the
+// start-point pass write their copies as scratch files (Host::WriteScratchFile: the run
+// reads them back and removes them); the payload dialogue's Missionxx, which takes the
+// mission's place, reaches the disk before it is renamed over the mission.
 #pragma once
 
 #include <string>

@@ -74,6 +74,16 @@ TEST(RoundIndex, HalvesGoToTheEvenNeighbour) {
   EXPECT_EQ(RoundIndex(-NumberValue("1e99")), -1000000000);
 }
 
+TEST(RoundIndex, WholeNumbersTakenAsTheyAreGiveWhatRoundingGives) {
+  const Number next_above_clamp = std::nextafter(1e9f, 2e9f);
+  for (Number v : {0.0f, -0.0f, 1.0f, 55.0f, 56.0f, -7.0f, 16777216.0f, 1e9f, -1e9f, next_above_clamp,
+                   -next_above_clamp, 0.5f, -0.5f, 55.5f, 1e30f, std::numeric_limits<Number>::quiet_NaN(),
+                   std::numeric_limits<Number>::infinity(), -std::numeric_limits<Number>::infinity()})
+    EXPECT_EQ(RoundIndex(v), RoundAnyIndex(v)) << v;
+  EXPECT_EQ(RoundIndex(next_above_clamp), 1000000000);
+  EXPECT_EQ(RoundIndex(-0.0f), 0);
+}
+
 TEST(TextOps, PartsAndPositions) {
   EXPECT_EQ(Right("abc", 5), "abc");
   EXPECT_EQ(Right("abc", 0), "");

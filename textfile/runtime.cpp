@@ -21,12 +21,6 @@ void Runtime::Report() {
   if (face_.Closed()) throw ProgramEnd{Outcome::kClosed};
 }
 
-Runtime& Runtime::At(int step) {
-  Report();
-  step_ = step;
-  return *this;
-}
-
 void Runtime::Fail(int code) {
   if (pending_ != 0 || code == 0) return;
   pending_ = code;
@@ -96,6 +90,11 @@ void Runtime::OpenForReading(const std::string& name, int number) {
 void Runtime::OpenForWriting(const std::string& name, int number) {
   if (pending_) return;
   Fail(files_.OpenForWriting(name, number));
+}
+
+void Runtime::OpenScratchForWriting(const std::string& name, int number) {
+  if (pending_) return;
+  Fail(files_.OpenScratchForWriting(name, number));
 }
 
 std::string Runtime::ReadLine(int number) {

@@ -51,7 +51,11 @@ class Runtime {
   Runtime(platform::Host& host, WindowFace& face);
 
   // Ends the running step (error box for a pending failure) and starts step `step`.
-  Runtime& At(int step);
+  Runtime& At(int step) {
+    if (pending_ != 0 || face_.Closed()) Report();
+    step_ = step;
+    return *this;
+  }
   int CurrentStep() const { return step_; }
   void Fail(int code);
   int Pending() const { return pending_; }
@@ -66,6 +70,9 @@ class Runtime {
   // Text-file operations (file numbers 1 and 2 in the programs).
   void OpenForReading(const std::string& name, int number);
   void OpenForWriting(const std::string& name, int number);
+  // For a scratch file the program reads back, renames or deletes later in the run
+  // (see TextFiles::OpenScratchForWriting).
+  void OpenScratchForWriting(const std::string& name, int number);
   std::string ReadLine(int number);
   bool AtEnd(int number);
   void WriteLine(int number, const std::string& text);

@@ -1,7 +1,7 @@
 // Fixed-size tables of the text-window programs, indexed by Number (rounded half to
 // even) through the Runtime: an index outside the bounds is failure 9 and the access
 // goes to a scratch cell that is reset each time, so a store is skipped and a read
-// gives the empty value. Table2::Peek reads a cell inside the bounds directly.
+// gives the empty value. Table2::Peek and Cell reach a cell inside the bounds directly.
 #pragma once
 
 #include <vector>
@@ -54,16 +54,20 @@ class Table2 {
     }
     return cells_[static_cast<std::size_t>((*r - row_lo_) * (col_hi_ - col_lo_ + 1) + (*c - col_lo_))];
   }
-  // A cell at whole indexes inside the bounds, read past the runtime (no failure, no
-  // pending test): for indexes built once from cells that the steps have filled.
-  const T& Peek(long long row, long long col) const {
-    return cells_.at(static_cast<std::size_t>((row - row_lo_) * (col_hi_ - col_lo_ + 1) + (col - col_lo_)));
-  }
+  // A cell at whole indexes inside the bounds, past the runtime (no failure, no pending
+  // test; an index outside throws std::out_of_range): for a loop whose indexes are
+  // known to stay inside.
+  const T& Peek(long long row, long long col) const { return cells_.at(Offset(row, col)); }
+  T& Cell(long long row, long long col) { return cells_.at(Offset(row, col)); }
   void Reset() {
     for (auto& c : cells_) c = T{};
   }
 
  private:
+  std::size_t Offset(long long row, long long col) const {
+    return static_cast<std::size_t>((row - row_lo_) * (col_hi_ - col_lo_ + 1) + (col - col_lo_));
+  }
+
   Runtime& rt_;
   long long row_lo_, row_hi_, col_lo_, col_hi_;
   std::vector<T> cells_;

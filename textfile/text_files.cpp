@@ -2,7 +2,8 @@
 // collected for writing, deletion by pattern and renaming, with their failure codes.
 #include "textfile/text_files.h"
 
-#include <string_view>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/failure.h"
 #include "platform/textlines.h"
@@ -21,6 +22,23 @@ int CodeOf(const platform::Failure& f, int fallback) {
 }
 
 bool ValidNumber(int number) { return number >= 1 && number <= 255; }
+
+bool IsLineStop(char c) { return c == '\r' || c == '\n' || c == 26; }
+
+// The first CR, LF or byte 26 in [from, end), or end. Eight bytes at a time are passed
+// over while none of them is below 27 (every stop byte is).
+const char* LineStop(const char* from, const char* end) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+  while (end - from >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, from, sizeof word);
+    if (((word - kOnes * 27) & ~word & kHighs) != 0) break;  // a byte below 27 somewhere
+    from += 8;
+  }
+  while (from != end && !IsLineStop(*from)) ++from;
+  return from;
+}
 
 }  // namespace
 
@@ -86,6 +104,12 @@ int TextFiles::OpenForWriting(const std::string& name, int number) {
   return 0;
 }
 
+int TextFiles::OpenScratchForWriting(const std::string& name, int number) {
+  const int code = OpenForWriting(name, number);
+  if (code == 0) open_[number].scratch = true;
+  return code;
+}
+
 int TextFiles::Check(int number, bool for_writing, OpenFile*& file) {
   auto it = open_.find(number);
   if (it == open_.end()) return kBadFileNameOrNumber;
@@ -108,16 +132,16 @@ int TextFiles::ReadLine(int number, std::string& line) {
   OpenFile* f = nullptr;
   if (int c = Check(number, false, f)) return c;
   if (End(*f)) return kInputPastEnd;
-  static constexpr std::string_view kLineStops("\r\n\x1a", 3);
-  const std::size_t stop = f->data.find_first_of(kLineStops, f->pos);
-  if (stop == std::string::npos) {
-    line.assign(f->data, f->pos);
-    f->pos = f->data.size();
-    return 0;
-  }
-  line.assign(f->data, f->pos, stop - f->pos);
-  f->pos = stop;
-  if (f->data[stop] == 26)
+  // The line runs to the first CR, LF or byte 26, whichever comes first.
+  const std::string& d = f->data;
+  const char* const begin = d.data() + f->pos;
+  const char* const end = d.data() + d.size();
+  const char* stop = LineStop(begin, end);
+  line.assign(begin, stop);
+  const std::size_t stop_pos = static_cast<std::size_t>(stop - d.data());
+  f->pos = stop_pos;
+  if (stop_pos == d.size()) return 0;
+  if (d[stop_pos] == 26)
     f->ended = true;
   else
     ConsumeLineEnd(*f);
@@ -198,7 +222,10 @@ int TextFiles::CloseAll() {
   for (auto& [n, f] : open_) {
     if (!f.writing) continue;
     try {
-      host_.WriteFile(f.name, f.data);
+      if (f.scratch)
+        host_.WriteScratchFile(f.name, f.data);
+      else
+        host_.WriteFile(f.name, f.data);
     } catch (const platform::Failure&) {
       result = kPathFileAccessError;
     }

@@ -33,6 +33,9 @@ class TextFiles {
 
   int OpenForReading(const std::string& name, int number);
   int OpenForWriting(const std::string& name, int number);
+  // OpenForWriting for a scratch file that the program itself reads back, renames or
+  // deletes later in the run: CloseAll puts it in place with Host::WriteScratchFile.
+  int OpenScratchForWriting(const std::string& name, int number);
   int ReadLine(int number, std::string& line);
   int AtEnd(int number, bool& at_end);  // at_end is true on failure
   int WriteLine(int number, const std::string& text);
@@ -61,7 +64,8 @@ class TextFiles {
     std::string name;      // as given
     std::string resolved;  // host path, for "is it open" tests
     bool writing = false;
-    std::string data;  // bytes read, or bytes to write
+    bool scratch = false;  // written with Host::WriteScratchFile
+    std::string data;      // bytes read, or bytes to write
     std::size_t pos = 0;
     bool ended = false;
   };

@@ -65,6 +65,21 @@ TEST_F(TextFilesTest, LineEndsAndByte26) {
   for (const auto& c : cases) EXPECT_EQ(Lines(c.bytes), c.lines) << c.bytes;
 }
 
+// Lines are cut several bytes at a time: a stop byte at any place in a long line is
+// found, control and high bytes that are no stop stay in the line.
+TEST_F(TextFilesTest, LineEndsAnywhereInALongLine) {
+  const std::string body = "waypoint.3=\t\x01\x19\x1b\x7f\x80\xff\xe9,N11* 45.36',E159* 57.02'";
+  for (std::size_t at = 0; at <= body.size(); ++at) {
+    const std::string head = body.substr(0, at);
+    for (const char* end : {"\r\nnext", "\nnext", "\rnext", "\x1anext"}) {
+      V expected{head, "next"};
+      if (end[0] == 26) expected = head.empty() ? V{} : V{head};  // a first byte 26: an empty file
+      EXPECT_EQ(Lines(head + end), expected) << at << " " << static_cast<int>(end[0]);
+    }
+    EXPECT_EQ(Lines(head), head.empty() ? V{} : V{head}) << at;
+  }
+}
+
 TEST_F(TextFilesTest, ReadFailures) {
   std::string line;
   bool end = false;
