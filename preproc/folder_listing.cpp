@@ -15,6 +15,11 @@ bool ShortNameCharacter(unsigned char c) {
   return c >= 128 || std::isalnum(c) || (c != 0 && std::strchr("!#$%&'()-@^_`{}~", c) != nullptr);
 }
 
+std::string Lowercase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
 std::string Capitals(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
@@ -83,14 +88,29 @@ std::string ShortName(const std::string& long_name, const std::set<std::string>&
   }
 }
 
-std::vector<std::string> ListingLines(const platform::Host& host) {
+std::vector<std::string> ListingLines(const platform::Host& host, const std::string& empty_file) {
   struct Entry {
     std::string name;
     bool folder;
   };
   std::vector<Entry> entries;
   for (const std::string& folder : host.ListFolders(".")) entries.push_back({folder, true});
-  for (const std::string& file : host.FindFiles("*")) entries.push_back({file, false});
+  std::vector<std::string> files = host.FindFiles("*");
+  // The file shown empty: the one of its name here, else a new one among the others.
+  std::string empty_name;
+  if (!empty_file.empty()) {
+    const std::string path = host.Resolve(empty_file);
+    const std::string folder = platform::FolderOf(path);
+    if ((folder.empty() ? "/" : folder) == host.CurrentFolder()) empty_name = platform::BaseName(path);
+  }
+  if (!empty_name.empty() && std::find(files.begin(), files.end(), empty_name) == files.end()) {
+    files.push_back(empty_name);
+    std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
+      const std::string la = Lowercase(a), lb = Lowercase(b);
+      return la != lb ? la < lb : a < b;
+    });
+  }
+  for (const std::string& file : files) entries.push_back({file, false});
   // Valid 8.3 names first take their own short names; the others are numbered around them.
   std::set<std::string> taken;
   for (const Entry& entry : entries)
@@ -105,7 +125,9 @@ std::vector<std::string> ListingLines(const platform::Host& host) {
       taken.insert(short_name);
     }
     std::string size = "<DIR>";
-    if (!entry.folder) {
+    if (!entry.folder && entry.name == empty_name) {
+      size = "0";
+    } else if (!entry.folder) {
       try {
         size = std::to_string(host.ReadFile(entry.name).size());
       } catch (const platform::Failure&) {
@@ -136,10 +158,20 @@ void RunCommandLine(platform::Host& host, const std::string& command_line) {
     throw platform::Failure("Illegal function call", 5);
   // The redirection is the interpreter's business: when the file cannot be written the
   // command ends without a listing, and the caller finds no file.
+  // The file is written once, with the listing that shows it as the redirection has
+  // just made it (empty). When the listing cannot be written the file is left empty.
   try {
-    host.WriteFile(target, "");
-    host.WriteFile(target, platform::JoinLines(ListingLines(host)));
+    host.CheckWritable(target);
   } catch (const platform::Failure&) {
+    return;
+  }
+  try {
+    host.WriteFile(target, platform::JoinLines(ListingLines(host, target)));
+  } catch (const platform::Failure&) {
+    try {
+      host.WriteFile(target, "");
+    } catch (const platform::Failure&) {
+    }
   }
 }
 

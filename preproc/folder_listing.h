@@ -26,8 +26,10 @@ namespace zorv {
 // usable characters of its extension.
 std::string ShortName(const std::string& long_name, const std::set<std::string>& taken = {});
 
-// The listing lines of the current folder of `host`.
-std::vector<std::string> ListingLines(const platform::Host& host);
+// The listing lines of the current folder of `host`. A non-empty `empty_file` (a file
+// name, as a redirection's target) is listed with size 0, and listed even when it does
+// not exist yet, at its place among the others.
+std::vector<std::string> ListingLines(const platform::Host& host, const std::string& empty_file = "");
 
 // What a listing line tells: the entry's short name ("SQUADZ.QZD") and whether it is a
 // folder. Nothing for a line that is no entry line.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/failure.h"
+#include "platform/host_wrapper.h"
 #include "platform/textlines.h"
 #include "preproc/squadron_exchange.h"
 
@@ -67,6 +68,62 @@ TEST(FolderListing, DirRedirectedWritesOneLinePerEntry) {
       EXPECT_EQ(line, "SQUADR~1 QZD             5 squadrons.qzd");
     }
   }
+}
+
+// A host that counts the files written through it.
+class WriteCounter : public platform::HostWrapper {
+ public:
+  using HostWrapper::HostWrapper;
+  void WriteFile(const std::string& name, const std::string& bytes) override {
+    ++writes;
+    HostWrapper::WriteFile(name, bytes);
+  }
+  int writes = 0;
+};
+
+TEST(FolderListing, TheTargetIsWrittenOnceAndListsItselfEmpty) {
+  // Each folder as it stands before "dir > director", in a folder of its own or at the
+  // root; the listing must be what it is once the redirection has made the file empty.
+  const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> cases = {
+      {"/camp", {}},
+      {"/camp", {{"director", "an older listing\r\n"}, {"squadz.qzd", "x"}}},
+      {"/camp", {{"DIRECTOR", "in capitals\r\n"}, {"dir", "1"}, {"directory.txt", "22"}, {"Dirt", ""}}},
+      {"/camp", {{"a long name.qzd", "abc"}, {"director.bak", "abcd"}, {"DIRECT~1", ""}, {"zz", ""}}},
+      {"/", {{"b", "1"}, {"e", "12"}}},
+  };
+  for (const auto& [folder, files] : cases) {
+    auto setup = [&, &folder = folder, &files = files] {
+      auto host = platform::NewMemoryHost();
+      host->CreateFolder(folder);
+      host->SetCurrentFolder(folder);
+      for (const auto& [name, bytes] : files) host->WriteFile(name, bytes);
+      host->CreateFolder("Historic Missions");
+      return host;
+    };
+    auto twin = setup();
+    twin->WriteFile("director", "");
+    const std::string expected = platform::JoinLines(ListingLines(*twin));
+
+    auto host = setup();
+    WriteCounter counter(*host);
+    RunCommandLine(counter, "dir > director");
+    EXPECT_EQ(counter.writes, 1) << folder << " " << files.size();
+    EXPECT_EQ(host->ReadFile("director"), expected) << folder << " " << files.size();
+    EXPECT_EQ(host->FindFiles("*"), twin->FindFiles("*"));
+  }
+}
+
+TEST(FolderListing, NoListingWhenTheTargetCannotBeWritten) {
+  auto host = platform::NewMemoryHost();
+  host->CreateFolder("/camp/director");
+  host->SetCurrentFolder("/camp");
+  WriteCounter counter(*host);
+  RunCommandLine(counter, "dir > director");
+  EXPECT_EQ(counter.writes, 0);
+  EXPECT_TRUE(host->FolderExists("director"));
+  RunCommandLine(counter, "dir > missing\\director");
+  EXPECT_EQ(counter.writes, 0);
+  EXPECT_FALSE(host->FolderExists("missing"));
 }
 
 TEST(FolderListing, OnlyTheDirListingIsKnown) {
