@@ -29,7 +29,9 @@
 #include <vector>
 
 #include "formkit/qt/qt_window.h"
+#include "generator/simulator/nations.h"
 #include "generator/window/main_form.h"
+#include "generator/window/window_program.h"
 #include "platform/host.h"
 #include "platform/textlines.h"
 #include "postproc/korvane.h"
@@ -46,8 +48,8 @@ using qzd::Release;
 
 // QZD's window, started in the simulator folder and activated so that its start-up runs.
 struct QzdSession {
-  QzdSession(platform::Host& host, Release release, std::uint32_t seed) : app(host, "QZD"), form(app), window(form) {
-    form.core.release = release;
+  QzdSession(platform::Host& host, qzd::Program program, std::uint32_t seed)
+      : app(host, program.name), form(app, program.release), window(form) {
     form.seed_random = [seed](qzd::Random& r) { r.set_seed(seed); };
     window.widget().show();
     window.widget().activateWindow();
@@ -128,6 +130,12 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
     ini.at(1) = tmp.At("sim") + "\\PilotLog\\Briggs.LOG";
     platform::WriteLines(*host, tmp.At("sim/qzd.ini"), ini);
     country_cfg = tmp.Read("sim/country.cfg");
+    // VMF-121 comes back from heavy losses with one aircraft, so that a squadron with
+    // fewer aircraft than a full flight flies (the releases size its flight apart).
+    std::string squadrons = Campaign("squadrons.qzd");
+    const std::size_t planes = squadrons.find("planes=", squadrons.find("name=VMF-121"));
+    squadrons.replace(planes, 8, "planes=1");
+    tmp.Write("sim/qzd_campaign/Guadalcanal/squadrons.qzd", squadrons);
   }
 
   Release release() const { return GetParam(); }
@@ -272,18 +280,26 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
     }
   }
 
-  // A replacement pilot's name: release 6.31 draws it from the country file's pools (the
-  // last two first names and the last three surnames are never drawn).
+  // A replacement pilot's name: "first name" + " " + "surname". Release 6.31 draws them
+  // from the country file's pools (never the last two first names nor the last three
+  // surnames); 6.1 from places 0 to 29 of its built-in pools.
   void CheckNewName(const std::string& name, int country) {
-    if (release() != Release::k631) return;
-    const std::vector<std::string> first = NamePool(country_cfg, country, "first_names=");
-    const std::vector<std::string> last = NamePool(country_cfg, country, "last_names=");
+    std::vector<std::string> first, last;
+    if (release() == Release::k631) {
+      first = NamePool(country_cfg, country, "first_names=");
+      last = NamePool(country_cfg, country, "last_names=");
+      first.resize(first.size() - 2);
+      last.resize(last.size() - 3);
+    } else {
+      qzd::Qzd pools(*host, Release::k61);
+      qzd::NameGenerator(pools);
+      first.assign(pools.nations[country].first_names.begin(), pools.nations[country].first_names.begin() + 30);
+      last.assign(pools.nations[country].last_names.begin(), pools.nations[country].last_names.begin() + 30);
+    }
     const std::size_t blank = name.find(' ');
     ASSERT_NE(blank, std::string::npos) << name;
-    const auto f = std::find(first.begin(), first.end(), name.substr(0, blank));
-    const auto s = std::find(last.begin(), last.end(), name.substr(blank + 1));
-    EXPECT_TRUE(f != first.end() && f - first.begin() < static_cast<long>(first.size()) - 2) << name;
-    EXPECT_TRUE(s != last.end() && s - last.begin() < static_cast<long>(last.size()) - 3) << name;
+    EXPECT_NE(std::find(first.begin(), first.end(), name.substr(0, blank)), first.end()) << name;
+    EXPECT_NE(std::find(last.begin(), last.end(), name.substr(blank + 1)), last.end()) << name;
   }
 
   // Aircraft of a squadron after a generation: 6.31 adds the replacement before it caps
@@ -447,7 +463,7 @@ TEST_P(MultiDayCycle, FourDaysOnACopyOfTheSample) {
     if (day % 2 == 1) {
       qzd.reset();
       host->SetCurrentFolder(tmp.At("sim"));
-      qzd = std::make_unique<QzdSession>(*host, release(), 1942 + day);
+      qzd = std::make_unique<QzdSession>(*host, release() == Release::k61 ? qzd::kQzd61 : qzd::kQzd, 1942 + day);
       bonus = 0;
     }
     const cycle::Campaign clock = ReadCampaign(Campaign("campaign.qzd"));
@@ -493,7 +509,7 @@ TEST_P(MultiDayCycle, FourDaysOnACopyOfTheSample) {
   EXPECT_GT(weak_flights, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Releases, MultiDayCycle, ::testing::Values(Release::k631),
+INSTANTIATE_TEST_SUITE_P(Releases, MultiDayCycle, ::testing::Values(Release::k631, Release::k61),
                          [](const auto& info) { return std::string(info.param == Release::k61 ? "R61" : "R631"); });
 
 }  // namespace
