@@ -15,12 +15,15 @@
 
 #include "formkit/qt/qt_window.h"
 #include "generator/window/main_form.h"
-#include "platform/textlines.h"
+#include "testsupport/sample_start_folder.h"
 #include "testsupport/temp_folder.h"
 
 struct SampleWindow {
   SampleWindow(std::uint32_t seed, bool with_pilot)
-      : host(Prepare(temp, with_pilot)), app(*host, "qzd"), form(app), window(form) {
+      : host(testsupport::SampleStartFolder(temp, with_pilot ? "Briggs.log" : "")),
+        app(*host, "qzd"),
+        form(app),
+        window(form) {
     form.seed_random = [seed](qzd::Random& r) { r.set_seed(seed); };
     main().show();
     main().activateWindow();
@@ -37,16 +40,4 @@ struct SampleWindow {
   formkit::Application app;
   qzd::MainForm form;
   formkit_qt::Window window;
-
- private:
-  static std::unique_ptr<platform::Host> Prepare(const testsupport::TempFolder& temp, bool with_pilot) {
-    temp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
-    std::unique_ptr<platform::Host> host = platform::NewDiskHost();
-    std::vector<std::string> ini = platform::ReadLines(*host, temp.At("sim/qzd.ini"));
-    ini.at(0) = temp.At("sim/qzd_campaign/Guadalcanal");
-    if (with_pilot) ini.at(1) = temp.At("sim") + "\\PilotLog\\Briggs.log";
-    platform::WriteLines(*host, temp.At("sim/qzd.ini"), ini);
-    host->SetCurrentFolder(temp.At("sim"));
-    return host;
-  }
 };

@@ -55,6 +55,39 @@ TEST(FixedNationListTest, CountryOfANameMapsOnlyTheNineNames) {
   for (const auto& c : cases) EXPECT_EQ(FixedNationList::CountryOf(c.name), c.country) << c.name;
 }
 
+// The squadron editor's save: a nation name back to a country number.
+TEST(NationTableTest, CountryNamedByTheReleasesNames) {
+  Release release = Release::k631;
+  NationTable table(release);
+  table.Find(3)->name = "United States";
+  table.Find(12)->name = "Poland";
+  for (int c = 0; c < kNationCount; ++c)
+    if (c != 3 && c != 12 && c != 20) table.Find(c)->name = "Unknown";
+  const struct {
+    Release release;
+    const char* name;
+    int country;  // the record's number before the save
+    int saved;
+  } cases[] = {
+      {Release::k631, "United States", 9, 3},
+      {Release::k631, "Poland", 9, 12},
+      {Release::k631, "Russia", 9, 9},    // not in the table: unchanged
+      {Release::k631, "", 9, 20},         // the last entry without a name
+      {Release::k631, "Unknown", 9, 24},  // the last of equal names
+      {Release::k61, "United States", 9, 3},
+      {Release::k61, "Poland", 9, 13},
+      {Release::k61, "Russia", 9, 5},
+      {Release::k61, "Romania", 0, 16},
+      {Release::k61, "None", 9, 9},
+      {Release::k61, "", 9, 9},
+      {Release::k61, "Unknown", 9, 9},
+  };
+  for (const auto& c : cases) {
+    release = c.release;
+    EXPECT_EQ(table.CountryNamed(c.name, c.country), c.saved) << c.name << " " << static_cast<int>(c.release);
+  }
+}
+
 TEST(NationTableTest, ForwardsToTheListOfTheRelease) {
   Release release = Release::k631;
   NationTable table(release);

@@ -14,6 +14,7 @@
 #include "platform/host.h"
 #include "platform/textlines.h"
 #include "testsupport/crlf.h"
+#include "testsupport/sample_start_folder.h"
 #include "testsupport/temp_folder.h"
 
 namespace qzd {
@@ -102,13 +103,7 @@ TEST(RepairCampaignText, ReplacesTheFirstWholeField) {
 // The main form on a copy of the sample with a missing name in one campaign file.
 class PickerWindow : public ::testing::Test {
  protected:
-  PickerWindow() : host(platform::NewDiskHost()), app(*host, "QZD.exe") {
-    tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
-    std::vector<std::string> ini = platform::ReadLines(*host, tmp.At("sim/qzd.ini"));
-    ini.at(0) = tmp.At("sim/qzd_campaign/Guadalcanal");
-    ini.at(1) = tmp.At("sim") + "\\PilotLog\\Briggs.log";
-    platform::WriteLines(*host, tmp.At("sim/qzd.ini"), ini);
-    host->SetCurrentFolder(tmp.At("sim"));
+  PickerWindow() : host(testsupport::SampleStartFolder(tmp, "Briggs.log")), app(*host, "QZD.exe") {
     form = std::make_unique<MainForm>(app);
     form->seed_random = [](Random& r) { r.set_seed(7); };
     form->Activate();

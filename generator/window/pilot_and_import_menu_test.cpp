@@ -8,6 +8,7 @@
 #include "generator/window/main_form.h"
 #include "platform/host.h"
 #include "platform/textlines.h"
+#include "testsupport/sample_start_folder.h"
 #include "testsupport/temp_folder.h"
 
 namespace qzd {
@@ -15,14 +16,9 @@ namespace {
 
 class PilotAndImportMenuTest : public ::testing::Test {
  protected:
-  PilotAndImportMenuTest() : host(platform::NewDiskHost()), app(*host, "qzd") {
-    tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
-    // The campaign folder as the folder list stores it: a full path, which stays valid
-    // when a dialog changes the current folder.
-    std::vector<std::string> ini = platform::ReadLines(*host, tmp.At("sim/qzd.ini"));
-    ini.at(0) = tmp.At("sim/qzd_campaign/Guadalcanal");
-    platform::WriteLines(*host, tmp.At("sim/qzd.ini"), ini);
-    host->SetCurrentFolder(tmp.At("sim"));
+  // The campaign folder as the folder list stores it: a full path, which stays valid
+  // when a dialog changes the current folder.
+  PilotAndImportMenuTest() : host(testsupport::SampleStartFolder(tmp)), app(*host, "qzd") {
     form = std::make_unique<MainForm>(app);
     form->seed_random = [](Random& r) { r.set_seed(1942); };
     form->Activate();

@@ -13,6 +13,7 @@
 #include "generator/window/main_form.h"
 #include "platform/host.h"
 #include "platform/textlines.h"
+#include "testsupport/sample_start_folder.h"
 #include "testsupport/temp_folder.h"
 
 namespace qzd {
@@ -26,14 +27,7 @@ constexpr const char* kSquadrons = "sim/qzd_campaign/Guadalcanal/squadrons.qzd";
 
 class ReleaseWindowTest : public ::testing::Test {
  protected:
-  ReleaseWindowTest() : host(platform::NewDiskHost()), app(*host, "QZD.exe") {
-    tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
-    std::vector<std::string> ini = platform::ReadLines(*host, tmp.At("sim/qzd.ini"));
-    ini.at(0) = tmp.At("sim/qzd_campaign/Guadalcanal");
-    ini.at(1) = tmp.At("sim") + "\\PilotLog\\Briggs.LOG";
-    platform::WriteLines(*host, tmp.At("sim/qzd.ini"), ini);
-    host->SetCurrentFolder(tmp.At("sim"));
-  }
+  ReleaseWindowTest() : host(testsupport::SampleStartFolder(tmp, "Briggs.LOG")), app(*host, "QZD.exe") {}
 
   MainForm& Start(Release release) {
     form.reset();

@@ -12,6 +12,7 @@
 #include "generator/window/main_form.h"
 #include "platform/host.h"
 #include "platform/textlines.h"
+#include "testsupport/sample_start_folder.h"
 #include "testsupport/temp_folder.h"
 
 namespace qzd {
@@ -31,12 +32,7 @@ void Choose(formkit::ComboBox& box, const std::string& item) { box.UserChoose(In
 
 class SquadronEditorTest : public ::testing::Test {
  protected:
-  SquadronEditorTest() : host(platform::NewDiskHost()), app(*host, "QZD.exe") {
-    tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
-    std::vector<std::string> ini = platform::ReadLines(*host, tmp.At("sim/qzd.ini"));
-    ini.at(0) = tmp.At("sim/qzd_campaign/Guadalcanal");
-    ini.at(1) = tmp.At("sim") + "\\PilotLog\\Briggs.LOG";
-    platform::WriteLines(*host, tmp.At("sim/qzd.ini"), ini);
+  SquadronEditorTest() : host(testsupport::SampleStartFolder(tmp, "Briggs.LOG")), app(*host, "QZD.exe") {
     ships = tmp.Read(kShips);
     tmp.Write(kShips, ships +
                           "[squadron.2]\r\nname=Task Force 16\r\nstartdt=01/10/1942\r\nallegiance=3\r\nskill=2\r\n"
