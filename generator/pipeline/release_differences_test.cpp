@@ -102,9 +102,20 @@ TEST(ReleaseDifferences, WholeGenerations) {
                      "Saburo Sakai was shot down.\r\nToshio Ota was shot down.\r\nKenji Okabe was shot down.\r\n");
        },
        [](SimCopy& r, const std::string& outcome) {
-         return outcome + ", " + LineAfter(r.Campaign("squadrons.qzd"), "name=Tainan Kokutai", "planes=");
+         // The three new pilots are named from Japan's pools (places 0 to 29 hold all draws).
+         const Row* row = r.RowNamed("Tainan Kokutai");
+         const Nation& japan = r.q.nations[4];
+         int pooled = 0;
+         for (int slot : {0, 2, 7})
+           for (int f = 0; f < 30; ++f)
+             for (int l = 0; l < 30; ++l)
+               if (row != nullptr && !japan.first_names[f].empty() && !japan.last_names[l].empty() &&
+                   row->slots[slot].name == japan.first_names[f] + " " + japan.last_names[l])
+                 ++pooled;
+         return outcome + ", " + LineAfter(r.Campaign("squadrons.qzd"), "name=Tainan Kokutai", "planes=") + ", " +
+                IntToStr(pooled) + " named from the pools";
        },
-       "generated, planes=5", "generated, planes=6"},
+       "generated, planes=5, 3 named from the pools", "generated, planes=6, 3 named from the pools"},
       {"a task force of eight that lost two ships",
        [](SimCopy& r) {
          std::string ships = r.Campaign("ships.qzd");
