@@ -87,6 +87,13 @@ const char kInstallations[] =
     "[unit.0]\r\n1\r\nposition_lat=S8* 30.00'\r\nposition_lon=E157* 0.00'\r\nposition_alt=0.00\r\n"
     "position_pbh=0.00,0.00,0.00\r\n\r\n";
 
+// Writes the one-record infrastructures.qzd with the first `from` in it replaced by `to`.
+void SetInstallations(const SimCopy& r, const std::string& from = "", const std::string& to = "") {
+  std::string file = kInstallations;
+  if (!from.empty()) file.replace(file.find(from), from.size(), to);
+  r.SetCampaign("infrastructures.qzd", file);
+}
+
 TEST(ReleaseDifferences, WholeGenerations) {
   struct Case {
     const char* what;
@@ -176,19 +183,14 @@ TEST(ReleaseDifferences, WholeGenerations) {
        },
        "The nation in the QZD Taskforces file is not in the Country.cfg file., alliance 0", "generated, alliance 1"},
       {"a Russian installation on the enemy's side of the front",
-       [](SimCopy& r) {
-         std::string file = kInstallations;
-         file.replace(file.find("allegiance=4"), 12, "allegiance=5");
-         r.SetCampaign("infrastructures.qzd", file);
-       },
+       [](SimCopy& r) { SetInstallations(r, "allegiance=4", "allegiance=5"); },
        [](SimCopy& r, const std::string& outcome) {
          const bool placed =
              r.tmp.Read("sim/campaigns/Mission.mis").find("position_lat=S8* 30.00'") != std::string::npos;
          return outcome + (placed ? ", placed" : ", not placed");
        },
        "generated, placed", "generated, not placed"},
-      {"the installations rewritten through the backup",
-       [](SimCopy& r) { r.SetCampaign("infrastructures.qzd", kInstallations); },
+      {"the installations rewritten through the backup", [](SimCopy& r) { SetInstallations(r); },
        [](SimCopy& r, const std::string& outcome) {
          const std::string file = r.Campaign("infrastructures.qzd");
          const std::string kept = file.substr(0, 50) == std::string(kInstallations).substr(0, 50) ? "kept" : "lost";
@@ -198,7 +200,7 @@ TEST(ReleaseDifferences, WholeGenerations) {
        "generated, records kept, backups 00", "generated, records kept, backups 00"},
       {"a leftover backup in the current folder",
        [](SimCopy& r) {
-         r.SetCampaign("infrastructures.qzd", kInstallations);
+         SetInstallations(r);
          r.tmp.Write("sim/infrastructures.bak", "leftover");
        },
        [](SimCopy& r, const std::string& outcome) {
@@ -209,7 +211,7 @@ TEST(ReleaseDifferences, WholeGenerations) {
        "generated, file as it was, leftover", std::string(kBackupMessage) + ", file as it was, leftover"},
       {"a leftover backup in the campaign folder",
        [](SimCopy& r) {
-         r.SetCampaign("infrastructures.qzd", kInstallations);
+         SetInstallations(r);
          r.SetCampaign("infrastructures.bak", "leftover");
          r.host->SetCurrentFolder(r.tmp.At("sim/qzd_campaign/Test"));
        },
@@ -217,12 +219,7 @@ TEST(ReleaseDifferences, WholeGenerations) {
          return outcome + ", backup " + IntToStr(r.tmp.Exists(std::string(kCampaign) + "infrastructures.bak"));
        },
        "generated, backup 0", "generated, backup 0"},
-      {"a rewrite that fails",
-       [](SimCopy& r) {
-         std::string file = kInstallations;
-         file.replace(file.find("\r\n1\r\n"), 5, "\r\nx\r\n");
-         r.SetCampaign("infrastructures.qzd", file);
-       },
+      {"a rewrite that fails", [](SimCopy& r) { SetInstallations(r, "\r\n1\r\n", "\r\nx\r\n"); },
        [](SimCopy& r, const std::string& outcome) {
          const bool untouched = r.Campaign("infrastructures.qzd").find("allegiance=4\r\nx\r\n") != std::string::npos;
          return outcome + (untouched ? ", file untouched" : ", file lost") + ", backup " +
