@@ -17,6 +17,7 @@
 #include "platform/textlines.h"
 #include "postproc/korvane.h"
 #include "preproc/zorv_program.h"
+#include "testsupport/answering_window.h"
 #include "testsupport/temp_folder.h"
 #include "textfile/runtime.h"
 #include "textfile/scripted_window.h"
@@ -45,34 +46,6 @@ std::vector<std::pair<std::size_t, std::string>> TimeLines(const std::string& mi
     if (lines[i].rfind("time=", 0) == 0) found.emplace_back(i, lines[i]);
   return found;
 }
-
-// A scripted window that answers KORVANE's first payload question with "7"; every other
-// key is Enter.
-class PayloadAnswer : public textfile::ScriptedWindow {
- public:
-  PayloadAnswer() : ScriptedWindow(std::string(40, '\r')) {}
-  int NextKey() override {
-    if (!typed_ && Asking()) {
-      typed_ = true;
-      pending_ = "7\r";
-    }
-    if (!pending_.empty()) {
-      const char key = pending_.front();
-      pending_.erase(0, 1);
-      return key;
-    }
-    return ScriptedWindow::NextKey();
-  }
-
- private:
-  bool Asking() const {
-    for (const std::string& row : LastScreen())
-      if (row.find("desired payload (hit ENTER for no change)") != std::string::npos) return true;
-    return false;
-  }
-  bool typed_ = false;
-  std::string pending_;
-};
 
 bool ShowsText(const std::vector<std::vector<std::string>>& screens, const std::string& text) {
   for (const auto& screen : screens)
@@ -127,7 +100,7 @@ class SuiteCycle : public ::testing::Test {
   std::vector<std::vector<std::string>> RunKorvane() {
     SCOPED_TRACE("KORVANE");
     host->SetCurrentFolder(tmp.At("sim/campaigns"));
-    PayloadAnswer window;
+    testsupport::AnsweringWindow window({{"desired payload (hit ENTER for no change)", "7"}}, 40);
     textfile::Runtime rt(*host, window);
     korvane::Korvane program(rt);
     EXPECT_EQ(textfile::RunProgram(rt, [&](textfile::Runtime&) { program.Run(); }), textfile::Outcome::kEndPrompt);

@@ -3,15 +3,16 @@
 // mission in its real Qt window (offscreen; the Generate Mission button pressed through
 // Qt), KORVANE rewrites the mission in the campaigns folder, and then the flight is
 // simulated: the test writes the debrief text and the event log as the simulator does,
-// naming units of the written mission as lost (an AI flight's pilots, ships of a task
-// force, an installation), and raises the counts of the pilot log. The player keeps one
-// squadron file (the sample's alternate file is taken away) and leaves QZD open for two
-// days at a time, so the front moves by the bonus of the last flight read.
+// naming units of the written mission as lost (an AI flight's pilots, ships, an
+// installation), and raises the counts of the pilot log. With two squadron files QZD
+// then generates once more without flying. QZD is left open for two days at a time, so
+// the front also moves by the bonus of the last flight it read.
 //
 // After each program the campaign files and the mission are checked against the rules
-// the programs promise, computed from the files before and after the step: losses
-// applied, rosters refilled, ships sunk and sunk task forces pruned, the clock and the
-// front advanced, the pilot log's wingmen raised, KORVANE's time line in the mission.
+// the programs promise, computed from the files before and after the step: squadron
+// files exchanged and capped, losses applied, rosters refilled, ships sunk, sunk task
+// forces pruned and routes advanced, the clock and the front advanced, the pilot log's
+// wingmen raised, the flights sized, KORVANE's time line and patrol count.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,9 +21,11 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -37,6 +40,7 @@
 #include "postproc/korvane.h"
 #include "preproc/zorv_program.h"
 #include "tests/multiday/campaign_reading.h"
+#include "testsupport/answering_window.h"
 #include "testsupport/temp_folder.h"
 #include "textfile/runtime.h"
 #include "textfile/scripted_window.h"
@@ -124,7 +128,6 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
  protected:
   MultiDayCycle() : host(platform::NewDiskHost()) {
     tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
-    std::filesystem::remove(campaign + "/squadz.qzd");
     std::vector<std::string> ini = platform::ReadLines(*host, tmp.At("sim/qzd.ini"));
     ini.at(0) = campaign;
     ini.at(1) = tmp.At("sim") + "\\PilotLog\\Briggs.LOG";
@@ -151,18 +154,34 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
 
   void RunKorvane() {
     host->SetCurrentFolder(tmp.At("sim/campaigns"));
-    textfile::ScriptedWindow window("\r2\r" + std::string(60, '\r'));
+    testsupport::AnsweringWindow window({{"Please enter your recommended minimum number of CAP's you want", "2"}}, 60);
     textfile::Runtime rt(*host, window);
     korvane::Korvane program(rt);
     EXPECT_EQ(textfile::RunProgram(rt, [&](textfile::Runtime&) { program.Run(); }), textfile::Outcome::kEndPrompt);
     for (const std::string& box : window.Boxes()) ADD_FAILURE() << box;
   }
 
-  // ZORV removes the task forces whose eight ships are all lost, with their sections
-  // of taskforces.qzd, and numbers the rest from 0; the squadron file, all of whose
-  // counts are 8 or less, keeps its lines.
-  void CheckZorv(const std::string& ships, const std::string& taskforces, const std::string& squadrons) {
+  // ZORV: with two squadron files it exchanges them, taking the option marks from the
+  // file that becomes the alternate one; it caps the aircraft of squadrons at airfields
+  // of runways.qzd at 8, or by their side's intact installations when mark 3 is on;
+  // removes the task forces whose eight ships are all lost, with their sections of
+  // taskforces.qzd, and numbers the rest from 0; and with mark 4 on moves every task
+  // force (at sea, or also in port with mark 5) to the furthest route position of its
+  // nation digit.
+  void CheckZorv(const std::string& ships, const std::string& taskforces, const std::string& squadrons,
+                 const std::string& squadz) {
     SCOPED_TRACE("ZORV");
+    const bool two_files = !squadz.empty();
+    std::string marks;
+    if (two_files) {
+      marks = "-----";
+      for (const std::string& line : LinesOf(squadrons))
+        if (StartsWith(line, "name=>")) marks = line.substr(5, 5);
+      EXPECT_EQ(LinesOf(Campaign("squadz.qzd")), LinesOf(squadrons));
+    }
+    if (marks.size() >= 3 && marks[2] == '+') ++capped_by_installations;
+    EXPECT_EQ(LinesOf(Campaign("squadrons.qzd")), CappedSquadrons(two_files ? squadz : squadrons, marks));
+
     const std::vector<TaskForce> before = ReadShips(ships);
     const std::vector<Lines> sections = ReadTaskforceSections(taskforces);
     Lines kept_ships, kept_sections;
@@ -183,9 +202,62 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
       kept_sections.insert(kept_sections.end(), section.begin(), section.end());
       ++number;
     }
-    EXPECT_EQ(LinesOf(Campaign("ships.qzd")), kept_ships);
+    const Lines advanced = AdvancedShips(kept_ships, marks);
+    if (advanced != kept_ships) ++routes_advanced;
+    EXPECT_EQ(LinesOf(Campaign("ships.qzd")), advanced);
     EXPECT_EQ(LinesOf(Campaign("taskforces.qzd")), kept_sections);
-    EXPECT_EQ(LinesOf(Campaign("squadrons.qzd")), LinesOf(squadrons));
+  }
+
+  // The squadron file as ZORV's caps leave it.
+  Lines CappedSquadrons(const std::string& squadrons, const std::string& marks) const {
+    // Each side's share of intact installations (1 without installations).
+    std::map<int, int> units, intact;
+    int side = 0;
+    bool inside = false;
+    for (const std::string& line : LinesOf(Campaign("infrastructures.qzd"))) {
+      if (StartsWith(line, "allegiance=")) side = std::stoi(line.substr(11));
+      if (StartsWith(line, "[unit.")) {
+        inside = true;
+        ++units[side];
+      }
+      if (line.size() == 1 && inside) intact[side] += line[0] - '0';
+      if (StartsWith(line, "position_pbh")) inside = false;
+    }
+    std::set<std::string> airfields;
+    for (const std::string& line : LinesOf(Campaign("runways.qzd")))
+      if (StartsWith(line, "name=")) airfields.insert(line.substr(5));
+    Lines lines = LinesOf(squadrons);
+    bool at_airfield = false;
+    for (std::string& line : lines) {
+      if (StartsWith(line, "allegiance=")) side = std::stoi(line.substr(11));
+      if (StartsWith(line, "base=")) at_airfield = airfields.count(line.substr(5)) > 0;
+      if (!at_airfield || !StartsWith(line, "planes=")) continue;
+      int cap = 8;
+      if (marks.size() >= 3 && marks[2] == '+') {
+        const float ratio = units[side] == 0 ? 1.0f : static_cast<float>(intact[side]) / units[side];
+        cap = std::max(static_cast<int>(std::floor(ratio * 8 + 0.5f)) - 1, 0);
+      }
+      const int planes = std::isdigit(static_cast<unsigned char>(line.back())) ? line.back() - '0' : 0;
+      line = "planes=" + std::to_string(std::min(planes, cap));
+    }
+    return lines;
+  }
+
+  // ships.qzd as ZORV's route advance leaves it.
+  static Lines AdvancedShips(Lines lines, const std::string& marks) {
+    if (marks.size() < 4 || marks[3] != '+') return lines;
+    std::map<int, int> furthest;
+    int digit = 0;
+    for (const std::string& line : lines) {
+      if (StartsWith(line, "allegiance=")) digit = line.back() - '0';
+      if (StartsWith(line, "waypoint=")) furthest[digit] = std::max(furthest[digit], std::stoi(line.substr(9)));
+    }
+    for (std::string& line : lines) {
+      if (StartsWith(line, "allegiance=")) digit = line.back() - '0';
+      if (StartsWith(line, "waypoint=") && !(StartsWith(line, "waypoint=0") && marks.back() != '+'))
+        line = "waypoint=" + std::to_string(furthest[digit]);
+    }
+    return lines;
   }
 
   // The clock moved by two campaign steps; the front by two moves of 25,000 millionths
@@ -388,11 +460,10 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
   }
 
   // The flight: the simulator reports the pilots of one AI flight shot down (the flight
-  // of the squadron with the fewest aircraft, so that losses bite), ships of the first
-  // task force of the mission sunk (two on the first day, all that sail on later days),
-  // its first installation destroyed, and the player's objective achieved on odd days
-  // only (the last line decides); the event log holds one enemy and `friendly` friendly
-  // aircraft lost; the first wingman of the pilot log flies and scores.
+  // of the squadron with the fewest aircraft, so that losses bite), from the second
+  // day on every ship of the mission sunk, its first installation destroyed, and the player's objective achieved on odd
+  // days only (the last line decides); the event log holds one enemy and `friendly` friendly aircraft lost; the first
+  // wingman of the pilot log flies and scores.
   void Fly(int day, int friendly) {
     SCOPED_TRACE("flight");
     const std::vector<std::string> texts = DebriefTexts(tmp.Read("sim/campaigns/Mission.dyn"));
@@ -408,9 +479,8 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
     Lines debrief = {"Mission Debriefing"};
     for (const std::string& name : victims)
       if (std::count(texts.begin(), texts.end(), name + " was shot down.")) debrief.push_back(name + " was shot down.");
-    int ships = 0;
     for (const std::string& t : texts)
-      if (Contains(t, " was sunk.") && (day > 1 || ships++ < 2)) debrief.push_back(t);
+      if (Contains(t, " was sunk.") && day > 1) debrief.push_back(t);
     for (const std::string& t : texts)
       if (Contains(t, " was destroyed.")) {
         debrief.push_back(t);
@@ -437,67 +507,85 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
     tmp.Write("sim/PilotLog/Briggs.LOG", platform::JoinLines(log));
   }
 
+  void GenerateAndCheck(QzdSession& qzd);
+  void Cycle(int days);
+
   testsupport::TempFolder tmp;
   std::unique_ptr<platform::Host> host;
+  std::int64_t bonus = 0;  // the bonus the next generation's front moves add
   const std::string campaign = tmp.At("sim/qzd_campaign/Guadalcanal");
   std::string country_cfg;
   // What the cycle showed, so that the test proves it saw each effect.
-  int flights = 0, weak_flights = 0, pruned = 0, front_moves = 0, replaced = 0, sunk = 0, raised = 0;
+  int capped_by_installations = 0, routes_advanced = 0, flights = 0, weak_flights = 0, pruned = 0, front_moves = 0,
+      replaced = 0, sunk = 0, raised = 0;
 };
 
-TEST_P(MultiDayCycle, FourDaysOnACopyOfTheSample) {
-  constexpr int kDays = 4;
-  std::unique_ptr<QzdSession> qzd;
-  std::int64_t bonus = 0;  // the bonus the next generation's front moves add
-  std::string time = tmp.Read("sim/campaigns/TIME");
-  for (int day = 1; day <= kDays; ++day) {
-    SCOPED_TRACE("day " + std::to_string(day));
-    // ZORV
-    const std::string ships_before_zorv = Campaign("ships.qzd");
-    const std::string taskforces_before_zorv = Campaign("taskforces.qzd");
-    const std::string squadrons_before_zorv = Campaign("squadrons.qzd");
-    RunZorv();
-    CheckZorv(ships_before_zorv, taskforces_before_zorv, squadrons_before_zorv);
+// One generation in the open window, checked against the files before it.
+void MultiDayCycle::GenerateAndCheck(QzdSession& qzd) {
+  SCOPED_TRACE("QZD");
+  const cycle::Campaign clock = ReadCampaign(Campaign("campaign.qzd"));
+  const std::string squadrons = Campaign("squadrons.qzd");
+  const std::string ships = Campaign("ships.qzd");
+  const std::string installations = Campaign("infrastructures.qzd");
+  const Lines pilot_log = LinesOf(tmp.Read("sim/PilotLog/Briggs.LOG"));
+  const Lines debrief = LinesOf(tmp.Read("sim/missions/debrief.txt"));
+  const Lines events = LinesOf(tmp.Read("sim/events.log"));
+  const std::string caption = qzd.Generate();
+  const std::string mission = tmp.Read("sim/campaigns/Mission.mis");
+  const std::string script = tmp.Read("sim/campaigns/Mission.dyn");
+  ASSERT_EQ(caption.rfind("Mission Generated:  ", 0), 0u) << caption;
+  EXPECT_EQ(tmp.Read("sim/missions/Mission.mis"), mission);
+  EXPECT_EQ(tmp.Read("sim/missions/Mission.dyn"), script);
+  CheckClockAndFront(clock, bonus, mission);
+  CheckSquadrons(squadrons, debrief, events);
+  CheckShips(ships, debrief);
+  CheckFlights(mission);
+  CheckPilotLog(pilot_log);
+  CheckInstallations(installations, debrief, script);
+  // The front moves of the next generation of this run add the bonus of this debrief.
+  if (!debrief.empty()) bonus = Contains(debrief.back(), "Objectives achieved.") ? 50000 : 0;
+}
 
-    // QZD: started on the first and the third day, left open in between.
+// The user's cycle for `days` days. QZD is started on odd days and left open for the
+// next. With two squadron files QZD generates once more after the flight, without
+// flying, so that the losses reach the file that is active.
+void MultiDayCycle::Cycle(int days) {
+  const bool two_files = tmp.Exists("sim/qzd_campaign/Guadalcanal/squadz.qzd");
+  std::unique_ptr<QzdSession> qzd;
+  std::string time = tmp.Read("sim/campaigns/TIME");
+  for (int day = 1; day <= days; ++day) {
+    SCOPED_TRACE("day " + std::to_string(day));
+    const std::string ships = Campaign("ships.qzd");
+    const std::string taskforces = Campaign("taskforces.qzd");
+    const std::string squadrons = Campaign("squadrons.qzd");
+    const std::string squadz = two_files ? Campaign("squadz.qzd") : "";
+    RunZorv();
+    CheckZorv(ships, taskforces, squadrons, squadz);
+
     if (day % 2 == 1) {
       qzd.reset();
       host->SetCurrentFolder(tmp.At("sim"));
       qzd = std::make_unique<QzdSession>(*host, release() == Release::k61 ? qzd::kQzd61 : qzd::kQzd, 1942 + day);
       bonus = 0;
     }
-    const cycle::Campaign clock = ReadCampaign(Campaign("campaign.qzd"));
-    const std::string squadrons = Campaign("squadrons.qzd");
-    const std::string ships = Campaign("ships.qzd");
-    const std::string installations = Campaign("infrastructures.qzd");
-    const Lines pilot_log = LinesOf(tmp.Read("sim/PilotLog/Briggs.LOG"));
-    const Lines debrief = LinesOf(tmp.Read("sim/missions/debrief.txt"));
-    const Lines events = LinesOf(tmp.Read("sim/events.log"));
-    const std::string caption = qzd->Generate();
-    const std::string mission = tmp.Read("sim/campaigns/Mission.mis");
-    const std::string script = tmp.Read("sim/campaigns/Mission.dyn");
-    ASSERT_EQ(caption.rfind("Mission Generated:  ", 0), 0u) << caption;
-    EXPECT_EQ(tmp.Read("sim/missions/Mission.mis"), mission);
-    EXPECT_EQ(tmp.Read("sim/missions/Mission.dyn"), script);
-    CheckClockAndFront(clock, bonus, mission);
-    CheckSquadrons(squadrons, debrief, events);
-    CheckShips(ships, debrief);
-    CheckFlights(mission);
-    CheckPilotLog(pilot_log);
-    CheckInstallations(installations, debrief, script);
-    // The front moves of the next generation of this run add the bonus of this debrief.
-    if (!debrief.empty()) bonus = Contains(debrief.back(), "Objectives achieved.") ? 50000 : 0;
+    GenerateAndCheck(*qzd);
 
-    // KORVANE: the mission's time of day alternates between 09:00 and 13:00.
+    // KORVANE: the mission's time of day alternates between 09:00 and 13:00; the patrols
+    // to keep are the count typed, or 1 when the player's name carries the mark of two
+    // squadron files.
+    const std::string generated = tmp.Read("sim/campaigns/Mission.mis");
+    const bool marked = StartsWith(ReadSquadrons(Campaign("squadrons.qzd")).player_name, ">+");
     RunKorvane();
-    const std::string processed = tmp.Read("sim/campaigns/Mission.mis");
     const std::string now = tmp.Read("sim/campaigns/TIME");
     EXPECT_NE(now, time);
     time = now;
-    EXPECT_NE(processed.find("\r\n" + Trimmed(LinesOf(now).at(0)) + "\r\n"), std::string::npos);
-    EXPECT_EQ(tmp.Read("sim/missions/Mission.mis"), mission);
+    EXPECT_NE(tmp.Read("sim/campaigns/Mission.mis").find("\r\n" + Trimmed(LinesOf(now).at(0)) + "\r\n"),
+              std::string::npos);
+    EXPECT_EQ(tmp.Read("sim/campaigns/capcfg"), marked ? " 1 \r\n" : " 2 \r\n");
+    EXPECT_EQ(tmp.Read("sim/missions/Mission.mis"), generated);
 
     Fly(day, day == 2 ? 3 : 1);
+    if (two_files) GenerateAndCheck(*qzd);
   }
   // The cycle showed every effect it checks.
   EXPECT_GT(pruned, 0);
@@ -507,6 +595,27 @@ TEST_P(MultiDayCycle, FourDaysOnACopyOfTheSample) {
   EXPECT_GT(raised, 0);
   EXPECT_GT(flights, 0);
   EXPECT_GT(weak_flights, 0);
+  if (two_files) {
+    EXPECT_GT(capped_by_installations, 0);
+    EXPECT_GT(routes_advanced, 0);
+  }
+}
+
+// The player keeps one squadron file: the sample's alternate file is taken away.
+TEST_P(MultiDayCycle, FourDaysWithOneSquadronFile) {
+  std::filesystem::remove(campaign + "/squadz.qzd");
+  Cycle(4);
+}
+
+// The sample's two squadron files, exchanged by ZORV every day (five days, so that a task
+// force sunk whole is pruned after the routes have been advanced); the marks of the
+// alternate file's player name cap planes by installations and advance the routes of
+// the ships at sea and, with its fifth mark made "+", of those in port.
+TEST_P(MultiDayCycle, FiveDaysWithTwoSquadronFiles) {
+  std::string squadz = Campaign("squadz.qzd");
+  squadz.replace(squadz.find("name=>+++-"), 10, "name=>++++");
+  tmp.Write("sim/qzd_campaign/Guadalcanal/squadz.qzd", squadz);
+  Cycle(5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Releases, MultiDayCycle, ::testing::Values(Release::k631, Release::k61),
