@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 #include <sys/stat.h>
 
 #include "platform/host.h"
+#include "platform/host_wrapper.h"
 #include "platform/textlines.h"
 #include "testsupport/korvane_mission_fixture.h"
 #include "testsupport/temp_folder.h"
@@ -108,6 +110,56 @@ TEST_F(KorvaneRun, BasicMissionByteForByte) {
   EXPECT_EQ(host_->FindFiles("*"), (std::vector<std::string>{"capcfg", "Mission.mis", "TIME"}));
   EXPECT_EQ(host_->ReadFile("TIME"), "time=13:00\r\n");
   EXPECT_EQ(host_->ReadFile("capcfg"), " 1 \r\n");
+}
+
+// Counts, per bare file name, the durable writes, the scratch writes and the reads.
+class FileCounter : public platform::HostWrapper {
+ public:
+  using HostWrapper::HostWrapper;
+  using Counts = std::map<std::string, int>;
+  std::string ReadFile(const std::string& name) const override {
+    ++reads[platform::BaseName(name)];
+    return HostWrapper::ReadFile(name);
+  }
+  void WriteFile(const std::string& name, const std::string& bytes) override {
+    ++durable[platform::BaseName(name)];
+    HostWrapper::WriteFile(name, bytes);
+  }
+  void WriteScratchFile(const std::string& name, const std::string& bytes) override {
+    ++scratch[platform::BaseName(name)];
+    target().WriteScratchFile(name, bytes);
+  }
+  mutable Counts reads;
+  Counts durable, scratch;
+};
+
+TEST_F(KorvaneRun, EachFileWrittenOnceTheCopiesBeforeTheLastAsScratchFiles) {
+  // The basic mission, and one with its flights repeated to fill the flight table: the
+  // counts are the same whatever the mission's size.
+  const std::string basic = Basic();
+  const std::size_t units = basic.find("[unit.");
+  const std::size_t types = basic.find("[unit_type");
+  ASSERT_TRUE(units != std::string::npos && types != std::string::npos && units < types);
+  std::string grown = basic.substr(0, units);
+  for (int i = 0; i < 7; ++i) grown += basic.substr(units, types - units);  // 49 flights
+  grown += basic.substr(types);
+  for (const std::string& mission : {basic, grown}) {
+    SetUp();
+    Mission(mission);
+    host_->WriteFile("TIME", "time=09:00\r\n");
+    FileCounter counter(*host_);
+    window_ = std::make_unique<textfile::ScriptedWindow>("\r1\r" + std::string(200, '\r'));
+    rt_ = std::make_unique<textfile::Runtime>(counter, *window_);
+    Korvane program(*rt_);
+    EXPECT_EQ(textfile::RunProgram(*rt_, [&](textfile::Runtime&) { program.Run(); }), textfile::Outcome::kEndPrompt);
+    EXPECT_TRUE(window_->Boxes().empty()) << window_->Boxes()[0];
+    // Durable: the settings and the finished copy that takes the mission's place.
+    EXPECT_EQ(counter.durable, (FileCounter::Counts{{"capcfg", 1}, {"Missionxx", 1}, {"TIME", 1}}));
+    EXPECT_EQ(counter.scratch, (FileCounter::Counts{{"Missionx", 2}, {"Missionxx", 2}}));
+    EXPECT_EQ(counter.reads,
+              (FileCounter::Counts{{"capcfg", 1}, {"Mission.mis", 4}, {"Missionx", 5}, {"Missionxx", 1}, {"TIME", 1}}));
+    EXPECT_EQ(host_->FindFiles("*"), (std::vector<std::string>{"capcfg", "Mission.mis", "TIME"}));
+  }
 }
 
 TEST_F(KorvaneRun, PlanScreenRows) {
