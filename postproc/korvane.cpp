@@ -484,11 +484,32 @@ void Korvane::CollectStrikeRoutes() {
 }
 
 void Korvane::AssignEscorts() {
+  // Whether flight k is a patrol of the base of row j. The directives and base ids of
+  // the flights inside the table are taken once (the loops below change neither); a
+  // flight outside it is looked up as ever, and fails.
+  struct Patrol {
+    bool patrol = false;
+    Number base = 0;
+  };
+  std::vector<Patrol> patrols(static_cast<std::size_t>(kLastRow) + 1);
+  for (long long k = 1; k <= kLastRow; ++k) {
+    Patrol& p = patrols[static_cast<std::size_t>(k)];
+    p.patrol = units_.Peek(k, 1) == "directive=32";
+    if (p.patrol) p.base = NumberValue(units_.Peek(k, 2));
+  }
+  auto patrol_of = [&](Number k, Number j) {
+    if (k >= 1 && k <= kLastRow && k == std::floor(k)) {
+      const Patrol& p = patrols[static_cast<std::size_t>(k)];
+      return rt_.Pending() == 0 && p.patrol && p.base == base_caps_(j, 1);
+    }
+    return units_(k, 1) == "directive=32" && NumberValue(units_(k, 2)) == base_caps_(j, 1);
+  };
+
   // CAP count per base.
   for (Number j = 1; j <= base_count_; j += 1) {
     for (Number k = 1; k <= flight_count_; k += 1) {
       rt_.At(800);
-      if (units_(k, 1) == "directive=32" && NumberValue(units_(k, 2)) == base_caps_(j, 1)) base_caps_(j, 2) += 1;
+      if (patrol_of(k, j)) base_caps_(j, 2) += 1;
     }
   }
 
@@ -524,7 +545,7 @@ void Korvane::AssignEscorts() {
     for (Number j = 1; j <= base_count_; j += 1) {
       rt_.At(821);
       Number keep = minimum_cap_count_ == 999 ? base_caps_(j, 3) : minimum_cap_count_;
-      if (units_(k, 1) == "directive=32" && NumberValue(units_(k, 2)) == base_caps_(j, 1) && keep < base_caps_(j, 2)) {
+      if (patrol_of(k, j) && keep < base_caps_(j, 2)) {
         units_(k, 0) = "available";
         base_caps_(j, 2) -= 1;
       }

@@ -2,6 +2,7 @@
 // collected for writing, deletion by pattern and renaming, with their failure codes.
 #include "textfile/text_files.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -25,16 +26,25 @@ bool ValidNumber(int number) { return number >= 1 && number <= 255; }
 
 bool IsLineStop(char c) { return c == '\r' || c == '\n' || c == 26; }
 
-// The first CR, LF or byte 26 in [from, end), or end. Eight bytes at a time are passed
-// over while none of them is below 27 (every stop byte is).
+// The first CR, LF or byte 26 in [from, end), or end. Eight bytes are looked at a time:
+// every stop byte is below 27, and the first byte below 27 in a word is told by the
+// lowest flag of the word's test (bytes in memory order on a little-endian machine).
 const char* LineStop(const char* from, const char* end) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
   constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-  while (end - from >= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, from, sizeof word);
-    if (((word - kOnes * 27) & ~word & kHighs) != 0) break;  // a byte below 27 somewhere
-    from += 8;
+  if constexpr (std::endian::native == std::endian::little) {
+    while (end - from >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, from, sizeof word);
+      const std::uint64_t low_bytes = (word - kOnes * 27) & ~word & kHighs;
+      if (low_bytes == 0) {
+        from += 8;
+        continue;
+      }
+      const char* low = from + std::countr_zero(low_bytes) / 8;
+      if (IsLineStop(*low)) return low;
+      from = low + 1;
+    }
   }
   while (from != end && !IsLineStop(*from)) ++from;
   return from;
