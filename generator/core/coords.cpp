@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "generator/core/text.h"
 
@@ -26,7 +27,9 @@ double FlatDegrees(const std::string& a1, const std::string& b1, const std::stri
 
 }  // namespace
 
-MicroDegrees FFloat(const std::string& coordinate) {
+namespace {
+
+MicroDegrees ParseCoordinate(const std::string& coordinate) {
   std::string s = coordinate;
   // A closing "'": cut the trimmed text to one less than the untrimmed length.
   if (Contains(s, "'")) {
@@ -55,6 +58,19 @@ MicroDegrees FFloat(const std::string& coordinate) {
   // Trunc(D x 1,000,000 + ((M x 10,000 + F) x 100) / 60), as one exact division.
   const std::int64_t result = (d * 60 * kMillion + (m * 10000 + f) * 100) / 60;
   return result == 0 ? 1 : result;
+}
+
+}  // namespace
+
+MicroDegrees FFloat(const std::string& coordinate) {
+  // A generation converts the same few hundred positions again and again; each text's
+  // value is kept (a text that is no number fails every time, as it is not kept).
+  thread_local std::unordered_map<std::string, MicroDegrees> known;
+  if (const auto it = known.find(coordinate); it != known.end()) return it->second;
+  const MicroDegrees value = ParseCoordinate(coordinate);
+  if (known.size() >= 65536) known.clear();
+  known.emplace(coordinate, value);
+  return value;
 }
 
 std::string UnFFloat(MicroDegrees v) {

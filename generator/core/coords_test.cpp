@@ -110,14 +110,18 @@ TEST(Coordinates, ExamplesAndEdgeCases) {
       {"5 at 11 deg", [] { return InRange(11, "5", 1942); }, "0"},
       {"other code: no limit", [] { return InRange(99, "Z", 1942); }, "1"},
   };
-  for (const Case& c : cases) {
-    std::string got;
-    try {
-      got = c.run();
-    } catch (const platform::Failure& e) {
-      got = e.what();
+  // Twice over: a value taken the second time from what the first one kept is the
+  // same, and a text that is no number fails again.
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      std::string got;
+      try {
+        got = c.run();
+      } catch (const platform::Failure& e) {
+        got = e.what();
+      }
+      EXPECT_EQ(got, c.expected) << c.what << ", round " << round;
     }
-    EXPECT_EQ(got, c.expected) << c.what;
   }
 }
 
