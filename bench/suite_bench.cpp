@@ -3,7 +3,7 @@
 // writes them (scratch file, fsync, rename). Cases: a whole Generate Mission of QZD, a
 // whole KORVANE run and a whole ZORV run, on the sample and on the grown inputs
 // (bench/grown_inputs.h). Before every timed run the files are put back as they were,
-// untimed. Ends with one line per case:
+// untimed; each run is followed by a timing of its floor. Ends with one line per case:
 //   ratio <program> <size> <run ms> <floor ms> <run/floor>
 #include <benchmark/benchmark.h>
 
@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -90,9 +92,37 @@ std::vector<std::unique_ptr<Case>>& Cases() {
   return cases;
 }
 
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Puts the working copy back as the pristine tree is, touching only what a run changed:
+// a changed file is rewritten in place, a missing one copied, anything added removed.
+// Deleting and making the whole tree anew every time would leave the file system with
+// thousands of just-deleted entries, which makes every file created afterwards (by the
+// run and by the floor alike) far dearer than on a campaign folder in use.
 void Restore(const Case& c) {
-  fs::remove_all(c.work);
-  fs::copy(c.pristine, c.work, fs::copy_options::recursive);
+  const fs::path pristine = c.pristine, work = c.work;
+  fs::create_directories(work);
+  for (const auto& entry : fs::recursive_directory_iterator(pristine)) {
+    const fs::path target = work / fs::relative(entry.path(), pristine);
+    if (entry.is_directory()) {
+      if (!fs::is_directory(target)) {
+        fs::remove_all(target);
+        fs::create_directories(target);
+      }
+      continue;
+    }
+    const std::string bytes = Contents(entry.path());
+    if (fs::is_regular_file(target) && fs::file_size(target) == bytes.size() && Contents(target) == bytes) continue;
+    if (!fs::is_regular_file(target)) fs::remove_all(target);
+    std::ofstream(target, std::ios::binary | std::ios::trunc) << bytes;
+  }
+  std::vector<fs::path> extra;
+  for (const auto& entry : fs::recursive_directory_iterator(work))
+    if (!fs::exists(pristine / fs::relative(entry.path(), work))) extra.push_back(entry.path());
+  for (const fs::path& path : extra) fs::remove_all(path);
 }
 
 void Calibrate(Case& c) {
@@ -121,30 +151,39 @@ double CpuMilliseconds() {
   return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-void RunCase(benchmark::State& state, Case* c) {
-  for (auto _ : state) {
-    Restore(*c);
-    auto host = platform::NewDiskHost();
-    const double cpu = CpuMilliseconds();
-    const auto start = std::chrono::steady_clock::now();
-    c->run(*host);
-    const double ms = Milliseconds(std::chrono::steady_clock::now() - start);
-    c->run_cpu_ms.push_back(CpuMilliseconds() - cpu);
-    c->run_ms.push_back(ms);
-    state.SetIterationTime(ms / 1000);
-  }
+// One run of the program, timed.
+double TimedRun(Case* c) {
+  Restore(*c);
+  auto host = platform::NewDiskHost();
+  const double cpu = CpuMilliseconds();
+  const auto start = std::chrono::steady_clock::now();
+  c->run(*host);
+  const double ms = Milliseconds(std::chrono::steady_clock::now() - start);
+  c->run_cpu_ms.push_back(CpuMilliseconds() - cpu);
+  c->run_ms.push_back(ms);
+  return ms;
 }
 
-void FloorCase(benchmark::State& state, Case* c) {
+// The floor once, timed: the inputs read, the outputs written as the host writes them.
+double TimedFloor(Case* c) {
+  Restore(*c);
+  auto host = platform::NewDiskHost();
+  const auto start = std::chrono::steady_clock::now();
+  for (const std::string& path : c->inputs) benchmark::DoNotOptimize(host->ReadFile(path));
+  for (const auto& [path, bytes] : c->outputs) host->WriteFile(path, bytes);
+  const double ms = Milliseconds(std::chrono::steady_clock::now() - start);
+  c->floor_ms.push_back(ms);
+  return ms;
+}
+
+// Each iteration times a run and the floor one right after the other, so that both meet
+// the same state of a disk that other work on the machine shares (the cost of an fsync
+// there changes from second to second). The iteration's time is the run's.
+void RunAndFloorCase(benchmark::State& state, Case* c) {
   for (auto _ : state) {
-    Restore(*c);
-    auto host = platform::NewDiskHost();
-    const auto start = std::chrono::steady_clock::now();
-    for (const std::string& path : c->inputs) benchmark::DoNotOptimize(host->ReadFile(path));
-    for (const auto& [path, bytes] : c->outputs) host->WriteFile(path, bytes);
-    const double ms = Milliseconds(std::chrono::steady_clock::now() - start);
-    c->floor_ms.push_back(ms);
-    state.SetIterationTime(ms / 1000);
+    const double run = TimedRun(c);
+    TimedFloor(c);
+    state.SetIterationTime(run / 1000);
   }
 }
 
@@ -275,11 +314,7 @@ int main(int argc, char** argv) {
     for (const auto& c : Cases()) {
       Calibrate(*c);
       const std::string name = c->program + "/" + c->size;
-      benchmark::RegisterBenchmark((name + "/run").c_str(), RunCase, c.get())
-          ->UseManualTime()
-          ->Iterations(31)
-          ->Unit(benchmark::kMillisecond);
-      benchmark::RegisterBenchmark((name + "/floor").c_str(), FloorCase, c.get())
+      benchmark::RegisterBenchmark((name + "/run").c_str(), RunAndFloorCase, c.get())
           ->UseManualTime()
           ->Iterations(31)
           ->Unit(benchmark::kMillisecond);
