@@ -180,7 +180,9 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
       EXPECT_EQ(LinesOf(Campaign("squadz.qzd")), LinesOf(squadrons));
     }
     if (marks.size() >= 3 && marks[2] == '+') ++capped_by_installations;
-    EXPECT_EQ(LinesOf(Campaign("squadrons.qzd")), CappedSquadrons(two_files ? squadz : squadrons, marks));
+    const Lines capped = CappedSquadrons(two_files ? squadz : squadrons, marks);
+    if (capped != LinesOf(two_files ? squadz : squadrons)) ++planes_capped;
+    EXPECT_EQ(LinesOf(Campaign("squadrons.qzd")), capped);
 
     const std::vector<TaskForce> before = ReadShips(ships);
     const std::vector<Lines> sections = ReadTaskforceSections(taskforces);
@@ -288,9 +290,11 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
   }
 
   // Each squadron's pilots named in the debrief, and those without a name, are replaced
-  // by new pilots; the count of aircraft follows the release's rule; the player's count
-  // loses the friendly aircraft of the event log.
-  void CheckSquadrons(const std::string& before_text, const Lines& debrief, const Lines& events) {
+  // by new pilots, and a lost pilot flies in no unit of the mission; the count of aircraft
+  // follows the release's rule; the player's count loses the friendly aircraft of the
+  // event log.
+  void CheckSquadrons(const std::string& before_text, const Lines& debrief, const Lines& events,
+                      const std::string& mission) {
     SCOPED_TRACE("squadrons.qzd");
     const SquadronFile before = ReadSquadrons(before_text);
     const SquadronFile after = ReadSquadrons(Campaign("squadrons.qzd"));
@@ -298,6 +302,10 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
     int player = before.player_planes - FriendlyLosses(events) + 1;
     player = std::min(std::max(player, 2), 4);  // Small Squadrons is on
     EXPECT_EQ(after.player_planes, player);
+    const std::vector<std::string> units = NameStrings(mission);
+    std::set<std::string> pilots;
+    for (const Squadron& s : after.squadrons)
+      for (const Pilot& p : s.roster) pilots.insert(p.name);
     ASSERT_EQ(after.squadrons.size(), before.squadrons.size());
     for (std::size_t r = 0; r < before.squadrons.size(); ++r) {
       const Squadron& was = before.squadrons[r];
@@ -323,6 +331,7 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
         }
         ++replaced;
         EXPECT_NE(n.name, p.name);
+        if (!pilots.count(p.name)) EXPECT_EQ(std::count(units.begin(), units.end(), p.name), 0) << p.name;
         EXPECT_LE(n.skill, was.skill + 1) << now.roster_lines[slot];
         EXPECT_LE(n.aggression, 1) << now.roster_lines[slot];
         CheckNewName(n.name, std::stoi(was.allegiance));
@@ -382,13 +391,16 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
   }
 
   // A ship named in the debrief is lost ("Sunk"); ships afloat follow the release's rule;
-  // a task force at sea advances 3 to 5 points and is back in port at its path's end.
-  void CheckShips(const std::string& before_text, const Lines& debrief) {
+  // a task force at sea advances 3 to 5 points and is back in port at its path's end. The
+  // mission holds the ships still afloat of the task forces at sea, and no other.
+  void CheckShips(const std::string& before_text, const Lines& debrief, const std::string& mission) {
     SCOPED_TRACE("ships.qzd");
     const std::vector<TaskForce> before = ReadShips(before_text);
     const std::vector<TaskForce> after = ReadShips(Campaign("ships.qzd"));
     const std::vector<Lines> sections = ReadTaskforceSections(Campaign("taskforces.qzd"));
-    std::vector<std::string> knocked_out = Entries(debrief, " was sunk.");
+    std::vector<std::string> knocked_out = Entries(debrief, " was knocked out.");
+    for (const std::string& entry : Entries(debrief, " was sunk.")) knocked_out.push_back(entry);
+    const std::vector<std::string> units = NameStrings(mission);
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t k = 0; k < before.size(); ++k) {
       const TaskForce& was = before[k];
@@ -401,6 +413,8 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
         if (lost && was.labels[slot] != "Sunk") ++sunk;
         losses += lost;
         EXPECT_EQ(now.labels[slot], lost ? "Sunk" : was.labels[slot]);
+        const bool sails = now.labels[slot] != "Sunk" && now.waypoint > 0;
+        EXPECT_EQ(std::count(units.begin(), units.end(), now.labels[slot]), sails ? 1 : 0) << now.labels[slot];
       }
       const int ships = release() == Release::k61 ? std::clamp(was.ships - losses + 1, 0, 8)
                                                   : std::max(std::min(was.ships + 1, 8) - losses, 0);
@@ -516,8 +530,8 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
   const std::string campaign = tmp.At("sim/qzd_campaign/Guadalcanal");
   std::string country_cfg;
   // What the cycle showed, so that the test proves it saw each effect.
-  int capped_by_installations = 0, routes_advanced = 0, flights = 0, weak_flights = 0, pruned = 0, front_moves = 0,
-      replaced = 0, sunk = 0, raised = 0;
+  int planes_capped = 0, capped_by_installations = 0, routes_advanced = 0, flights = 0, weak_flights = 0, pruned = 0,
+      front_moves = 0, replaced = 0, sunk = 0, raised = 0;
 };
 
 // One generation in the open window, checked against the files before it.
@@ -537,8 +551,8 @@ void MultiDayCycle::GenerateAndCheck(QzdSession& qzd) {
   EXPECT_EQ(tmp.Read("sim/missions/Mission.mis"), mission);
   EXPECT_EQ(tmp.Read("sim/missions/Mission.dyn"), script);
   CheckClockAndFront(clock, bonus, mission);
-  CheckSquadrons(squadrons, debrief, events);
-  CheckShips(ships, debrief);
+  CheckSquadrons(squadrons, debrief, events, mission);
+  CheckShips(ships, debrief, mission);
   CheckFlights(mission);
   CheckPilotLog(pilot_log);
   CheckInstallations(installations, debrief, script);
@@ -598,6 +612,7 @@ void MultiDayCycle::Cycle(int days) {
   if (two_files) {
     EXPECT_GT(capped_by_installations, 0);
     EXPECT_GT(routes_advanced, 0);
+    EXPECT_GT(planes_capped, 0);
   }
 }
 
