@@ -4,20 +4,28 @@
 // it rewrites is read at most twice more than it is written (the campaign step's two
 // reads, then once before each rewrite). A file read again for every record (every ship,
 // task force, airfield or squadron) would be read dozens of times on the grown campaign.
+// KORVANE and ZORV read and write each file as many times on the largest mission and
+// campaign as on the sample's.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/grown_inputs.h"
 #include "generator/core/qzd.h"
 #include "generator/pipeline/pipeline.h"
 #include "generator/simulator/nations.h"
 #include "platform/host_wrapper.h"
+#include "postproc/korvane.h"
+#include "preproc/zorv_program.h"
+#include "textfile/runtime.h"
+#include "textfile/scripted_window.h"
 
 namespace {
 
@@ -33,12 +41,17 @@ class CountingHost : public platform::HostWrapper {
     ++writes[target().Resolve(name)];
     HostWrapper::WriteFile(name, bytes);
   }
+  void WriteScratchFile(const std::string& name, const std::string& bytes) override {
+    ++scratch_writes[target().Resolve(name)];
+    target().WriteScratchFile(name, bytes);
+  }
   mutable std::map<std::string, int> reads;
-  std::map<std::string, int> writes;
+  std::map<std::string, int> writes, scratch_writes;
 };
 
 struct Counts {
-  std::map<std::string, int> reads, writes;
+  std::map<std::string, int> reads, writes, scratch_writes;
+  bool operator==(const Counts&) const = default;
 };
 
 // The sample simulator folder copied into an in-memory host as /sim.
@@ -72,7 +85,7 @@ Counts OneGeneration(bool grown) {
   host.reads.clear();
   host.writes.clear();
   qzd::MissionButtonClick(q);
-  return {host.reads, host.writes};
+  return {host.reads, host.writes, host.scratch_writes};
 }
 
 TEST(GenerationReads, EveryFileIsReadABoundedNumberOfTimesWhateverTheCampaignSize) {
@@ -88,6 +101,51 @@ TEST(GenerationReads, EveryFileIsReadABoundedNumberOfTimesWhateverTheCampaignSiz
         EXPECT_LE(reads, written->second + 2) << path;
     }
   }
+}
+
+// The file accesses of one run of a text program in `folder`, to its end prompt.
+Counts TextProgramRun(platform::Host& memory, const std::string& folder, const std::string& keys,
+                      const std::function<void(textfile::Runtime&)>& program) {
+  CountingHost host(memory);
+  host.SetCurrentFolder(folder);
+  textfile::ScriptedWindow window(keys);
+  textfile::Runtime rt(host, window);
+  EXPECT_EQ(textfile::RunProgram(rt, program), textfile::Outcome::kEndPrompt);
+  EXPECT_TRUE(window.Boxes().empty()) << window.Boxes()[0];
+  Counts counts{host.reads, host.writes, host.scratch_writes};
+  EXPECT_FALSE(counts.reads.empty());
+  return counts;
+}
+
+TEST(TextProgramFileAccesses, KorvaneReadsAndWritesAsOftenOnTheLargestMissionAsOnTheSmallest) {
+  std::vector<Counts> runs;
+  for (const int flights : {7, bench::kMaxFlights}) {
+    auto memory = platform::NewMemoryHost();
+    memory->CreateFolder("/sim/campaigns");
+    memory->WriteFile("/sim/campaigns/Mission.mis", bench::MissionText(flights));
+    memory->WriteFile("/sim/campaigns/TIME", "time=09:00\r\n");
+    // Enter at the banner, one patrol kept per base, then Enter at every prompt.
+    runs.push_back(TextProgramRun(*memory, "/sim/campaigns", "\r1\r" + std::string(64, '\r'),
+                                  [](textfile::Runtime& rt) { korvane::Korvane(rt).Run(); }));
+  }
+  EXPECT_EQ(runs[0].reads, runs[1].reads);
+  EXPECT_EQ(runs[0].writes, runs[1].writes);
+  EXPECT_EQ(runs[0].scratch_writes, runs[1].scratch_writes);
+}
+
+TEST(TextProgramFileAccesses, ZorvReadsAndWritesAsOftenOnTheGrownCampaignAsOnTheSample) {
+  std::vector<Counts> runs;
+  for (const bool grown : {false, true}) {
+    auto memory = SampleInMemory();
+    if (grown) bench::GrowCampaign(*memory, "/sim");
+    runs.push_back(TextProgramRun(*memory, "/sim/qzd_campaign/Guadalcanal", "\rx", zorv::ZorvMain));
+  }
+  EXPECT_EQ(runs[0].reads, runs[1].reads);
+  EXPECT_EQ(runs[0].writes, runs[1].writes);
+  EXPECT_EQ(runs[0].scratch_writes, runs[1].scratch_writes);
+  const auto listing = runs[1].writes.find("/sim/qzd_campaign/Guadalcanal/director");
+  ASSERT_NE(listing, runs[1].writes.end());
+  EXPECT_EQ(listing->second, 1) << "the folder listing is written once";
 }
 
 }  // namespace
