@@ -116,6 +116,17 @@ std::string ClockText(const Campaign& c) {
   return text;
 }
 
+// The squadron whose first pilots fly `flight`, in slot order (names may repeat across
+// squadrons, the whole flight does not); nullptr when none does.
+const Squadron* FlownBy(const SquadronFile& file, const std::vector<std::string>& flight) {
+  for (const Squadron& s : file.squadrons)
+    if (flight.size() <= s.roster.size() &&
+        std::equal(flight.begin(), flight.end(), s.roster.begin(),
+                   [](const std::string& unit, const Pilot& p) { return unit == p.name; }))
+      return &s;
+  return nullptr;
+}
+
 // Whether `value` lies within `slack` of one of `targets`.
 bool Near(std::int64_t value, const std::vector<std::int64_t>& targets, std::int64_t slack) {
   return std::any_of(targets.begin(), targets.end(), [&](std::int64_t t) { return std::llabs(value - t) <= slack; });
@@ -313,13 +324,16 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
       SCOPED_TRACE(was.name);
       EXPECT_EQ(now.name, was.name);
       EXPECT_EQ(now.allegiance, was.allegiance);
-      int losses = 0;
+      int losses = 0, rehits = 0;
       for (int slot = 0; slot < 8; ++slot) {
         const Pilot& p = was.roster[slot];
         const Pilot& n = now.roster[slot];
-        int hits = Trimmed(p.name).empty() ? 1 : 0;
-        if (!Trimmed(p.name).empty())
-          for (const std::string& entry : shot_down) hits += Contains(entry, p.name);
+        // The first entry naming the pilot replaces him; each later entry is tested against
+        // the new name, which may be named there too (a name drawn twice) and count again.
+        std::size_t first = 0;
+        while (first < shot_down.size() && !Contains(shot_down[first], p.name)) ++first;
+        const int hits = first < shot_down.size() || Trimmed(p.name).empty() ? 1 : 0;
+        if (first < shot_down.size()) rehits += static_cast<int>(shot_down.size() - 1 - first);
         losses += hits;
         EXPECT_EQ(now.roster_lines[slot].substr(3, 13), " 000 000 000 ");
         EXPECT_TRUE(n.aggression >= 0 && n.aggression <= 2) << now.roster_lines[slot];
@@ -330,13 +344,17 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
           continue;
         }
         ++replaced;
-        EXPECT_NE(n.name, p.name);
         if (!pilots.count(p.name)) EXPECT_EQ(std::count(units.begin(), units.end(), p.name), 0) << p.name;
         EXPECT_LE(n.skill, was.skill + 1) << now.roster_lines[slot];
         EXPECT_LE(n.aggression, 1) << now.roster_lines[slot];
         CheckNewName(n.name, std::stoi(was.allegiance));
       }
-      EXPECT_EQ(now.planes, Planes(was.planes, losses)) << losses << " lost";
+      if (rehits == 0) {
+        EXPECT_EQ(now.planes, Planes(was.planes, losses)) << losses << " lost";
+      } else {
+        EXPECT_TRUE(now.planes <= Planes(was.planes, losses) && now.planes >= Planes(was.planes, losses + rehits))
+            << losses << " lost, " << rehits << " more entries after them";
+      }
     }
   }
 
@@ -349,11 +367,9 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
     const SquadronFile file = ReadSquadrons(Campaign("squadrons.qzd"));
     for (const std::vector<std::string>& flight : AiFlights(mission)) {
       ASSERT_FALSE(flight.empty());
-      const auto squadron = std::find_if(file.squadrons.begin(), file.squadrons.end(),
-                                         [&](const Squadron& s) { return s.roster.at(0).name == flight[0]; });
-      ASSERT_NE(squadron, file.squadrons.end()) << flight[0];
+      const Squadron* squadron = FlownBy(file, flight);
+      ASSERT_NE(squadron, nullptr) << flight[0];
       SCOPED_TRACE(squadron->name);
-      for (std::size_t k = 0; k < flight.size() && k < 8; ++k) EXPECT_EQ(flight[k], squadron->roster[k].name);
       const int size = release() == Release::k61 ? 4 : std::min(squadron->planes, 4);
       EXPECT_EQ(static_cast<int>(flight.size()), size) << squadron->planes << " aircraft";
       if (squadron->planes < 4) ++weak_flights;
@@ -484,12 +500,13 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
     const SquadronFile file = ReadSquadrons(Campaign("squadrons.qzd"));
     std::vector<std::string> victims;
     int fewest = 9;
-    for (const std::vector<std::string>& flight : AiFlights(tmp.Read("sim/campaigns/Mission.mis")))
-      for (const Squadron& s : file.squadrons)
-        if (s.roster.at(0).name == flight.at(0) && s.planes < fewest) {
-          fewest = s.planes;
-          victims = flight;
-        }
+    for (const std::vector<std::string>& flight : AiFlights(tmp.Read("sim/campaigns/Mission.mis"))) {
+      const Squadron* s = FlownBy(file, flight);
+      if (s && s->planes < fewest) {
+        fewest = s->planes;
+        victims = flight;
+      }
+    }
     Lines debrief = {"Mission Debriefing"};
     for (const std::string& name : victims)
       if (std::count(texts.begin(), texts.end(), name + " was shot down.")) debrief.push_back(name + " was shot down.");
