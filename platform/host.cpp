@@ -98,6 +98,10 @@ bool MatchesPattern(const std::string& pattern, const std::string& name) {
 }
 
 std::string HostBase::Resolve(const std::string& name) const {
+  if (keep_ > 0) {
+    const auto it = resolved_.find(name);
+    if (it != resolved_.end()) return it->second;
+  }
   std::string path = (!name.empty() && IsSeparator(name[0])) ? "/" : CurrentFolder();
   bool exists = true;  // while every component so far exists, look for case twins
   for (const std::string& part : Components(name)) {
@@ -127,6 +131,7 @@ std::string HostBase::Resolve(const std::string& name) const {
     }
     path = next;
   }
+  if (keep_ > 0) resolved_.emplace(name, path);
   return path;
 }
 
@@ -162,6 +167,7 @@ std::vector<std::string> HostBase::ListFolders(const std::string& name) const {
 void HostBase::SetCurrentFolder(const std::string& name) {
   const std::string dir = Resolve(name);
   if (KeptKindOf(dir) != Kind::kFolder) throw Failure("Path not found", 3);
+  if (dir != current_) resolved_.clear();
   current_ = dir;
 }
 
@@ -171,6 +177,7 @@ void HostBase::KeepFolders(bool keep) {
   keep_ = 0;
   kinds_.clear();
   children_.clear();
+  resolved_.clear();
 }
 
 HostBase::Kind HostBase::KeptKindOf(const std::string& path) const {
@@ -202,6 +209,7 @@ void EraseTree(Map& map, const std::string& path) {
 
 void HostBase::Forget(const std::string& path) {
   if (keep_ == 0) return;
+  resolved_.clear();
   EraseTree(kinds_, path);
   EraseTree(children_, path);
   children_.erase(ParentOf(path));

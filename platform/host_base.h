@@ -2,12 +2,13 @@
 // primitives on host paths ("/"-separated, absolute): the kind of an entry and the
 // names in a folder; name resolution, wildcard search and the current folder are here,
 // and so is what a host remembers of the primitives while folders are kept
-// (Host::KeepFolders): a subclass calls Forget for every name it creates, replaces,
+// (Host::KeepFolders), names resolved included: a subclass calls Forget for every name it creates, replaces,
 // renames or deletes, whether the change succeeds or fails.
 #pragma once
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/host.h"
@@ -62,6 +63,9 @@ class HostBase : public Host {
   int keep_ = 0;
   mutable std::map<std::string, Kind> kinds_;
   mutable std::map<std::string, std::vector<std::string>> children_;
+  // Names resolved from the current folder, while folders are kept; forgotten with any
+  // change and with the current folder.
+  mutable std::unordered_map<std::string, std::string> resolved_;
 };
 
 }  // namespace platform
