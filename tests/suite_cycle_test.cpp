@@ -18,19 +18,12 @@
 #include "postproc/korvane.h"
 #include "preproc/zorv_program.h"
 #include "testsupport/answering_window.h"
+#include "testsupport/files_under.h"
 #include "testsupport/temp_folder.h"
 #include "textfile/runtime.h"
 #include "textfile/scripted_window.h"
 
 namespace {
-
-// Every file under `root`, as paths relative to it with "/" separators.
-std::set<std::string> FilesUnder(const std::string& root) {
-  std::set<std::string> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
-    if (entry.is_regular_file()) files.insert(std::filesystem::relative(entry.path(), root).generic_string());
-  return files;
-}
 
 bool ShowsRow(const std::vector<std::vector<std::string>>& screens, const std::string& row) {
   for (const auto& screen : screens)
@@ -115,7 +108,7 @@ class SuiteCycle : public ::testing::Test {
 };
 
 TEST_F(SuiteCycle, TwoTurnsOnACopyOfTheSample) {
-  const std::set<std::string> sample_files = FilesUnder(tmp.At("sim"));
+  const std::set<std::string> sample_files = testsupport::FilesUnder(tmp.At("sim"));
 
   struct Turn {
     std::string pilot;          // chosen in Files > Pilot ("": kept from qzd.ini)
@@ -177,7 +170,7 @@ TEST_F(SuiteCycle, TwoTurnsOnACopyOfTheSample) {
   // Nothing but the missions, KORVANE's patrol count and ZORV's listing was added, and
   // nothing went missing.
   std::set<std::string> added;
-  for (const std::string& file : FilesUnder(tmp.At("sim")))
+  for (const std::string& file : testsupport::FilesUnder(tmp.At("sim")))
     if (!sample_files.count(file)) added.insert(file);
   EXPECT_EQ(added, (std::set<std::string>{"campaigns/Mission.dyn", "campaigns/Mission.mis", "campaigns/capcfg",
                                           "missions/Mission.dyn", "missions/Mission.mis",

@@ -41,6 +41,7 @@
 #include "preproc/zorv_program.h"
 #include "tests/multiday/campaign_reading.h"
 #include "testsupport/answering_window.h"
+#include "testsupport/files_under.h"
 #include "testsupport/temp_folder.h"
 #include "textfile/runtime.h"
 #include "textfile/scripted_window.h"
@@ -53,7 +54,7 @@ using qzd::Release;
 // QZD's window, started in the simulator folder and activated so that its start-up runs.
 struct QzdSession {
   QzdSession(platform::Host& host, qzd::Program program, std::uint32_t seed)
-      : app(host, program.name), form(app, program.release), window(form) {
+      : app(host, program.name), form(app, program.release), window(form), folder(host.CurrentFolder()) {
     form.seed_random = [seed](qzd::Random& r) { r.set_seed(seed); };
     window.widget().show();
     window.widget().activateWindow();
@@ -63,8 +64,10 @@ struct QzdSession {
       QApplication::processEvents(QEventLoop::AllEvents, 50);
   }
 
-  // Presses Generate Mission; returns the title panel's text.
+  // Presses Generate Mission in QZD's own current folder (the other programs ran in
+  // theirs meanwhile); returns the title panel's text.
   std::string Generate() {
+    app.host().SetCurrentFolder(folder);
     static_cast<QPushButton*>(window.WidgetFor(form.MissionButton))->click();
     for (const auto& box : app.recorded_boxes().shown) ADD_FAILURE() << box.title << ": " << box.text;
     app.recorded_boxes().shown.clear();
@@ -74,6 +77,7 @@ struct QzdSession {
   formkit::Application app;
   qzd::MainForm form;
   formkit_qt::Window window;
+  std::string folder;  // the folder QZD started in
 };
 
 // The campaign's hour and date after `steps` campaign steps from `c`, every draw tried
@@ -582,6 +586,7 @@ void MultiDayCycle::GenerateAndCheck(QzdSession& qzd) {
 // flying, so that the losses reach the file that is active.
 void MultiDayCycle::Cycle(int days) {
   const bool two_files = tmp.Exists("sim/qzd_campaign/Guadalcanal/squadz.qzd");
+  const std::set<std::string> files = testsupport::FilesUnder(tmp.At("sim"));
   std::unique_ptr<QzdSession> qzd;
   std::string time = tmp.Read("sim/campaigns/TIME");
   for (int day = 1; day <= days; ++day) {
@@ -618,6 +623,15 @@ void MultiDayCycle::Cycle(int days) {
     Fly(day, day == 2 ? 3 : 1);
     if (two_files) GenerateAndCheck(*qzd);
   }
+  // The programs left no scratch file behind: only the missions, KORVANE's patrol count,
+  // and ZORV's listing were added, and nothing went missing.
+  std::set<std::string> added;
+  for (const std::string& file : testsupport::FilesUnder(tmp.At("sim")))
+    if (!files.count(file)) added.insert(file);
+  EXPECT_EQ(added, (std::set<std::string>{"campaigns/Mission.dyn", "campaigns/Mission.mis", "campaigns/capcfg",
+                                          "missions/Mission.dyn", "missions/Mission.mis",
+                                          "qzd_campaign/Guadalcanal/director"}));
+  for (const std::string& file : files) EXPECT_TRUE(tmp.Exists("sim/" + file)) << file;
   // The cycle showed every effect it checks.
   EXPECT_GT(pruned, 0);
   EXPECT_GT(front_moves, 0);
