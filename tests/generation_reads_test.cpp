@@ -4,6 +4,7 @@
 // it rewrites is read at most twice more than it is written (the campaign step's two
 // reads, then once before each rewrite). A file read again for every record (every ship,
 // task force, airfield or squadron) would be read dozens of times on the grown campaign.
+// squadrons.qzd is written twice, however many squadrons the planning moves.
 // KORVANE and ZORV read and write each file as many times on the largest mission and
 // campaign as on the sample's.
 #include <gtest/gtest.h>
@@ -100,6 +101,9 @@ TEST(GenerationReads, EveryFileIsReadABoundedNumberOfTimesWhateverTheCampaignSiz
       else
         EXPECT_LE(reads, written->second + 2) << path;
     }
+    // squadrons.qzd: the squadron update, then the moves of the planning together.
+    for (const auto& [path, writes] : counts.writes)
+      if (path.ends_with("/squadrons.qzd")) EXPECT_LE(writes, 2) << path;
   }
 }
 

@@ -17,6 +17,7 @@
 #include "generator/core/release.h"
 #include "generator/core/settings.h"
 #include "generator/core/work_state.h"
+#include "platform/held_file.h"
 #include "platform/host.h"
 #include "platform/steady_files.h"
 
@@ -60,6 +61,9 @@ struct Qzd {
   // The lines of the files no step writes during a generation (description files,
   // airbases.dat, taskforces.qzd), read once per generation (steady_files.h).
   platform::SteadyFiles steady_files;
+  // squadrons.qzd while the planning moves squadrons: written once after the last move
+  // of a generation (held_file.h).
+  platform::HeldFile squadron_moves;
 };
 
 }  // namespace qzd

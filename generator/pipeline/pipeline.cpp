@@ -134,14 +134,23 @@ void MissionButtonClick(Qzd& q) {
   w.unit_type_counter = w.formation_counter;
   w.formation_counter = w.taskforce_formation_counter;
 
-  // 10. AI planning and output per squadron row.
-  AiPlanning(q);
-  // 11. The player's orders, routes and flight.
-  PlayerOrders(q);
-  PlayerRoutes(q);
-  PlayerFlightOutput(q);
-  // 12. Close escort when row v flies bombers.
-  if (PlayerRow(q).category > 1) Escort(q, PlayerRowIndex(q));
+  // 10 to 12 move squadrons and write no other file: squadrons.qzd is written once, after
+  // the last move, or before a failure leaves the command.
+  q.squadron_moves.Hold(q.settings.CampaignFile(files::kSquadrons));
+  try {
+    // 10. AI planning and output per squadron row.
+    AiPlanning(q);
+    // 11. The player's orders, routes and flight.
+    PlayerOrders(q);
+    PlayerRoutes(q);
+    PlayerFlightOutput(q);
+    // 12. Close escort when row v flies bombers.
+    if (PlayerRow(q).category > 1) Escort(q, PlayerRowIndex(q));
+  } catch (...) {
+    q.squadron_moves.Release(q.host);
+    throw;
+  }
+  q.squadron_moves.Release(q.host);
 
   // 13. The player's unit type, then all unit types, into the air text.
   w.air_text += PlayerUnitTypeText(w);

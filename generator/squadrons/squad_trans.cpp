@@ -33,7 +33,8 @@ void SquadTrans(Qzd& q, int row, int airfield) {
     throw platform::Failure("Airfield " + IntToStr(airfield) + " is not in the airfield list.");
   const std::string& base = q.airfields.entries[static_cast<std::size_t>(airfield)].name;
   const std::string file_name = q.settings.CampaignFile(files::kSquadrons);
-  platform::WriteLines(q.host, file_name, MoveSquadronBase(platform::ReadLines(q.host, file_name), name, base));
+  const std::vector<std::string> lines = platform::SplitLines(q.squadron_moves.Read(q.host, file_name));
+  q.squadron_moves.Write(q.host, file_name, platform::JoinLines(MoveSquadronBase(lines, name, base)));
 }
 
 }  // namespace qzd

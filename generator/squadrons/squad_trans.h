@@ -1,5 +1,5 @@
 // SquadTrans: moves a squadron to another airfield by rewriting the base line of its
-// record in squadrons.qzd at once (the rest of the file is copied line by line).
+// record in squadrons.qzd (the rest of the file is copied line by line).
 //
 // The record is found by its name line, which must be exactly "name=" + the
 // squadron's name; a name that merely contains it (VF-1 inside VF-11) or a roster
@@ -26,6 +26,7 @@ std::vector<std::string> MoveSquadronBase(std::vector<std::string> lines, const 
 
 // Rewrites squadrons.qzd with the squadron of `row` based at airfield `airfield` of
 // the airfield list. An airfield index outside the list fails with a clear message.
+// While Qzd::squadron_moves holds the file, the rewrite is kept there until its release.
 void SquadTrans(Qzd& q, int row, int airfield);
 
 }  // namespace qzd
