@@ -348,7 +348,9 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
           continue;
         }
         ++replaced;
-        if (!pilots.count(p.name)) EXPECT_EQ(std::count(units.begin(), units.end(), p.name), 0) << p.name;
+        if (!pilots.count(p.name)) {
+          EXPECT_EQ(std::count(units.begin(), units.end(), p.name), 0) << p.name;
+        }
         EXPECT_LE(n.skill, was.skill + 1) << now.roster_lines[slot];
         EXPECT_LE(n.aggression, 1) << now.roster_lines[slot];
         CheckNewName(n.name, std::stoi(was.allegiance));
@@ -623,7 +625,7 @@ void MultiDayCycle::Cycle(int days) {
     Fly(day, day == 2 ? 3 : 1);
     if (two_files) GenerateAndCheck(*qzd);
   }
-  // The programs left no scratch file behind: only the missions, KORVANE's patrol count,
+  // The programs left no scratch file behind: only the missions, KORVANE's patrol count
   // and ZORV's listing were added, and nothing went missing.
   std::set<std::string> added;
   for (const std::string& file : testsupport::FilesUnder(tmp.At("sim")))
