@@ -62,11 +62,24 @@ constexpr TailRule kTailRules[] = {
     {"-1800,-4000,-70", 38, "-210"},
 };
 
-std::string ApplyTailRules(const std::string& line) {
-  if (Length(line) < 13) return line;
+constexpr bool EveryOldTailEndsInZero() {
+  for (const TailRule& r : kTailRules) {
+    const char* end = r.old_tail;
+    while (*end) ++end;
+    if (end == r.old_tail || end[-1] != '0') return false;
+  }
+  return true;
+}
+static_assert(EveryOldTailEndsInZero());
+
+// Every old tail ends in '0', which most lines do not.
+void ApplyTailRules(std::string& line) {
+  if (Length(line) < 13 || line.back() != '0') return;
   for (const TailRule& r : kTailRules)
-    if (line.ends_with(r.old_tail)) return Left(line, static_cast<Number>(r.keep)) + r.new_tail;
-  return line;
+    if (line.ends_with(r.old_tail)) {
+      line = Left(line, static_cast<Number>(r.keep)) + r.new_tail;
+      return;
+    }
 }
 
 // Position of the n-th comma (1-based), 0 when the line has fewer.
@@ -198,8 +211,9 @@ void Korvane::Banner() {
 void Korvane::CapQuestion() {
   // Summary scan: the last summary line's characters 20 to 23.
   rt_.At(200).OpenForReading(mission_, kIn);
+  std::string line;
   while (!rt_.At(201).AtEnd(kIn)) {
-    std::string line = rt_.At(202).ReadLine(kIn);
+    rt_.At(202).ReadLine(kIn, line);
     rt_.At(203);
     if (Mid(line, 2, 14) == "summary_string") summary_marks_ = Mid(line, 20, 4);
   }
@@ -265,8 +279,9 @@ void Korvane::MissionTime() {
 void Korvane::RunwayScan() {
   bool in_runway = false;
   rt_.At(400).OpenForReading(mission_, kIn);
+  std::string line;
   while (!rt_.At(401).AtEnd(kIn)) {
-    std::string line = rt_.At(402).ReadLine(kIn);
+    rt_.At(402).ReadLine(kIn, line);
     rt_.At(403);
     if (line.starts_with("[runway.")) {
       runway_count_ += 1;
@@ -314,8 +329,9 @@ void Korvane::FirstRewritePass() {
   CheckFiles();
   rt_.At(501).OpenScratchForWriting(files::kMissionScratch, kOut);
   CheckFiles();
+  std::string line;
   while (!rt_.At(502).AtEnd(kIn)) {
-    std::string line = rt_.At(503).ReadLine(kIn);
+    rt_.At(503).ReadLine(kIn, line);
     rt_.At(504);
     line_number += 1;
     if (line.starts_with("time=")) {
@@ -338,7 +354,7 @@ void Korvane::FirstRewritePass() {
     }
 
     rt_.At(506);
-    line = ApplyTailRules(line);
+    ApplyTailRules(line);
     rt_.At(507).WriteLine(kOut, line);
 
     rt_.At(508);
@@ -431,8 +447,9 @@ void Korvane::CollectStrikeRoutes() {
 
   rt_.At(700).OpenForReading(files::kMissionScratch, kIn);
   CheckFiles();
+  std::string line;
   while (!rt_.At(701).AtEnd(kIn)) {
-    std::string line = rt_.At(702).ReadLine(kIn);
+    rt_.At(702).ReadLine(kIn, line);
     rt_.At(703);
     if (line == "type=air") {
       flight += 1;
@@ -573,8 +590,9 @@ void Korvane::DirectivePass() {
   CheckFiles();
   rt_.At(901).OpenScratchForWriting(files::kMissionScratch2, kOut);
   CheckFiles();
+  std::string line;
   while (!rt_.At(902).AtEnd(kIn)) {
-    std::string line = rt_.At(903).ReadLine(kIn);
+    rt_.At(903).ReadLine(kIn, line);
     rt_.At(904).WriteLine(kOut, line);
     if (line != "type=air") continue;
     rt_.At(905);
@@ -587,7 +605,7 @@ void Korvane::DirectivePass() {
         cut_short = true;
         break;
       }
-      line = rt_.ReadLine(kIn);
+      rt_.ReadLine(kIn, line);
       rt_.At(907);
       if (line.starts_with("directive=")) {
         const std::string decided = units_(flight, 1);
@@ -600,7 +618,7 @@ void Korvane::DirectivePass() {
       if (block.lines < 7 || block.escort != flight) continue;
       for (Number i = 1; i <= 7; i += 1) {
         rt_.At(909).WriteLine(kOut, routes_[block.head + i]);
-        rt_.At(910).ReadLine(kIn);
+        rt_.At(910).ReadLine(kIn, line);  // the route line it replaces
       }
     }
   }
@@ -627,8 +645,9 @@ void Korvane::PayloadPass() {
   CheckFiles();
   rt_.At(1001).OpenScratchForWriting(files::kMissionScratch2, kOut);
   CheckFiles();
+  std::string line;
   while (!rt_.At(1002).AtEnd(kIn)) {
-    std::string line = rt_.At(1003).ReadLine(kIn);
+    rt_.At(1003).ReadLine(kIn, line);
     rt_.At(1004);
     line_number += 1;
     // The flights' start tests are a step apart from the edits, so a flight outside the
@@ -676,14 +695,14 @@ void Korvane::StartPointPass() {
   CheckFiles();
   rt_.At(1202).OpenScratchForWriting(files::kMissionScratch, kThird);
   CheckFiles();
+  std::string original, current;
   while (!rt_.At(1203).AtEnd(kIn) && !rt_.At(1204).AtEnd(kOut)) {
-    std::string original = rt_.At(1205).ReadLine(kIn);
-    std::string current = rt_.At(1206).ReadLine(kOut);
+    rt_.At(1205).ReadLine(kIn, original);
+    rt_.At(1206).ReadLine(kOut, current);
     rt_.At(1207);
     if (original == "type=air") flight += 1;
-    std::string out = current;
-    if (units_(flight, 2) == units_(player_flight_, 2) && original.starts_with("waypoint.0=")) out = original;
-    rt_.At(1208).WriteLine(kThird, out);
+    const bool start_kept = units_(flight, 2) == units_(player_flight_, 2) && original.starts_with("waypoint.0=");
+    rt_.At(1208).WriteLine(kThird, start_kept ? original : current);
   }
   rt_.At(1209).CloseAll();
   CheckFiles();
@@ -694,8 +713,9 @@ void Korvane::StartPointPass() {
 void Korvane::TargetPoints() {
   Number flight = 0;
   rt_.At(1300).OpenForReading(files::kMissionScratch, kIn);
+  std::string line;
   while (!rt_.At(1301).AtEnd(kIn)) {
-    std::string line = rt_.At(1302).ReadLine(kIn);
+    rt_.At(1302).ReadLine(kIn, line);
     rt_.At(1303);
     if (line == "type=air") flight += 1;
     if (flight == 0) continue;
@@ -748,8 +768,9 @@ void Korvane::PayloadDialogue() {
   CheckFiles();
   rt_.At(1503).OpenForWriting(files::kMissionScratch2, kOut);
   CheckFiles();
+  std::string line;
   while (!rt_.At(1504).AtEnd(kIn)) {
-    std::string line = rt_.At(1505).ReadLine(kIn);
+    rt_.At(1505).ReadLine(kIn, line);
     rt_.At(1506);
     line_number += 1;
     if (line_number >= start_line && line.starts_with("payload=")) {

@@ -104,6 +104,12 @@ std::string Runtime::ReadLine(int number) {
   return line;
 }
 
+void Runtime::ReadLine(int number, std::string& line) {
+  line.clear();
+  if (pending_) return;
+  Fail(files_.ReadLine(number, line));
+}
+
 bool Runtime::AtEnd(int number) {
   if (pending_) return true;
   bool at_end = true;

@@ -74,6 +74,8 @@ class Runtime {
   // (see TextFiles::OpenScratchForWriting).
   void OpenScratchForWriting(const std::string& name, int number);
   std::string ReadLine(int number);
+  // The same into `line`, whose storage a loop reuses from line to line.
+  void ReadLine(int number, std::string& line);
   bool AtEnd(int number);
   void WriteLine(int number, const std::string& text);
   void WriteNumberLine(int number, Number value);
