@@ -495,6 +495,32 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
     }
   }
 
+  // KORVANE gives every time line of the mission before 17:00 the new time of day (the
+  // mission's own and the flights' start times alike) and every visibility line one
+  // fixed visibility; it keeps their number.
+  void CheckKorvaneLines(const std::string& generated, const std::string& time_line) {
+    SCOPED_TRACE("KORVANE");
+    EXPECT_TRUE(time_line == "time=09:00" || time_line == "time=13:00") << time_line;
+    auto count = [](const Lines& lines, const std::string& key) {
+      return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return StartsWith(l, key); });
+    };
+    const Lines before = LinesOf(generated);
+    const Lines after = LinesOf(tmp.Read("sim/campaigns/Mission.mis"));
+    EXPECT_EQ(count(after, "time="), count(before, "time="));
+    EXPECT_EQ(count(after, "visibility"), count(before, "visibility"));
+    EXPECT_GT(count(after, "time="), 0);
+    for (const std::string& line : after) {
+      const bool early =
+          StartsWith(line, "time=") && line.size() >= 5 && std::atoi(line.substr(line.size() - 5, 2).c_str()) < 17;
+      if (early) {
+        EXPECT_EQ(line, time_line);
+      }
+      if (StartsWith(line, "visibility")) {
+        EXPECT_EQ(line, "visibility.0=24140,0.00,18000.00");
+      }
+    }
+  }
+
   // The flight: the simulator reports the pilots of one AI flight shot down (the flight
   // of the squadron with the fewest aircraft, so that losses bite), from the second
   // day on every ship of the mission sunk, its first installation destroyed, and the player's objective achieved on odd
@@ -617,8 +643,7 @@ void MultiDayCycle::Cycle(int days) {
     const std::string now = tmp.Read("sim/campaigns/TIME");
     EXPECT_NE(now, time);
     time = now;
-    EXPECT_NE(tmp.Read("sim/campaigns/Mission.mis").find("\r\n" + Trimmed(LinesOf(now).at(0)) + "\r\n"),
-              std::string::npos);
+    CheckKorvaneLines(generated, LinesOf(now).at(0));
     EXPECT_EQ(tmp.Read("sim/campaigns/capcfg"), marked ? " 1 \r\n" : " 2 \r\n");
     EXPECT_EQ(tmp.Read("sim/missions/Mission.mis"), generated);
 
