@@ -101,8 +101,9 @@ bool KeyFromSecondCharacter(const std::string& line, const std::string& key) {
   return line.size() > key.size() && line[1] == key[0] && line.compare(1, key.size(), key) == 0;
 }
 
-// The first characters of the name keys of flights 1 to `flights` (and whether one is
-// empty), so that a line that holds none of them skips the key loop.
+// The first two characters of the name keys of flights 1 to `flights` (the first alone
+// for a key of one character, and whether one is empty), so that a line that holds none
+// of them skips the key loop.
 class KeyStarts {
  public:
   void Forget() { flights_ = 0; }
@@ -111,22 +112,31 @@ class KeyStarts {
     if (flights == flights_) return;
     flights_ = flights;
     first_.reset();
+    pairs_.reset();
     any_empty_ = false;
     for (long long k = 1; k <= flights; ++k) {
       const std::string& key = units.Cell(k, 7);
       if (key.empty())
         any_empty_ = true;
+      else if (key.size() == 1)
+        first_.set(Byte(key[0]));
       else
-        first_.set(static_cast<unsigned char>(key[0]));
+        pairs_.set(Pair(key[0], key[1]));
     }
   }
+  // A key of n characters is held from the second character of a line longer than n.
   bool MayHold(const std::string& line) const {
-    return any_empty_ || (line.size() >= 2 && first_[static_cast<unsigned char>(line[1])]);
+    return any_empty_ || (line.size() >= 2 && first_[Byte(line[1])]) ||
+           (line.size() >= 3 && pairs_[Pair(line[1], line[2])]);
   }
 
  private:
+  static std::size_t Byte(char c) { return static_cast<unsigned char>(c); }
+  static std::size_t Pair(char a, char b) { return Byte(a) << 8 | Byte(b); }
+
   long long flights_ = 0;
   std::bitset<256> first_;
+  std::bitset<65536> pairs_;
   bool any_empty_ = false;
 };
 
@@ -635,11 +645,28 @@ void Korvane::PayloadPass() {
   Number line_number = 0;
   // The flights' first lines, parsed once: the pass never changes them. A flight count
   // past the table makes the test of every line fail at the first flight outside it.
-  std::unordered_map<Number, int> starts;  // first line, flights that start there
+  // Whole first lines up to the mission's line count are counted by line number, any
+  // other start in a map.
+  std::vector<int> starts_at;  // flights that start at line i
+  std::unordered_map<Number, int> other_starts;
   for (long long k = 1; k <= kLastRow && k <= flight_count_; ++k) {
     const Number start = NumberValue(units_.Peek(k, 6));
-    if (start == start) starts[start] += 1;  // a NaN start equals no line number
+    if (start != start) continue;  // a NaN start equals no line number
+    if (start >= 1 && start <= (1 << 20) && start == std::floor(start)) {
+      const auto line = static_cast<std::size_t>(start);
+      if (starts_at.size() <= line) starts_at.resize(line + 1);
+      starts_at[line] += 1;
+    } else {
+      other_starts[start] += 1;
+    }
   }
+  auto starting_at = [&](Number line) {
+    if (line >= 1 && line < static_cast<Number>(starts_at.size()) && line == std::floor(line))
+      return starts_at[static_cast<std::size_t>(line)];
+    if (other_starts.empty()) return 0;
+    const auto found = other_starts.find(line);
+    return found == other_starts.end() ? 0 : found->second;
+  };
   const bool starts_overflow = flight_count_ >= kLastRow + 1;
   rt_.At(1000).OpenForReading(files::kMissionScratch, kIn);
   CheckFiles();
@@ -656,8 +683,7 @@ void Korvane::PayloadPass() {
     // could not: those lines are left as they are.
     Number first_unknown = 0;
     rt_.At(1005);
-    if (const auto found = starts.find(line_number); found != starts.end())
-      for (int i = 0; i < found->second; ++i) flight += 1;
+    for (int i = starting_at(line_number); i > 0; --i) flight += 1;
     if (starts_overflow) {
       rt_.Fail(textfile::kSubscriptOutOfRange);
       first_unknown = kLastRow + 1;
