@@ -234,11 +234,18 @@ inline std::vector<std::string> NameStrings(const std::string& mission) {
   return names;
 }
 
-// The mission's air formations but the player's: the names of their units, in order.
-inline std::vector<std::vector<std::string>> AiFlights(const std::string& mission) {
+// The mission's air formations but the player's: their units in order, each with its
+// name (from the name strings), skill and aggression.
+struct FlightUnit {
+  std::string name;
+  int skill = -1;
+  int aggression = -1;
+};
+
+inline std::vector<std::vector<FlightUnit>> AiFlights(const std::string& mission) {
   const std::vector<std::string> strings = NameStrings(mission);
-  std::vector<std::vector<std::string>> flights;
-  std::vector<std::string> units;
+  std::vector<std::vector<FlightUnit>> flights;
+  std::vector<FlightUnit> units;
   bool in_formation = false, air = false, player = false;
   auto close = [&] {
     if (in_formation && air && !player) flights.push_back(units);
@@ -250,7 +257,9 @@ inline std::vector<std::vector<std::string>> AiFlights(const std::string& missio
     if (StartsWith(line, "[formation.")) in_formation = true;
     if (in_formation && line == "type=air") air = true;
     if (in_formation && line == "players_formation=1") player = true;
-    if (StartsWith(line, "name=%name_string.")) units.push_back(strings.at(std::stoul(line.substr(18))));
+    if (StartsWith(line, "name=%name_string.")) units.push_back({strings.at(std::stoul(line.substr(18)))});
+    if (!units.empty() && StartsWith(line, "skill=")) units.back().skill = std::stoi(line.substr(6));
+    if (!units.empty() && StartsWith(line, "aggression=")) units.back().aggression = std::stoi(line.substr(11));
   }
   close();
   return flights;

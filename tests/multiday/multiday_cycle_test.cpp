@@ -122,11 +122,11 @@ std::string ClockText(const Campaign& c) {
 
 // The squadron whose first pilots fly `flight`, in slot order (names may repeat across
 // squadrons, the whole flight does not); nullptr when none does.
-const Squadron* FlownBy(const SquadronFile& file, const std::vector<std::string>& flight) {
+const Squadron* FlownBy(const SquadronFile& file, const std::vector<FlightUnit>& flight) {
   for (const Squadron& s : file.squadrons)
     if (flight.size() <= s.roster.size() &&
         std::equal(flight.begin(), flight.end(), s.roster.begin(),
-                   [](const std::string& unit, const Pilot& p) { return unit == p.name; }))
+                   [](const FlightUnit& unit, const Pilot& p) { return unit.name == p.name; }))
       return &s;
   return nullptr;
 }
@@ -365,17 +365,21 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
   }
 
   // Every AI flight of the mission is flown by pilots of one squadron's roster, in slot
-  // order, as many as the squadron's flight size allows: at most 4 with Small Squadrons;
-  // release 6.31 flies no more aircraft than the squadron has, 6.1 draws its flight
-  // sizes whatever the count.
+  // order, with their skills and aggressions, as many as the squadron's flight size allows: at most 4 with Small
+  // Squadrons; release 6.31 flies no more aircraft than the squadron has, 6.1 draws its flight sizes whatever the
+  // count.
   void CheckFlights(const std::string& mission) {
     SCOPED_TRACE("flights");
     const SquadronFile file = ReadSquadrons(Campaign("squadrons.qzd"));
-    for (const std::vector<std::string>& flight : AiFlights(mission)) {
+    for (const std::vector<FlightUnit>& flight : AiFlights(mission)) {
       ASSERT_FALSE(flight.empty());
       const Squadron* squadron = FlownBy(file, flight);
-      ASSERT_NE(squadron, nullptr) << flight[0];
+      ASSERT_NE(squadron, nullptr) << flight[0].name;
       SCOPED_TRACE(squadron->name);
+      for (std::size_t k = 0; k < flight.size(); ++k) {
+        EXPECT_EQ(flight[k].skill, squadron->roster[k].skill) << flight[k].name;
+        EXPECT_EQ(flight[k].aggression, squadron->roster[k].aggression) << flight[k].name;
+      }
       const int size = release() == Release::k61 ? 4 : std::min(squadron->planes, 4);
       EXPECT_EQ(static_cast<int>(flight.size()), size) << squadron->planes << " aircraft";
       if (squadron->planes < 4) ++weak_flights;
@@ -530,9 +534,9 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
     SCOPED_TRACE("flight");
     const std::vector<std::string> texts = DebriefTexts(tmp.Read("sim/campaigns/Mission.dyn"));
     const SquadronFile file = ReadSquadrons(Campaign("squadrons.qzd"));
-    std::vector<std::string> victims;
+    std::vector<FlightUnit> victims;
     int fewest = 9;
-    for (const std::vector<std::string>& flight : AiFlights(tmp.Read("sim/campaigns/Mission.mis"))) {
+    for (const std::vector<FlightUnit>& flight : AiFlights(tmp.Read("sim/campaigns/Mission.mis"))) {
       const Squadron* s = FlownBy(file, flight);
       if (s && s->planes < fewest) {
         fewest = s->planes;
@@ -540,8 +544,9 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
       }
     }
     Lines debrief = {"Mission Debriefing"};
-    for (const std::string& name : victims)
-      if (std::count(texts.begin(), texts.end(), name + " was shot down.")) debrief.push_back(name + " was shot down.");
+    for (const FlightUnit& unit : victims)
+      if (std::count(texts.begin(), texts.end(), unit.name + " was shot down."))
+        debrief.push_back(unit.name + " was shot down.");
     for (const std::string& t : texts)
       if (Contains(t, " was sunk.") && day > 1) debrief.push_back(t);
     for (const std::string& t : texts)
