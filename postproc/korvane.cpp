@@ -5,6 +5,7 @@
 
 #include <bitset>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -333,6 +334,9 @@ void Korvane::FirstRewritePass() {
   std::unordered_map<std::string, long long> runway_rows;
   for (long long k = 1; k <= kLastRow && k <= runway_count_; ++k) runway_rows[runways_.Peek(k, 0)] = k;
   const bool runway_rows_overflow = runway_count_ >= kLastRow + 1;
+  // The row of the base looked up last (0 for none): a flight's base id changes seldom.
+  std::optional<std::string> last_base;
+  long long last_base_row = 0;
   KeyStarts key_starts;
 
   rt_.At(500).OpenForReading(mission_, kIn);
@@ -405,10 +409,14 @@ void Korvane::FirstRewritePass() {
     if (1 <= runway_count_) {
       const std::string& base = units_(f, 2);  // a flight outside the table fails here
       if (rt_.Pending() == 0) {
-        const auto row = runway_rows.find(base);
-        if (row != runway_rows.end()) {
-          units_(f, 4) = runways_.Peek(row->second, 1);
-          units_(f, 5) = runways_.Peek(row->second, 2);
+        if (!last_base || *last_base != base) {
+          const auto row = runway_rows.find(base);
+          last_base = base;
+          last_base_row = row == runway_rows.end() ? 0 : row->second;
+        }
+        if (last_base_row != 0) {
+          units_(f, 4) = runways_.Peek(last_base_row, 1);
+          units_(f, 5) = runways_.Peek(last_base_row, 2);
         }
         if (runway_rows_overflow) rt_.Fail(textfile::kSubscriptOutOfRange);  // the row after the table
       }
