@@ -3,7 +3,8 @@
 // writes them (scratch file, fsync, rename). Cases: a whole Generate Mission of QZD, a
 // whole KORVANE run and a whole ZORV run, on the sample and on the grown inputs
 // (bench/grown_inputs.h). Before every timed run the files are put back as they were,
-// untimed; each run is followed by a timing of its floor. Ends with one line per case:
+// untimed; each run is followed by a timing of its floor. Each case is then run on the
+// in-memory host too, for the processing alone ("memory ms"). Ends with one line per case:
 //   ratio <program> <size> <run ms> <floor ms> <run/floor>
 #include <benchmark/benchmark.h>
 
@@ -85,6 +86,7 @@ struct Case {
   std::vector<std::pair<std::string, std::string>> outputs;  // path, final bytes
   std::vector<double> run_ms, floor_ms;
   std::vector<double> run_cpu_ms;  // processor time of the runs (steadier than wall time on a busy machine)
+  std::vector<double> memory_ms;   // the run on the in-memory host: the processing without the disk
 };
 
 std::vector<std::unique_ptr<Case>>& Cases() {
@@ -174,6 +176,31 @@ double TimedFloor(Case* c) {
   const double ms = Milliseconds(std::chrono::steady_clock::now() - start);
   c->floor_ms.push_back(ms);
   return ms;
+}
+
+// The pristine tree in an in-memory host, at the working copy's path.
+std::unique_ptr<platform::Host> InMemory(const Case& c) {
+  auto host = platform::NewMemoryHost();
+  host->CreateFolder(c.work);
+  const fs::path pristine = c.pristine;
+  for (const auto& entry : fs::recursive_directory_iterator(pristine)) {
+    const std::string path = c.work + "/" + fs::relative(entry.path(), pristine).generic_string();
+    if (entry.is_directory())
+      host->CreateFolder(path);
+    else
+      host->WriteFile(path, Contents(entry.path()));
+  }
+  return host;
+}
+
+// The runs of a case on the in-memory host, each on a fresh copy, timed.
+void TimeInMemory(Case& c, int runs) {
+  for (int i = 0; i < runs; ++i) {
+    auto host = InMemory(c);
+    const auto start = std::chrono::steady_clock::now();
+    c.run(*host);
+    c.memory_ms.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+  }
 }
 
 // Each iteration times a run and the floor one right after the other, so that both meet
@@ -272,12 +299,14 @@ void Prepare(const std::string& root) {
 }
 
 void Report() {
-  std::printf("\n%-8s %-7s %9s %9s %9s %11s\n", "program", "size", "run ms", "floor ms", "run/floor", "run cpu ms");
+  std::printf("\n%-8s %-7s %9s %9s %9s %11s %10s\n", "program", "size", "run ms", "floor ms", "run/floor", "run cpu ms",
+              "memory ms");
   std::map<std::string, std::pair<const Case*, const Case*>> by_program;
   for (const auto& c : Cases()) {
     if (c->run_ms.empty() || c->floor_ms.empty()) continue;
-    std::printf("%-8s %-7s %9.2f %9.2f %9.2f %11.2f\n", c->program.c_str(), c->size.c_str(), Median(c->run_ms),
-                Median(c->floor_ms), Median(c->run_ms) / Median(c->floor_ms), Median(c->run_cpu_ms));
+    std::printf("%-8s %-7s %9.2f %9.2f %9.2f %11.2f %10.2f\n", c->program.c_str(), c->size.c_str(), Median(c->run_ms),
+                Median(c->floor_ms), Median(c->run_ms) / Median(c->floor_ms), Median(c->run_cpu_ms),
+                Median(c->memory_ms));
     auto& pair = by_program[c->program];
     (c->size == "sample" ? pair.first : pair.second) = c.get();
   }
@@ -320,6 +349,8 @@ int main(int argc, char** argv) {
           ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();
+    for (const auto& c : Cases())
+      if (!c->run_ms.empty()) TimeInMemory(*c, 31);
     Report();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "suite_bench: %s\n", e.what());
