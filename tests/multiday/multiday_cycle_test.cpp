@@ -148,6 +148,8 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
     ini.at(1) = tmp.At("sim") + "\\PilotLog\\Briggs.LOG";
     platform::WriteLines(*host, tmp.At("sim/qzd.ini"), ini);
     country_cfg = tmp.Read("sim/country.cfg");
+    // Release 6.1 has its nations built in and reads no country file.
+    if (release() == Release::k61) std::filesystem::remove(tmp.At("sim/country.cfg"));
     // VMF-121 comes back from heavy losses with one aircraft, so that a squadron with
     // fewer aircraft than a full flight flies (the releases size its flight apart).
     std::string squadrons = Campaign("squadrons.qzd");
