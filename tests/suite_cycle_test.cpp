@@ -118,9 +118,9 @@ TEST_F(SuiteCycle, TwoTurnsOnACopyOfTheSample) {
     bool ai_flights;            // AI patrols and strikes fly (the smaller file's squadrons stay home)
   };
   const Turn turns[] = {
-      {"Briggs.LOG", "No Pilot Chosen", true, "time=09:00"},
+      {"Briggs.LOG", "No Pilot Chosen", true, "time=09:00", false},
       // After a restart the stored log, named as the simulator names pilot logs, shows.
-      {"", "Pilot: Briggs", false, "time=13:00"},
+      {"", "Pilot: Briggs", false, "time=13:00", true},
   };
   for (const Turn& turn : turns) {
     SCOPED_TRACE(turn.time);
@@ -144,14 +144,13 @@ TEST_F(SuiteCycle, TwoTurnsOnACopyOfTheSample) {
               "Mission Generated:  " + generated.substr(date_at + 7, 10) + ", " + before[0].second.substr(5) + " hrs.");
 
     const auto screens = RunKorvane();
-    // The AI patrols of QZD: KORVANE keeps one or more at each base and frees the surplus
-    // as escorts of the strike flights of the same base.
+    // The AI patrols of QZD: KORVANE keeps one at each base (the count stored by the first
+    // turn), and the second turn's patrols are one per base, so none is freed as an escort
+    // (the cycle over several days shows escorts).
     const std::string processed = tmp.Read("sim/campaigns/Mission.mis");
-    if (turn.ai_flights) {
-      EXPECT_NE(generated.find("\r\ndirective=32\r\n"), std::string::npos);
-      EXPECT_NE(processed.find("\r\ndirective=32\r\n"), std::string::npos);
-      EXPECT_NE(processed.find("\r\ndirective=16\r\n"), std::string::npos);
-    }
+    EXPECT_EQ(generated.find("\r\ndirective=32\r\n") != std::string::npos, turn.ai_flights);
+    EXPECT_EQ(processed.find("\r\ndirective=32\r\n") != std::string::npos, turn.ai_flights);
+    EXPECT_EQ(processed.find("\r\ndirective=16\r\n"), std::string::npos);
     EXPECT_EQ(ShowsRow(screens, "Multiple 'squadrons' files detected - CAP code adjusted accordingly"), turn.marked);
     // The plan of the player's airfield names the player's flight, and the player's
     // payload is the one typed.
@@ -169,13 +168,8 @@ TEST_F(SuiteCycle, TwoTurnsOnACopyOfTheSample) {
 
   // Nothing but the missions, KORVANE's patrol count and ZORV's listing was added, and
   // nothing went missing.
-  std::set<std::string> added;
-  for (const std::string& file : testsupport::FilesUnder(tmp.At("sim")))
-    if (!sample_files.count(file)) added.insert(file);
-  EXPECT_EQ(added, (std::set<std::string>{"campaigns/Mission.dyn", "campaigns/Mission.mis", "campaigns/capcfg",
-                                          "missions/Mission.dyn", "missions/Mission.mis",
-                                          "qzd_campaign/Guadalcanal/director"}));
-  for (const std::string& file : sample_files) EXPECT_TRUE(tmp.Exists("sim/" + file)) << file;
+  EXPECT_EQ(testsupport::FilesAdded(tmp.At("sim"), sample_files), testsupport::SampleCycleFiles());
+  EXPECT_EQ(testsupport::FilesGone(tmp.At("sim"), sample_files), std::set<std::string>{});
 }
 
 }  // namespace

@@ -265,4 +265,15 @@ inline std::vector<std::vector<FlightUnit>> AiFlights(const std::string& mission
   return flights;
 }
 
+// The "directive=" line of each formation of a mission, in file order.
+inline std::vector<std::string> FormationDirectives(const std::string& mission) {
+  std::vector<std::string> directives;
+  bool in_formation = false;
+  for (const std::string& line : LinesOf(mission)) {
+    if (StartsWith(line, "[")) in_formation = StartsWith(line, "[formation.");
+    if (in_formation && StartsWith(line, "directive=")) directives.push_back(line);
+  }
+  return directives;
+}
+
 }  // namespace cycle

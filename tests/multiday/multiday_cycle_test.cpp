@@ -171,7 +171,7 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
 
   void RunKorvane() {
     host->SetCurrentFolder(tmp.At("sim/campaigns"));
-    testsupport::AnsweringWindow window({{"Please enter your recommended minimum number of CAP's you want", "2"}}, 60);
+    testsupport::AnsweringWindow window({{"Please enter your recommended minimum number of CAP's you want", "0"}}, 60);
     textfile::Runtime rt(*host, window);
     korvane::Korvane program(rt);
     EXPECT_EQ(textfile::RunProgram(rt, [&](textfile::Runtime&) { program.Run(); }), textfile::Outcome::kEndPrompt);
@@ -503,7 +503,8 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
 
   // KORVANE gives every time line of the mission before 17:00 the new time of day (the
   // mission's own and the flights' start times alike) and every visibility line one
-  // fixed visibility; it keeps their number.
+  // fixed visibility; it keeps their number. It turns patrols, and nothing else, into
+  // escorts; every other flight keeps its directive.
   void CheckKorvaneLines(const std::string& generated, const std::string& time_line) {
     SCOPED_TRACE("KORVANE");
     EXPECT_TRUE(time_line == "time=09:00" || time_line == "time=13:00") << time_line;
@@ -515,6 +516,16 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
     EXPECT_EQ(count(after, "time="), count(before, "time="));
     EXPECT_EQ(count(after, "visibility"), count(before, "visibility"));
     EXPECT_GT(count(after, "time="), 0);
+    const std::vector<std::string> was = FormationDirectives(generated);
+    const std::vector<std::string> now = FormationDirectives(tmp.Read("sim/campaigns/Mission.mis"));
+    ASSERT_EQ(now.size(), was.size());
+    for (std::size_t f = 0; f < was.size(); ++f) {
+      if (now[f] == "directive=16" && was[f] == "directive=32") {
+        ++escorts;
+        continue;
+      }
+      EXPECT_EQ(now[f], was[f]) << "formation " << f;
+    }
     for (const std::string& line : after) {
       const bool early =
           StartsWith(line, "time=") && line.size() >= 5 && std::atoi(line.substr(line.size() - 5, 2).c_str()) < 17;
@@ -586,8 +597,8 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
   const std::string campaign = tmp.At("sim/qzd_campaign/Guadalcanal");
   std::string country_cfg;
   // What the cycle showed, so that the test proves it saw each effect.
-  int planes_capped = 0, capped_by_installations = 0, routes_advanced = 0, flights = 0, weak_flights = 0, pruned = 0,
-      front_moves = 0, replaced = 0, sunk = 0, raised = 0;
+  int escorts = 0, planes_capped = 0, capped_by_installations = 0, routes_advanced = 0, flights = 0, weak_flights = 0,
+      pruned = 0, front_moves = 0, replaced = 0, sunk = 0, raised = 0;
 };
 
 // One generation in the open window, checked against the files before it.
@@ -642,8 +653,9 @@ void MultiDayCycle::Cycle(int days) {
     GenerateAndCheck(*qzd);
 
     // KORVANE: the mission's time of day alternates between 09:00 and 13:00; the patrols
-    // to keep are the count typed, or 1 when the player's name carries the mark of two
-    // squadron files.
+    // to keep at each base are the count typed (0: every patrol is free to escort the
+    // strikes of its base), or 1 when the player's name carries the mark of two squadron
+    // files.
     const std::string generated = tmp.Read("sim/campaigns/Mission.mis");
     const bool marked = StartsWith(ReadSquadrons(Campaign("squadrons.qzd")).player_name, ">+");
     RunKorvane();
@@ -651,7 +663,7 @@ void MultiDayCycle::Cycle(int days) {
     EXPECT_NE(now, time);
     time = now;
     CheckKorvaneLines(generated, LinesOf(now).at(0));
-    EXPECT_EQ(tmp.Read("sim/campaigns/capcfg"), marked ? " 1 \r\n" : " 2 \r\n");
+    EXPECT_EQ(tmp.Read("sim/campaigns/capcfg"), marked ? " 1 \r\n" : " 0 \r\n");
     EXPECT_EQ(tmp.Read("sim/missions/Mission.mis"), generated);
 
     Fly(day, day == 2 ? 3 : 1);
@@ -659,13 +671,8 @@ void MultiDayCycle::Cycle(int days) {
   }
   // The programs left no scratch file behind: only the missions, KORVANE's patrol count
   // and ZORV's listing were added, and nothing went missing.
-  std::set<std::string> added;
-  for (const std::string& file : testsupport::FilesUnder(tmp.At("sim")))
-    if (!files.count(file)) added.insert(file);
-  EXPECT_EQ(added, (std::set<std::string>{"campaigns/Mission.dyn", "campaigns/Mission.mis", "campaigns/capcfg",
-                                          "missions/Mission.dyn", "missions/Mission.mis",
-                                          "qzd_campaign/Guadalcanal/director"}));
-  for (const std::string& file : files) EXPECT_TRUE(tmp.Exists("sim/" + file)) << file;
+  EXPECT_EQ(testsupport::FilesAdded(tmp.At("sim"), files), testsupport::SampleCycleFiles());
+  EXPECT_EQ(testsupport::FilesGone(tmp.At("sim"), files), std::set<std::string>{});
   // The cycle showed every effect it checks.
   EXPECT_GT(pruned, 0);
   EXPECT_GT(front_moves, 0);
@@ -674,6 +681,7 @@ void MultiDayCycle::Cycle(int days) {
   EXPECT_GT(raised, 0);
   EXPECT_GT(flights, 0);
   EXPECT_GT(weak_flights, 0);
+  EXPECT_GT(escorts, 0);
   if (two_files) {
     EXPECT_GT(capped_by_installations, 0);
     EXPECT_GT(routes_advanced, 0);
