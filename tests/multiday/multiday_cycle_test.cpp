@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,6 +46,11 @@
 #include "testsupport/temp_folder.h"
 #include "textfile/runtime.h"
 #include "textfile/scripted_window.h"
+
+namespace qzd {
+// The release a test runs as, by its number.
+inline void PrintTo(Release release, std::ostream* os) { *os << (release == Release::k61 ? "6.1" : "6.31"); }
+}  // namespace qzd
 
 namespace {
 
