@@ -43,6 +43,7 @@
 #include "tests/multiday/campaign_reading.h"
 #include "testsupport/answering_window.h"
 #include "testsupport/files_under.h"
+#include "testsupport/qt_test_main.h"
 #include "testsupport/temp_folder.h"
 #include "textfile/runtime.h"
 #include "textfile/scripted_window.h"
@@ -717,10 +718,4 @@ INSTANTIATE_TEST_SUITE_P(Releases, MultiDayCycle, ::testing::Values(Release::k63
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Always offscreen, also when CTest lists the tests.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qt(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return testsupport::QtTestMain(argc, argv); }

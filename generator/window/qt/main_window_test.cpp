@@ -15,6 +15,7 @@
 #include "generator/window/main_form.h"
 #include "generator/window/window_program.h"
 #include "platform/textlines.h"
+#include "testsupport/qt_test_main.h"
 #include "testsupport/temp_folder.h"
 
 namespace {
@@ -145,10 +146,4 @@ TEST(QzdWindow, TheReleaseSixOneProgramsTitlePanel) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Always offscreen, also when CTest lists the tests.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qt(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return testsupport::QtTestMain(argc, argv); }
