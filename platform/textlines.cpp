@@ -1,20 +1,23 @@
 // Text files as lines: splitting bytes at CR LF or LF, joining with CR LF.
 #include "platform/textlines.h"
 
+#include <algorithm>
+
 namespace platform {
 
 std::vector<std::string> SplitLines(const std::string& bytes) {
   std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   std::size_t start = 0;
   while (start < bytes.size()) {
     std::size_t end = bytes.find('\n', start);
     if (end == std::string::npos) {
-      lines.push_back(bytes.substr(start));
+      lines.emplace_back(bytes, start);
       break;
     }
     std::size_t stop = end;
     if (stop > start && bytes[stop - 1] == '\r') --stop;
-    lines.push_back(bytes.substr(start, stop - start));
+    lines.emplace_back(bytes, start, stop - start);
     start = end + 1;
   }
   return lines;

@@ -1,12 +1,14 @@
 // The airfield list's generators: runways.qzd with the airbase data file, then Locations.qzd.
 #include "generator/campaign/airfields.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "platform/failure.h"
 #include "platform/file_names.h"
+#include "platform/steady_files.h"
 #include "platform/textlines.h"
 
 namespace qzd {
@@ -58,6 +60,38 @@ void TakeRunwayData(const std::vector<std::string>& dat, std::size_t name_index,
 
 bool IsBlank(const std::string& line) { return Trim(line).empty(); }
 
+// The airbase data's lines joined by '\n' (which no line holds), searched once per
+// airfield instead of line by line.
+class JoinedLines {
+ public:
+  // The index of the first line holding `text` (lines.size() when none; an empty text
+  // is never found). The joined copy is made again only when other lines come.
+  std::size_t FirstHolding(const platform::SteadyFiles::Lines& lines, const std::string& text) {
+    if (lines != lines_) Join(lines);
+    if (text.empty()) return lines->size();
+    const std::size_t at = joined_.find(text);
+    if (at == std::string::npos) return lines->size();
+    return static_cast<std::size_t>(std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin()) - 1;
+  }
+
+ private:
+  void Join(const platform::SteadyFiles::Lines& lines) {
+    lines_ = lines;
+    joined_.clear();
+    starts_.clear();
+    starts_.reserve(lines->size());
+    for (const std::string& line : *lines) {
+      starts_.push_back(joined_.size());
+      joined_ += line;
+      joined_ += '\n';
+    }
+  }
+
+  platform::SteadyFiles::Lines lines_;
+  std::string joined_;
+  std::vector<std::size_t> starts_;  // where each line begins in joined_
+};
+
 }  // namespace
 
 void RunwayGenerator(Qzd& q) { RunwayGenerator(q, q.campaign.day, q.campaign.month, q.campaign.year); }
@@ -73,6 +107,7 @@ void RunwayGenerator(Qzd& q, int campaign_day, int campaign_month, int campaign_
     throw platform::Failure("Error: Either no Runway File (runways.qzd) exists or no campaign has been selected.");
   const std::vector<std::string> runways = platform::ReadLines(q.host, runways_name);
   const std::string dat_name = q.settings.MainFile(files::kAirbases);
+  JoinedLines dat_search;
 
   for (std::size_t i = 0; i < runways.size(); ++i) {
     if (!Contains(runways[i], "[runway")) continue;
@@ -93,13 +128,7 @@ void RunwayGenerator(Qzd& q, int campaign_day, int campaign_month, int campaign_
           "incorrect.");
     const auto dat_file = q.steady_files.Read(q.host, dat_name);
     const std::vector<std::string>& dat = *dat_file;
-    std::size_t found = dat.size();
-    for (std::size_t k = 0; k < dat.size(); ++k) {
-      if (Contains(dat[k], name)) {
-        found = k;
-        break;
-      }
-    }
+    const std::size_t found = dat_search.FirstHolding(dat_file, name);
     if (found == dat.size())
       throw platform::Failure("\"" + name + "\" airbase was not found in the airbase.dat file." + kCrLf +
                               "Please add the runway and its data to the airbase.dat file and, " + kCrLf +

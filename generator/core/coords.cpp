@@ -1,6 +1,7 @@
 // Coordinate texts and micro-degrees, and the geometry built on them.
 #include "generator/core/coords.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <unordered_map>
@@ -73,19 +74,50 @@ MicroDegrees FFloat(const std::string& coordinate) {
   return value;
 }
 
-std::string UnFFloat(MicroDegrees v) {
+namespace {
+
+// Appends UnFFloat(v) to `out`, built in place: the positions of a generation are
+// written by the thousand.
+void AppendUnFFloat(std::string& out, MicroDegrees v) {
   const std::int64_t deg = v / kMillion;
   const std::int64_t r = v - deg * kMillion;
   const std::int64_t t = r * 60 / 100;  // 1/10,000 minute, cut toward zero
-
-  // t / 10,000 as the shortest decimal, then cut to two decimals.
-  std::string minutes = t < 0 ? "-" : "";
   const std::int64_t at = t < 0 ? -t : t;
-  minutes += std::to_string(at / 10000);
-  std::string decimals = std::to_string(10000 + at % 10000).substr(1);
-  while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
-  if (decimals.empty()) decimals = "00";
-  return std::to_string(deg) + "* " + minutes + "." + decimals.substr(0, 2);
+  char buf[64];
+  char* p = std::to_chars(buf, buf + 24, deg).ptr;
+  *p++ = '*';
+  *p++ = ' ';
+  if (t < 0) *p++ = '-';
+  p = std::to_chars(p, p + 24, at / 10000).ptr;
+  *p++ = '.';
+  // t / 10,000 as the shortest decimal (trailing zeros dropped), cut to two decimals;
+  // "00" when there is no decimal at all.
+  const int decimals = static_cast<int>(at % 10000);
+  if (decimals == 0) {
+    *p++ = '0';
+    *p++ = '0';
+  } else {
+    *p++ = static_cast<char>('0' + decimals / 1000);
+    if (decimals % 1000 != 0) *p++ = static_cast<char>('0' + decimals / 100 % 10);
+  }
+  out.append(buf, p);
+}
+
+// The letter of `coordinate` before UnFFloat(v).
+std::string LetterAndUnFFloat(const std::string& coordinate, MicroDegrees v) {
+  std::string out;
+  out.reserve(24);
+  if (!coordinate.empty()) out += coordinate[0];
+  AppendUnFFloat(out, v);
+  return out;
+}
+
+}  // namespace
+
+std::string UnFFloat(MicroDegrees v) {
+  std::string out;
+  AppendUnFFloat(out, v);
+  return out;
 }
 
 std::string CoordinateLetter(const std::string& coordinate) { return Copy(coordinate, 1, 1); }
@@ -96,18 +128,18 @@ std::string WayPoints(Random& random, const std::string& coordinate) {
   const int b = random(20000);
   MicroDegrees r = v + static_cast<MicroDegrees>(a) * b + 20000;
   if (r == 0) r = 1;
-  return CoordinateLetter(coordinate) + UnFFloat(r);
+  return LetterAndUnFFloat(coordinate, r);
 }
 
 std::string WayDrift(const std::string& coordinate, const std::string& offset) {
   const MicroDegrees v = FFloat(coordinate);
-  return CoordinateLetter(coordinate) + UnFFloat(v + StrToInt(offset));
+  return LetterAndUnFFloat(coordinate, v + StrToInt(offset));
 }
 
 std::string CreateWayPoint(const std::string& a, const std::string& b) {
   const MicroDegrees va = FFloat(a);
   const MicroDegrees vb = FFloat(b);
-  return CoordinateLetter(a) + UnFFloat((va + vb) / 2);
+  return LetterAndUnFFloat(a, (va + vb) / 2);
 }
 
 int TestWayPoint(const std::string& a, const std::string& b) {
