@@ -10,8 +10,6 @@ namespace qzd {
 
 namespace {
 
-const std::string kSquadronHeader = "[squadron.";
-
 std::string Rest(const std::string& line, int from) { return Copy(line, from, INT_MAX); }
 
 RecordDate ReadUpdateDate(const std::string& line) {

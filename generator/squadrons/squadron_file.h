@@ -12,11 +12,14 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qzd {
 
 inline constexpr int kPilotSlots = 8;
+// What a line holds to open a squadron's record.
+inline constexpr std::string_view kSquadronHeader = "[squadron.";
 
 // One pilot of a squadron as the generation holds it.
 struct PilotSlot {

@@ -2,6 +2,7 @@
 #include "generator/taskforces/ships.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "generator/campaign/airfields.h"
 #include "generator/core/pickers.h"
@@ -13,6 +14,7 @@
 #include "generator/simulator/pool_names.h"
 #include "platform/failure.h"
 #include "platform/file_names.h"
+#include "platform/steady_files.h"
 #include "platform/textlines.h"
 
 namespace qzd {
@@ -81,14 +83,10 @@ ShipLine ParseShipLine(const std::string& line) {
 
 std::string ShipDpFile(const Qzd& q, const std::string& dp_name) { return FindShipDp(q, dp_name); }
 
-void ShipInfo(Qzd& q, int row_index, int slot_index) {
-  if (slot_index < 0 || slot_index > 7)
-    throw platform::Failure("Slot " + IntToStr(slot_index) + " is not a ship slot (0 to 7).");
-  Row& row = q.work.At(row_index);
-  Slot& slot = row.slots[static_cast<std::size_t>(slot_index)];
-  const std::string file = ShipDpFile(q, slot.dp_name);
-  if (file.empty())
-    throw platform::Failure(MissingDpMessage(slot.dp_name, "Ensure that the requested ship is in your SHIPS folder."));
+namespace {
+
+// ShipInfo with the slot's description file already found.
+void ShipInfoFrom(Qzd& q, Row& row, Slot& slot, const std::string& file) {
   const auto lines = q.steady_files.Read(q.host, file);
   for (const std::string& line : *lines) {
     if (Contains(line, "cruise_speed=")) row.speed = IntToStr(StrToInt(Copy(line, 14, 2)));
@@ -100,15 +98,46 @@ void ShipInfo(Qzd& q, int row_index, int slot_index) {
   }
 }
 
-bool LastPathIndex(const std::vector<std::string>& taskforces, int row, int& last_index) {
-  const std::string key = "unit_type." + IntToStr(row) + "]";
-  bool found = false;
+}  // namespace
+
+void ShipInfo(Qzd& q, int row_index, int slot_index) {
+  if (slot_index < 0 || slot_index > 7)
+    throw platform::Failure("Slot " + IntToStr(slot_index) + " is not a ship slot (0 to 7).");
+  Row& row = q.work.At(row_index);
+  Slot& slot = row.slots[static_cast<std::size_t>(slot_index)];
+  const std::string file = ShipDpFile(q, slot.dp_name);
+  if (file.empty())
+    throw platform::Failure(MissingDpMessage(slot.dp_name, "Ensure that the requested ship is in your SHIPS folder."));
+  ShipInfoFrom(q, row, slot, file);
+}
+
+PathBlocks::PathBlocks(const std::vector<std::string>& taskforces) : lines_(&taskforces) {
+  static const std::string kKey = "unit_type.";
   for (std::size_t i = 0; i < taskforces.size(); ++i) {
-    if (!Contains(taskforces[i], key)) continue;
-    last_index = StrToInt(Trim(Copy(platform::LineAt(taskforces, i + 5), 10, 3)));
-    found = true;
+    const std::string& line = taskforces[i];
+    // Each text between a "unit_type." and the first "]" after it names a row whose key
+    // the line holds; a line counts once for each row it names.
+    std::vector<std::string> named;
+    for (std::size_t at = line.find(kKey); at != std::string::npos; at = line.find(kKey, at + kKey.size())) {
+      const std::size_t close = line.find(']', at + kKey.size());
+      if (close == std::string::npos) break;
+      std::string row = line.substr(at + kKey.size(), close - at - kKey.size());
+      if (std::find(named.begin(), named.end(), row) != named.end()) continue;
+      headers_[row].push_back(i);
+      named.push_back(std::move(row));
+    }
   }
-  return found;
+}
+
+bool PathBlocks::LastIndex(int row, int& last_index) const {
+  const auto it = headers_.find(IntToStr(row));
+  if (it == headers_.end()) return false;
+  for (const std::size_t i : it->second) last_index = StrToInt(Trim(Copy(platform::LineAt(*lines_, i + 5), 10, 3)));
+  return true;
+}
+
+bool LastPathIndex(const std::vector<std::string>& taskforces, int row, int& last_index) {
+  return PathBlocks(taskforces).LastIndex(row, last_index);
 }
 
 void UpdateShips(Qzd& q) {
@@ -131,6 +160,8 @@ void UpdateShips(Qzd& q) {
   w.taskforce_formation_counter = -1;
 
   LineReader in(platform::ReadLines(q.host, ships_file));
+  platform::SteadyFiles::Lines path_lines;  // taskforces.qzd, and where its blocks start
+  std::optional<PathBlocks> path_blocks;
   while (!in.AtEnd()) {
     const std::string header = in.Next();
     if (!Contains(header, "[squadron.")) continue;  // not part of a record: dropped
@@ -165,12 +196,13 @@ void UpdateShips(Qzd& q) {
       slot.name = ship.label;
       slot.skill = row.skill;
       // The ship picker offers a replacement; the command stops.
-      if (ShipDpFile(q, slot.dp_name).empty()) {
+      const std::string dp_file = ShipDpFile(q, slot.dp_name);
+      if (dp_file.empty()) {
         RepoShip(q, slot.dp_name);
         throw platform::Failure(
             MissingDpMessage(slot.dp_name, "Select the requested ship or substitute from your SHIPS folder."));
       }
-      ShipInfo(q, row_index, s);
+      ShipInfoFrom(q, row, slot, dp_file);
       ApplyLosses(q, row, s);
       if (q.random(5) == 0) ++slot.skill;
       slot.skill = std::clamp(slot.skill, 0, 4);
@@ -195,7 +227,11 @@ void UpdateShips(Qzd& q) {
     // Path-end test: back in port at (or past) the last point of the route.
     int last_index = 0;
     const auto taskforces = q.steady_files.Read(q.host, q.settings.CampaignFile(files::kTaskforces));
-    if (!LastPathIndex(*taskforces, row_index, last_index))
+    if (taskforces != path_lines) {
+      path_lines = taskforces;
+      path_blocks.emplace(*taskforces);
+    }
+    if (!path_blocks->LastIndex(row_index, last_index))
       throw platform::Failure("The task force " + row.name + " (" + Trim(header) +
                               " of ships.qzd) has no route in the taskforces.qzd file: no line holds "
                               "\"[unit_type." +

@@ -25,6 +25,8 @@
 // next record's header starts that record; any other line outside a record is dropped.
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,16 @@ void ShipInfo(Qzd& q, int row, int slot);
 // line five lines below the last line holding "unit_type." + row + "]" (characters 10-12,
 // trimmed). Returns false when no line opens the task force's block.
 bool LastPathIndex(const std::vector<std::string>& taskforces, int row, int& last_index);
+// The same for every row, the lines looked through once. Keeps a pointer to the lines.
+class PathBlocks {
+ public:
+  explicit PathBlocks(const std::vector<std::string>& taskforces);
+  bool LastIndex(int row, int& last_index) const;
+
+ private:
+  const std::vector<std::string>* lines_;
+  std::map<std::string, std::vector<std::size_t>> headers_;  // row text: the lines holding its key
+};
 
 // The first pass of TaskforceGenerator; see the top of this file. Shows
 // "Task Force Generation". Fails when ships.qzd is missing, when a ship's description file

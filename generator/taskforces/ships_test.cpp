@@ -97,6 +97,32 @@ TEST(LastPathIndexTest, FindsTheBlockOfTheRow) {
   EXPECT_THROW(LastPathIndex(lines, 2, last), platform::Failure);
 }
 
+// A line names a row wherever it holds "unit_type." + row + "]", however many rows it
+// names, and counts once for a row it names twice.
+TEST(LastPathIndexTest, EveryKeyALineHoldsCounts) {
+  struct Case {
+    std::string header;
+    int row;
+    bool found;
+  };
+  const std::vector<Case> cases = {
+      {"[unit_type.3][unit_type.4]", 3, true},
+      {"[unit_type.3][unit_type.4]", 4, true},
+      {"x unit_type.unit_type.5] y", 5, true},
+      {"[unit_type.05]", 5, false},
+      {"[unit_type.5 ]", 5, false},
+      {"[unit_type.5", 5, false},
+      {"[unit_type.6]]unit_type.6]", 6, true},
+      {"[unit_type.]", 7, false},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> lines = {c.header, "", "", "", "", "waypoint= 12 "};
+    int last = -1;
+    EXPECT_EQ(LastPathIndex(lines, c.row, last), c.found) << c.header << " " << c.row;
+    EXPECT_EQ(last, c.found ? 12 : -1) << c.header;
+  }
+}
+
 // ships.qzd is rewritten line for line but for the route position, the ships count and
 // the ship lines. Lines outside the records are dropped, except a header that stands where
 // a record's empty 16th line should be: it starts the next record.
