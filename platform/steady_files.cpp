@@ -22,7 +22,10 @@ SteadyFiles::Lines SteadyFiles::Read(const Host& host, const std::string& name) 
 SteadyFiles::Command::Command(Host& host, SteadyFiles& files) : folders_(host), files_(files) { ++files_.open_; }
 
 SteadyFiles::Command::~Command() {
-  if (--files_.open_ == 0) files_.kept_.clear();
+  if (--files_.open_ == 0) {
+    files_.kept_.clear();
+    files_.derived_.clear();
+  }
 }
 
 }  // namespace platform

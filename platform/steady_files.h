@@ -23,6 +23,18 @@ class SteadyFiles {
   // The lines of `name` (as ReadLines gives them); the name is the key, as given.
   Lines Read(const Host& host, const std::string& name);
 
+  // What `make` makes of the lines of `name`, kept with them under `kind` (one kind per
+  // type T): made once per command, or at every call outside one. When `make` fails,
+  // nothing is kept.
+  template <typename T, typename Make>
+  std::shared_ptr<const T> Derived(const Host& host, const std::string& name, const std::string& kind, Make make) {
+    const Lines lines = Read(host, name);
+    if (open_ == 0) return std::make_shared<const T>(make(*lines));
+    std::shared_ptr<const void>& kept = derived_[kind + '\n' + name];
+    if (!kept) kept = std::make_shared<const T>(make(*lines));
+    return std::static_pointer_cast<const T>(kept);
+  }
+
   class Command {
    public:
     Command(Host& host, SteadyFiles& files);
@@ -38,6 +50,7 @@ class SteadyFiles {
  private:
   int open_ = 0;
   std::map<std::string, Lines> kept_;
+  std::map<std::string, std::shared_ptr<const void>> derived_;  // kind, '\n', name
 };
 
 }  // namespace platform

@@ -48,5 +48,44 @@ TEST(SteadyFiles, ReadOncePerCommandAndAfreshOutside) {
   EXPECT_EQ(*files.Read(host, "a.dp"), std::vector<std::string>{"three"});
 }
 
+// What is made of a file's lines is kept with them: made once per command for each
+// kind, made at every call outside one, kept by no failure, forgotten with the command.
+TEST(SteadyFiles, DerivedMadeOncePerCommandAndKind) {
+  const auto memory = NewMemoryHost();
+  SteadyFiles files;
+  memory->WriteFile("a.dp", "one\r\ntwo\r\n");
+  int made = 0;
+  auto count = [&](const std::vector<std::string>& lines) {
+    ++made;
+    return lines.size();
+  };
+  bool failed = false;
+  auto fail_once = [&](const std::vector<std::string>& lines) {
+    if (!failed) {
+      failed = true;
+      throw Failure("not now");
+    }
+    return lines.front();
+  };
+
+  EXPECT_EQ(*files.Derived<std::size_t>(*memory, "a.dp", "count", count), 2u);
+  EXPECT_EQ(*files.Derived<std::size_t>(*memory, "a.dp", "count", count), 2u);
+  EXPECT_EQ(made, 2);  // no command: made every time
+  {
+    const SteadyFiles::Command command(*memory, files);
+    EXPECT_EQ(*files.Derived<std::size_t>(*memory, "a.dp", "count", count), 2u);
+    EXPECT_EQ(*files.Derived<std::size_t>(*memory, "a.dp", "count", count), 2u);
+    EXPECT_EQ(made, 3);
+    EXPECT_THROW(files.Derived<std::string>(*memory, "a.dp", "first", fail_once), Failure);
+    EXPECT_EQ(*files.Derived<std::string>(*memory, "a.dp", "first", fail_once), "one");
+    EXPECT_THROW(files.Derived<std::size_t>(*memory, "b.dp", "count", count), Failure);
+    EXPECT_EQ(made, 3);
+  }
+  memory->WriteFile("a.dp", "three\r\n");
+  const SteadyFiles::Command command(*memory, files);
+  EXPECT_EQ(*files.Derived<std::size_t>(*memory, "a.dp", "count", count), 1u);
+  EXPECT_EQ(made, 4);
+}
+
 }  // namespace
 }  // namespace platform
