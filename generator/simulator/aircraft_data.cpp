@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "generator/core/pickers.h"
@@ -62,11 +63,39 @@ std::string LastObjectValue(Qzd& q, const std::string& name, const std::string& 
 // The payload number of a payload line: its 15th character.
 std::string PayloadNumber(const std::string& line) { return Copy(line, 15, 1); }
 
+// The payload lines of a description file (those holding "payload_name"), in order, each
+// with its lower-case copy; made once per file and command.
+struct PayloadLine {
+  std::string line, low;
+};
+using PayloadLines = std::vector<PayloadLine>;
+
+std::shared_ptr<const PayloadLines> ReadPayloadLines(Qzd& q, const std::string& file) {
+  return q.steady_files.Derived<PayloadLines>(q.host, file, "payload lines", [](const std::vector<std::string>& lines) {
+    PayloadLines payloads;
+    for (const auto& line : lines)
+      if (Contains(line, "payload_name")) payloads.push_back({line, LowerCase(line)});
+    return payloads;
+  });
+}
+
+std::string LongRange(const PayloadLines& payloads) {
+  std::string result = "0N";
+  for (const auto& [line, low] : payloads)
+    if ((Contains(low, "gun") && Contains(low, "long range")) || Contains(low, "mit hoher"))
+      result = PayloadNumber(line) + "D";
+  return result;
+}
+
 }  // namespace
 
 std::string FindShipDp(const Qzd& q, const std::string& name) {
   if (name.empty()) return std::string();
-  return FirstExisting(q, {q.settings.MainFile(files::ShipDp(name)), q.settings.MainFile(files::ObjectDp(name))});
+  std::string ship = q.settings.MainFile(files::ShipDp(name));
+  if (q.host.FileExists(ship)) return ship;
+  std::string object = q.settings.MainFile(files::ObjectDp(name));
+  if (q.host.FileExists(object)) return object;
+  return std::string();
 }
 
 std::string FindAircraftDp(const Qzd& q, const std::string& aircraft) {
@@ -135,35 +164,25 @@ std::string CategoryInfo(Qzd& q, const std::string& name) { return LastObjectVal
 std::string CheckLongRange(Qzd& q, const std::string& aircraft) {
   const std::string file = FindAircraftDp(q, aircraft);
   if (file.empty()) throw platform::Failure(NoDpFound(aircraft));
-  std::string result = "0N";
-  const auto lines = q.steady_files.Read(q.host, file);
-  for (const auto& line : *lines) {
-    if (!Contains(line, "payload_name")) continue;
-    const std::string low = LowerCase(line);
-    if ((Contains(low, "gun") && Contains(low, "long range")) || Contains(low, "mit hoher"))
-      result = PayloadNumber(line) + "D";
-  }
-  return result;
+  return LongRange(*ReadPayloadLines(q, file));
 }
 
 std::string GetPayload(Qzd& q, const std::string& aircraft, const std::string& family, const std::string& code) {
   q.face.trace[2] = "GetPayload Routine";
-  std::string result = CheckLongRange(q, aircraft);
-  int rank = StrToInt(Copy(result, 1, 1));
   const std::string file = FindAircraftDp(q, aircraft);
   if (file.empty()) throw platform::Failure(NoDpFound(aircraft));
+  const auto payloads = ReadPayloadLines(q, file);
+  std::string result = LongRange(*payloads);
+  int rank = StrToInt(Copy(result, 1, 1));
 
   const bool not222 = code != "222";
   const bool below3 = code < "3";
   const bool above4 = code > "4";
   const bool bomber = family == "2";
-  const auto lines = q.steady_files.Read(q.host, file);
-  for (const auto& line : *lines) {
-    if (!Contains(line, "payload_name")) continue;
+  for (const auto& [line, low] : *payloads) {
     // The draws of the Italian and German rocket rules, made for every payload line.
     const bool razzi_draw = q.random(2) == 0;
     const bool raketen_draw = q.random(2) == 0;
-    const std::string low = LowerCase(line);
     const bool long_range_ok = family != "1" || Contains(low, "long range");
     auto take = [&](bool applies, int below, char letter) {
       if (applies && rank < below) {

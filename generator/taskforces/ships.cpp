@@ -2,6 +2,7 @@
 #include "generator/taskforces/ships.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "generator/campaign/airfields.h"
@@ -87,7 +88,16 @@ namespace {
 
 // ShipInfo with the slot's description file already found.
 void ShipInfoFrom(Qzd& q, Row& row, Slot& slot, const std::string& file) {
-  const auto lines = q.steady_files.Read(q.host, file);
+  // Only the lines holding one of the keys change the row; they are picked once per file
+  // and command.
+  const auto lines = q.steady_files.Derived<std::vector<std::string>>(
+      q.host, file, "ship keys", [](const std::vector<std::string>& all) {
+        std::vector<std::string> held;
+        for (const std::string& line : all)
+          if (Contains(line, "cruise_speed=") || Contains(line, "category=") || Contains(line, "unit_family="))
+            held.push_back(line);
+        return held;
+      });
   for (const std::string& line : *lines) {
     if (Contains(line, "cruise_speed=")) row.speed = IntToStr(StrToInt(Copy(line, 14, 2)));
     if (Contains(line, "category=")) row.category = StrToInt(Copy(line, 10, 2));
@@ -162,6 +172,7 @@ void UpdateShips(Qzd& q) {
   LineReader in(platform::ReadLines(q.host, ships_file));
   platform::SteadyFiles::Lines path_lines;  // taskforces.qzd, and where its blocks start
   std::optional<PathBlocks> path_blocks;
+  std::map<std::string, std::string> dp_files;  // a ship's description name: its file
   while (!in.AtEnd()) {
     const std::string header = in.Next();
     if (!Contains(header, "[squadron.")) continue;  // not part of a record: dropped
@@ -196,7 +207,10 @@ void UpdateShips(Qzd& q) {
       slot.name = ship.label;
       slot.skill = row.skill;
       // The ship picker offers a replacement; the command stops.
-      const std::string dp_file = ShipDpFile(q, slot.dp_name);
+      // Nothing is written while the records are read: each name is looked for once.
+      auto known = dp_files.find(slot.dp_name);
+      if (known == dp_files.end()) known = dp_files.emplace(slot.dp_name, ShipDpFile(q, slot.dp_name)).first;
+      const std::string& dp_file = known->second;
       if (dp_file.empty()) {
         RepoShip(q, slot.dp_name);
         throw platform::Failure(
