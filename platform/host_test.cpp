@@ -226,6 +226,14 @@ TEST(TextLines, LineEndsAndReadingPastTheEnd) {
   EXPECT_EQ(SplitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(SplitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
   EXPECT_TRUE(SplitLines("").empty());
+  // The first lines alone are the first of all the lines.
+  for (const char* bytes : {"a\r\nb\nc", "a\r\n\r\n", "", "\n\r\nx\r"})
+    for (std::size_t n = 0; n < 5; ++n) {
+      const std::vector<std::string> all = SplitLines(bytes);
+      EXPECT_EQ(SplitFirstLines(bytes, n),
+                std::vector<std::string>(all.begin(), all.begin() + static_cast<long>(std::min(n, all.size()))))
+          << n;
+    }
   EXPECT_EQ(JoinLines({"x", ""}), "x\r\n\r\n");
   const std::vector<std::string> lines{"one"};
   EXPECT_EQ(LineAt(lines, 0), "one");

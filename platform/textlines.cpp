@@ -5,11 +5,14 @@
 
 namespace platform {
 
-std::vector<std::string> SplitLines(const std::string& bytes) {
+namespace {
+
+// At most `count` lines of `bytes`, with room made for `room` of them.
+std::vector<std::string> Split(const std::string& bytes, std::size_t count, std::size_t room) {
   std::vector<std::string> lines;
-  lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  lines.reserve(room);
   std::size_t start = 0;
-  while (start < bytes.size()) {
+  while (start < bytes.size() && lines.size() < count) {
     std::size_t end = bytes.find('\n', start);
     if (end == std::string::npos) {
       lines.emplace_back(bytes, start);
@@ -21,6 +24,17 @@ std::vector<std::string> SplitLines(const std::string& bytes) {
     start = end + 1;
   }
   return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitFirstLines(const std::string& bytes, std::size_t count) {
+  return Split(bytes, count, std::min<std::size_t>(count, 64));
+}
+
+std::vector<std::string> SplitLines(const std::string& bytes) {
+  const std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+  return Split(bytes, lines, lines);
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {

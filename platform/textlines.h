@@ -15,6 +15,8 @@ inline constexpr char kCrLf[] = "\r\n";
 
 // Splits bytes into lines (CR LF or LF ends a line; a last line without an end counts).
 std::vector<std::string> SplitLines(const std::string& bytes);
+// The first `count` lines of SplitLines(bytes) (fewer when the bytes hold fewer).
+std::vector<std::string> SplitFirstLines(const std::string& bytes, std::size_t count);
 // Joins lines, each followed by CR LF.
 std::string JoinLines(const std::vector<std::string>& lines);
 

@@ -80,7 +80,7 @@ void CampaignGenerator(Qzd& q) {
 
   // 3. Head of the player's record.
   {
-    const std::vector<std::string> lines = platform::ReadLines(host, squadrons);
+    const std::vector<std::string> lines = platform::SplitFirstLines(host.ReadFile(squadrons), 8);
     c.player_name_line = platform::LineAt(lines, 1);
     c.player_allegiance_line = platform::LineAt(lines, 2);
     c.player_aircraft = Trim(Copy(platform::LineAt(lines, 3), 9, 30));
