@@ -230,6 +230,9 @@ TEST(TextLines, LineEndsAndReadingPastTheEnd) {
   for (const char* bytes : {"a\r\nb\nc", "a\r\n\r\n", "", "\n\r\nx\r"})
     for (std::size_t n = 0; n < 5; ++n) {
       const std::vector<std::string> all = SplitLines(bytes);
+      const std::string text = bytes;  // the views point into it
+      const std::vector<std::string_view> views = SplitLineViews(text);
+      EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), all);
       EXPECT_EQ(SplitFirstLines(bytes, n),
                 std::vector<std::string>(all.begin(), all.begin() + static_cast<long>(std::min(n, all.size()))))
           << n;

@@ -8,19 +8,20 @@ namespace platform {
 namespace {
 
 // At most `count` lines of `bytes`, with room made for `room` of them.
-std::vector<std::string> Split(const std::string& bytes, std::size_t count, std::size_t room) {
-  std::vector<std::string> lines;
+template <typename Line>
+std::vector<Line> Split(const std::string& bytes, std::size_t count, std::size_t room) {
+  std::vector<Line> lines;
   lines.reserve(room);
   std::size_t start = 0;
   while (start < bytes.size() && lines.size() < count) {
     std::size_t end = bytes.find('\n', start);
     if (end == std::string::npos) {
-      lines.emplace_back(bytes, start);
+      lines.emplace_back(bytes.data() + start, bytes.size() - start);
       break;
     }
     std::size_t stop = end;
     if (stop > start && bytes[stop - 1] == '\r') --stop;
-    lines.emplace_back(bytes, start, stop - start);
+    lines.emplace_back(bytes.data() + start, stop - start);
     start = end + 1;
   }
   return lines;
@@ -29,12 +30,17 @@ std::vector<std::string> Split(const std::string& bytes, std::size_t count, std:
 }  // namespace
 
 std::vector<std::string> SplitFirstLines(const std::string& bytes, std::size_t count) {
-  return Split(bytes, count, std::min<std::size_t>(count, 64));
+  return Split<std::string>(bytes, count, std::min<std::size_t>(count, 64));
 }
 
 std::vector<std::string> SplitLines(const std::string& bytes) {
   const std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
-  return Split(bytes, lines, lines);
+  return Split<std::string>(bytes, lines, lines);
+}
+
+std::vector<std::string_view> SplitLineViews(const std::string& bytes) {
+  const std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+  return Split<std::string_view>(bytes, lines, lines);
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {

@@ -17,6 +17,8 @@ inline constexpr char kCrLf[] = "\r\n";
 std::vector<std::string> SplitLines(const std::string& bytes);
 // The first `count` lines of SplitLines(bytes) (fewer when the bytes hold fewer).
 std::vector<std::string> SplitFirstLines(const std::string& bytes, std::size_t count);
+// SplitLines as views into `bytes` (which must outlive them).
+std::vector<std::string_view> SplitLineViews(const std::string& bytes);
 // Joins lines, each followed by CR LF.
 std::string JoinLines(const std::vector<std::string>& lines);
 

@@ -1,6 +1,8 @@
 // Moving a squadron: its "base=" line rewritten in squadrons.qzd.
 #include "generator/squadrons/squad_trans.h"
 
+#include <algorithm>
+#include <string_view>
 #include <tuple>
 
 #include "generator/core/qzd.h"
@@ -12,31 +14,56 @@
 
 namespace qzd {
 
-std::vector<std::string> MoveSquadronBase(std::vector<std::string> lines, const std::string& name,
-                                          const std::string& base) {
-  const std::string base_line = "base=" + base;
-  auto replace = [&](std::size_t i) {
-    if (i < lines.size()) lines[i] = base_line;
-  };
+namespace {
+
+// The base lines of the records to move, found as SplitSquadronFile finds the records,
+// without copying them out. `Lines` holds strings or views.
+template <typename Lines>
+std::vector<std::size_t> BaseLinesToMove(const Lines& lines, const std::string& name) {
+  std::vector<std::size_t> moved;
   if (name == kPlayerSquadronName) {
-    replace(PlayerRecord::kBase);
-    return lines;
+    moved.push_back(PlayerRecord::kBase);
+    return moved;
   }
-  // The records as SplitSquadronFile finds them, without copying them out.
   const std::string name_line = "name=" + name;
   constexpr std::size_t kRecordLines = std::tuple_size_v<decltype(SquadronRecord::lines)> + kPilotSlots;
-  std::vector<std::size_t> moved;
   std::size_t i = std::tuple_size_v<decltype(PlayerRecord::lines)>;
   while (i < lines.size()) {
     if (!Contains(lines[i], kSquadronHeader)) {
       ++i;
       continue;
     }
-    if (platform::LineAt(lines, i + SquadronRecord::kName) == name_line) moved.push_back(i + SquadronRecord::kBase);
+    const std::size_t name_at = i + SquadronRecord::kName;
+    if (name_at < lines.size() ? lines[name_at] == name_line : name_line.empty())
+      moved.push_back(i + SquadronRecord::kBase);
     i += kRecordLines;
   }
-  for (const std::size_t m : moved) replace(m);
+  return moved;
+}
+
+}  // namespace
+
+std::vector<std::string> MoveSquadronBase(std::vector<std::string> lines, const std::string& name,
+                                          const std::string& base) {
+  for (const std::size_t m : BaseLinesToMove(lines, name))
+    if (m < lines.size()) lines[m] = "base=" + base;
   return lines;
+}
+
+std::string MoveSquadronBaseInText(const std::string& text, const std::string& name, const std::string& base) {
+  const std::vector<std::string_view> lines = platform::SplitLineViews(text);
+  const std::vector<std::size_t> moved = BaseLinesToMove(lines, name);
+  const std::string base_line = "base=" + base;
+  std::string out;
+  out.reserve(text.size() + lines.size() + base_line.size() * moved.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (std::find(moved.begin(), moved.end(), i) != moved.end())
+      out += base_line;
+    else
+      out += lines[i];
+    out += platform::kCrLf;
+  }
+  return out;
 }
 
 void SquadTrans(Qzd& q, int row, int airfield) {
@@ -46,8 +73,7 @@ void SquadTrans(Qzd& q, int row, int airfield) {
   const std::string& base = q.airfields.entries[static_cast<std::size_t>(airfield)].name;
   const std::string file_name = q.settings.CampaignFile(files::kSquadrons);
   q.squadron_moves.Write(q.host, file_name,
-                         platform::JoinLines(MoveSquadronBase(
-                             platform::SplitLines(q.squadron_moves.Read(q.host, file_name)), name, base)));
+                         MoveSquadronBaseInText(q.squadron_moves.Read(q.host, file_name), name, base));
 }
 
 }  // namespace qzd

@@ -23,6 +23,8 @@ inline const std::string kPlayerSquadronName = "player squadron";
 // (names are meant to be unique); `name` kPlayerSquadronName moves the player's.
 std::vector<std::string> MoveSquadronBase(std::vector<std::string> lines, const std::string& name,
                                           const std::string& base);
+// The same on the file's text: JoinLines(MoveSquadronBase(SplitLines(text), name, base)).
+std::string MoveSquadronBaseInText(const std::string& text, const std::string& name, const std::string& base);
 
 // Rewrites squadrons.qzd with the squadron of `row` based at airfield `airfield` of
 // the airfield list. An airfield index outside the list fails with a clear message.

@@ -90,6 +90,23 @@ TEST(MoveSquadronBase, ARecordCutShortBeforeItsBaseLineIsLeftAlone) {
             std::vector<std::string>{"[player squadron]"});
 }
 
+// The file's text is moved as its lines are, whatever its line ends.
+TEST(MoveSquadronBase, TheTextMovesAsItsLines) {
+  std::vector<std::string> lines = File({});
+  for (const char* n : {"0", "1"}) {
+    const auto r = Record(n, std::string("VF-") + n);
+    lines.insert(lines.end(), r.begin(), r.end());
+  }
+  const std::string crlf = platform::JoinLines(lines);
+  std::string lf = crlf;
+  std::erase(lf, '\r');
+  for (const std::string& text : {crlf, lf, lf.substr(0, lf.size() - 1), crlf.substr(0, 200), std::string()})
+    for (const std::string& name : {std::string("VF-1"), std::string("VF-0"), std::string("VF-9"), kPlayerSquadronName})
+      EXPECT_EQ(MoveSquadronBaseInText(text, name, "Buin"),
+                platform::JoinLines(MoveSquadronBase(platform::SplitLines(text), name, "Buin")))
+          << name << " " << text.size();
+}
+
 TEST(SquadTrans, RewritesSquadronsQzdForTheRowsSquadronOnly) {
   auto host = platform::NewMemoryHost();
   host->CreateFolder("sim");
