@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -63,27 +64,80 @@ std::string LastObjectValue(Qzd& q, const std::string& name, const std::string& 
 // The payload number of a payload line: its 15th character.
 std::string PayloadNumber(const std::string& line) { return Copy(line, 15, 1); }
 
-// The payload lines of a description file (those holding "payload_name"), in order, each
-// with its lower-case copy; made once per file and command.
+// The words the payload rules look for in a payload line's lower-case text, one flag each.
+enum PayloadWord {
+  kGun,
+  kLongRange,
+  kMitHoher,
+  kBomb,
+  kBmb,
+  kBombsLongRange,
+  kBombsLight,
+  kBombsMedium,
+  kBombsHeavy,
+  kTorpedo,
+  kRockets,
+  kBombeLeggere,
+  kBombeMedie,
+  kBombePesanti,
+  kSiluro,
+  kRazzi,
+  kLeichteBomben,
+  kMittelschwereBomben,
+  kSchwereBomben,
+  kRaketen,
+  kPayloadWords
+};
+constexpr const char* kPayloadWordTexts[kPayloadWords] = {"gun",
+                                                          "long range",
+                                                          "mit hoher",
+                                                          "bomb",
+                                                          "bmb",
+                                                          "bombs long range",
+                                                          "bombs light",
+                                                          "bombs medium",
+                                                          "bombs heavy",
+                                                          "torpedo",
+                                                          "rockets",
+                                                          "bombe leggere",
+                                                          "bombe medie",
+                                                          "bombe pesanti",
+                                                          "siluro",
+                                                          "razzi",
+                                                          "leichte bomben",
+                                                          "mittelschwere bomben",
+                                                          "schwere bomben",
+                                                          "raketen"};
+
+// A payload line of a description file (one holding "payload_name") and the words its
+// lower-case text holds (a word may sit inside a longer one).
 struct PayloadLine {
-  std::string line, low;
+  std::string line;
+  std::uint32_t words = 0;
+  bool Has(PayloadWord w) const { return (words >> w & 1) != 0; }
 };
 using PayloadLines = std::vector<PayloadLine>;
 
+// The payload lines of a description file, in order; made once per file and command.
 std::shared_ptr<const PayloadLines> ReadPayloadLines(Qzd& q, const std::string& file) {
   return q.steady_files.Derived<PayloadLines>(q.host, file, "payload lines", [](const std::vector<std::string>& lines) {
     PayloadLines payloads;
-    for (const auto& line : lines)
-      if (Contains(line, "payload_name")) payloads.push_back({line, LowerCase(line)});
+    for (const auto& line : lines) {
+      if (!Contains(line, "payload_name")) continue;
+      const std::string low = LowerCase(line);
+      PayloadLine payload{line};
+      for (int w = 0; w < kPayloadWords; ++w)
+        if (Contains(low, kPayloadWordTexts[w])) payload.words |= std::uint32_t{1} << w;
+      payloads.push_back(std::move(payload));
+    }
     return payloads;
   });
 }
 
 std::string LongRange(const PayloadLines& payloads) {
   std::string result = "0N";
-  for (const auto& [line, low] : payloads)
-    if ((Contains(low, "gun") && Contains(low, "long range")) || Contains(low, "mit hoher"))
-      result = PayloadNumber(line) + "D";
+  for (const PayloadLine& p : payloads)
+    if ((p.Has(kGun) && p.Has(kLongRange)) || p.Has(kMitHoher)) result = PayloadNumber(p.line) + "D";
   return result;
 }
 
@@ -179,35 +233,35 @@ std::string GetPayload(Qzd& q, const std::string& aircraft, const std::string& f
   const bool below3 = code < "3";
   const bool above4 = code > "4";
   const bool bomber = family == "2";
-  for (const auto& [line, low] : *payloads) {
+  for (const PayloadLine& p : *payloads) {
     // The draws of the Italian and German rocket rules, made for every payload line.
     const bool razzi_draw = q.random(2) == 0;
     const bool raketen_draw = q.random(2) == 0;
-    const bool long_range_ok = family != "1" || Contains(low, "long range");
+    const bool long_range_ok = family != "1" || p.Has(kLongRange);
     auto take = [&](bool applies, int below, char letter) {
       if (applies && rank < below) {
-        result = PayloadNumber(line) + letter;
+        result = PayloadNumber(p.line) + letter;
         rank = below;
       }
     };
     // Rules in order; each takes the line when its keyword and conditions hold and
     // the rank so far is below its own (a keyword may sit inside a longer word).
-    take(Contains(low, "bomb") || Contains(low, "bmb"), 1, 'B');
-    take(Contains(low, "bombs long range"), 5, 'B');
-    take(Contains(low, "bombs light") && long_range_ok, 5, 'B');
-    take(Contains(low, "bombs medium") && long_range_ok && not222, 6, 'B');
-    take(Contains(low, "bombs heavy") && below3 && long_range_ok && bomber && not222, 8, 'B');
-    take(Contains(low, "torpedo") && not222 && long_range_ok && above4, 10, 'T');
-    take(Contains(low, "rockets") && long_range_ok, 7, 'R');
-    take(Contains(low, "bombe leggere"), 5, 'B');
-    take(Contains(low, "bombe medie") && not222, 6, 'B');
-    take(Contains(low, "bombe pesanti") && below3 && bomber && not222, 8, 'B');
-    take(Contains(low, "siluro") && not222 && above4, 10, 'T');
-    take(Contains(low, "razzi") && razzi_draw, 7, 'R');
-    take(Contains(low, "leichte bomben"), 5, 'B');
-    take(Contains(low, "mittelschwere bomben") && not222, 6, 'B');
-    take(Contains(low, "schwere bomben") && below3 && bomber && not222, 8, 'B');
-    take(Contains(low, "raketen") && raketen_draw, 7, 'R');
+    take(p.Has(kBomb) || p.Has(kBmb), 1, 'B');
+    take(p.Has(kBombsLongRange), 5, 'B');
+    take(p.Has(kBombsLight) && long_range_ok, 5, 'B');
+    take(p.Has(kBombsMedium) && long_range_ok && not222, 6, 'B');
+    take(p.Has(kBombsHeavy) && below3 && long_range_ok && bomber && not222, 8, 'B');
+    take(p.Has(kTorpedo) && not222 && long_range_ok && above4, 10, 'T');
+    take(p.Has(kRockets) && long_range_ok, 7, 'R');
+    take(p.Has(kBombeLeggere), 5, 'B');
+    take(p.Has(kBombeMedie) && not222, 6, 'B');
+    take(p.Has(kBombePesanti) && below3 && bomber && not222, 8, 'B');
+    take(p.Has(kSiluro) && not222 && above4, 10, 'T');
+    take(p.Has(kRazzi) && razzi_draw, 7, 'R');
+    take(p.Has(kLeichteBomben), 5, 'B');
+    take(p.Has(kMittelschwereBomben) && not222, 6, 'B');
+    take(p.Has(kSchwereBomben) && below3 && bomber && not222, 8, 'B');
+    take(p.Has(kRaketen) && raketen_draw, 7, 'R');
   }
   return result;
 }
