@@ -1,9 +1,11 @@
 // Coordinate texts and micro-degrees, and the geometry built on them.
 #include "generator/core/coords.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 
 #include "generator/core/text.h"
@@ -63,14 +65,46 @@ MicroDegrees ParseCoordinate(const std::string& coordinate) {
 
 }  // namespace
 
+namespace {
+
+// A quick hash of a short text: its first and last eight bytes (all of a coordinate).
+std::size_t QuickHash(const std::string& text) {
+  const std::size_t n = text.size();
+  std::uint64_t first = 0, last = 0;
+  if (n >= 8) {
+    std::memcpy(&first, text.data(), 8);
+    std::memcpy(&last, text.data() + n - 8, 8);
+  } else {
+    for (const char c : text) first = first << 8 | static_cast<unsigned char>(c);
+  }
+  const std::uint64_t h = (first * 0x9E3779B97F4A7C15ULL) ^ (last * 0xC2B2AE3D27D4EB4FULL) ^ n;
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+}  // namespace
+
 MicroDegrees FFloat(const std::string& coordinate) {
   // A generation converts the same few hundred positions again and again; each text's
-  // value is kept (a text that is no number fails every time, as it is not kept).
+  // value is kept (a text that is no number fails every time, as it is not kept): the
+  // last text of each slot of a small table in front, every text in a map behind it.
+  struct Recent {
+    std::string text;
+    MicroDegrees value = 0;
+  };
+  thread_local std::array<Recent, 1024> recent;
   thread_local std::unordered_map<std::string, MicroDegrees> known;
-  if (const auto it = known.find(coordinate); it != known.end()) return it->second;
-  const MicroDegrees value = ParseCoordinate(coordinate);
-  if (known.size() >= 65536) known.clear();
-  known.emplace(coordinate, value);
+  Recent& slot = recent[QuickHash(coordinate) % recent.size()];
+  if (slot.value != 0 && slot.text == coordinate) return slot.value;
+  MicroDegrees value;
+  if (const auto it = known.find(coordinate); it != known.end()) {
+    value = it->second;
+  } else {
+    value = ParseCoordinate(coordinate);
+    if (known.size() >= 65536) known.clear();
+    known.emplace(coordinate, value);
+  }
+  slot.text = coordinate;
+  slot.value = value;
   return value;
 }
 

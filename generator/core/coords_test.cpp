@@ -133,6 +133,24 @@ TEST(Coordinates, ExtremeDegreesStayDefined) {
   EXPECT_GT(CalcDistance("N-2147483648* 0.0", "E0* 0.0", "N2147483647* 99.9999", "E0* 0.0"), 0);
 }
 
+// Values kept from earlier conversions are the values of the same texts: thousands of
+// texts, converted twice in different orders, give what a conversion from the digits gives.
+TEST(Coordinates, KeptValuesBelongToTheirTexts) {
+  std::vector<std::pair<std::string, MicroDegrees>> cases;
+  for (int d = 0; d < 40; ++d)
+    for (int m = 0; m < 60; m += 3) {
+      const std::string text = "N" + std::to_string(d) + "* " + (m < 10 ? "0" : "") + std::to_string(m) + ".37";
+      cases.emplace_back(text, (d * 60 * 1000000LL + (m * 10000 + 3700) * 100) / 60);
+    }
+  for (int pass = 0; pass < 2; ++pass)
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      const auto& [text, value] = cases[pass == 0 ? i : cases.size() - 1 - i];
+      EXPECT_EQ(FFloat(text), value) << text;
+    }
+  EXPECT_THROW(FFloat("Nx* 12.00"), platform::Failure);
+  EXPECT_THROW(FFloat("Nx* 12.00"), platform::Failure);
+}
+
 TEST(Coordinates, JitterMovesUpOnly) {
   // Draws a = Random(3) - 1 then b = Random(20000); the result is v + a x b + 20000.
   for (std::uint32_t seed : {0u, 1u, 77u, 123456u, 0xffffffffu}) {
