@@ -375,17 +375,23 @@ void Korvane::FirstRewritePass() {
     if (line == "type=air") flight_count_ += 1;
     if (flight_count_ == 0) continue;
     const Number f = flight_count_;
-    if (units_(f, 3).empty()) units_(f, 3) = DropLeadingBlanks(last_id);
-    if (units_(f, 6).empty()) units_(f, 6) = NumberText(current_first_line);
-    if (units_(f, 7).empty()) {
-      units_(f, 7) = Mid(last_name_line, 7, Length(last_name_line) - 7);
+    // The flight's row: a count from 1 on is whole, and inside the table (no failure can
+    // be pending within these steps) its cells are reached directly; a flight past the
+    // table goes through the runtime and fails.
+    const bool in_table = f <= static_cast<Number>(kLastRow);
+    const long long row = in_table ? static_cast<long long>(f) : 0;
+    auto unit = [&](int column) -> std::string& { return in_table ? units_.Cell(row, column) : units_(f, column); };
+    if (unit(3).empty()) unit(3) = DropLeadingBlanks(last_id);
+    if (unit(6).empty()) unit(6) = NumberText(current_first_line);
+    if (unit(7).empty()) {
+      unit(7) = Mid(last_name_line, 7, Length(last_name_line) - 7);
       key_starts.Forget();
     }
     if (line == "players_formation=1") player_flight_ = f;
-    if (line.starts_with("directive")) units_(f, 1) = line;
+    if (line.starts_with("directive")) unit(1) = line;
 
-    rt_.At(509);                  // name lookup in the strings lines
-    if (!units_(f, 7).empty()) {  // f is inside the table here
+    rt_.At(509);             // name lookup in the strings lines
+    if (!unit(7).empty()) {  // f is inside the table here
       key_starts.For(units_, static_cast<long long>(f));
       if (key_starts.MayHold(line)) {
         for (long long k = 1; k <= f; ++k) {
@@ -400,14 +406,14 @@ void Korvane::FirstRewritePass() {
 
     rt_.At(510);  // base id
     if (player_flight_ == 0) {
-      if (line.starts_with("waypoint.6")) units_(f, 2) = Left(Right(line, 8), 4);
+      if (line.starts_with("waypoint.6")) unit(2) = Left(Right(line, 8), 4);
     } else if (f == player_flight_ && Length(line) >= 38 && line.starts_with("waypoint.1")) {
-      units_(f, 2) = Left(Right(line, 8), 4);
+      unit(2) = Left(Right(line, 8), 4);
     }
 
     rt_.At(511);  // base position
     if (1 <= runway_count_) {
-      const std::string& base = units_(f, 2);  // a flight outside the table fails here
+      const std::string& base = unit(2);  // a flight outside the table fails here
       if (rt_.Pending() == 0) {
         if (!last_base || *last_base != base) {
           const auto row = runway_rows.find(base);
@@ -415,8 +421,8 @@ void Korvane::FirstRewritePass() {
           last_base_row = row == runway_rows.end() ? 0 : row->second;
         }
         if (last_base_row != 0) {
-          units_(f, 4) = runways_.Peek(last_base_row, 1);
-          units_(f, 5) = runways_.Peek(last_base_row, 2);
+          unit(4) = runways_.Peek(last_base_row, 1);
+          unit(5) = runways_.Peek(last_base_row, 2);
         }
         if (runway_rows_overflow) rt_.Fail(textfile::kSubscriptOutOfRange);  // the row after the table
       }
@@ -425,7 +431,7 @@ void Korvane::FirstRewritePass() {
     rt_.At(512);  // a flight whose target point is its own base is a patrol
     if (line.starts_with("waypoint.3=") && Length(line) >= 37) {
       std::string lat, lon;
-      if (PointOf(line, lat, lon) && lat == units_(f, 4) && lon == units_(f, 5)) units_(f, 1) = "directive=32";
+      if (PointOf(line, lat, lon) && lat == unit(4) && lon == unit(5)) unit(1) = "directive=32";
     }
   }
   rt_.At(513).CloseAll();

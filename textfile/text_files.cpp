@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/failure.h"
 #include "platform/textlines.h"
 #include "textfile/error_codes.h"
@@ -30,6 +34,21 @@ bool IsLineStop(char c) { return c == '\r' || c == '\n' || c == 26; }
 // every stop byte is below 27, and the first byte below 27 in a word is told by the
 // lowest flag of the word's test (bytes in memory order on a little-endian machine).
 const char* LineStop(const char* from, const char* end) {
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: a byte is below 27 when its unsigned minimum with 26 is
+  // itself; the first such byte of the block is told by the lowest bit of the mask.
+  const __m128i kBelow = _mm_set1_epi8(26);
+  while (end - from >= 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(block, kBelow), block)));
+    while (mask != 0) {
+      const char* low = from + std::countr_zero(mask);
+      if (IsLineStop(*low)) return low;
+      mask &= mask - 1;
+    }
+    from += 16;
+  }
+#endif
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
   constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
   if constexpr (std::endian::native == std::endian::little) {
@@ -89,7 +108,7 @@ int TextFiles::OpenForReading(const std::string& name, int number) {
     return CodeOf(e, kFileNotFound);
   }
   if (!f.data.empty() && f.data[0] == 26) f.ended = true;
-  open_[number] = std::move(f);
+  slots_[static_cast<std::size_t>(number)] = &(open_[number] = std::move(f));
   return 0;
 }
 
@@ -110,21 +129,21 @@ int TextFiles::OpenForWriting(const std::string& name, int number) {
     return CodeOf(e, kFileNotFound);
   }
   f.resolved = host_.Resolve(name);
-  open_[number] = std::move(f);
+  slots_[static_cast<std::size_t>(number)] = &(open_[number] = std::move(f));
   return 0;
 }
 
 int TextFiles::OpenScratchForWriting(const std::string& name, int number) {
   const int code = OpenForWriting(name, number);
-  if (code == 0) open_[number].scratch = true;
+  if (code == 0) slots_[static_cast<std::size_t>(number)]->scratch = true;
   return code;
 }
 
 int TextFiles::Check(int number, bool for_writing, OpenFile*& file) {
-  auto it = open_.find(number);
-  if (it == open_.end()) return kBadFileNameOrNumber;
-  if (it->second.writing != for_writing) return kBadFileMode;
-  file = &it->second;
+  OpenFile* const f = Find(number);
+  if (f == nullptr) return kBadFileNameOrNumber;
+  if (f->writing != for_writing) return kBadFileMode;
+  file = f;
   return 0;
 }
 
@@ -160,10 +179,10 @@ int TextFiles::ReadLine(int number, std::string& line) {
 
 int TextFiles::AtEnd(int number, bool& at_end) {
   at_end = true;
-  auto it = open_.find(number);
-  if (it == open_.end()) return kBadFileNameOrNumber;
-  if (it->second.writing) return kBadFileMode;
-  at_end = End(it->second);
+  const OpenFile* const f = Find(number);
+  if (f == nullptr) return kBadFileNameOrNumber;
+  if (f->writing) return kBadFileMode;
+  at_end = End(*f);
   return 0;
 }
 
@@ -241,6 +260,7 @@ int TextFiles::CloseAll() {
     }
   }
   open_.clear();
+  slots_.fill(nullptr);
   return result;
 }
 

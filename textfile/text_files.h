@@ -16,6 +16,7 @@
 // Reads at the end give "" or 0 with code 62.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -56,7 +57,7 @@ class TextFiles {
   // (75 when the Host refuses the write).
   int ReplaceFile(const std::string& name, const std::string& bytes);
 
-  bool IsOpen(int number) const { return open_.count(number) != 0; }
+  bool IsOpen(int number) const { return Find(number) != nullptr; }
   platform::Host& host() { return host_; }
 
  private:
@@ -79,8 +80,15 @@ class TextFiles {
   static void PassItemEnd(OpenFile& f);
   bool OpenName(const std::string& resolved) const;
 
+  // The open file of a number, nullptr for none (or a number outside 1 to 255).
+  OpenFile* Find(int number) const {
+    return number >= 1 && number <= kLastNumber ? slots_[static_cast<std::size_t>(number)] : nullptr;
+  }
+
+  static constexpr int kLastNumber = 255;
   platform::Host& host_;
-  std::map<int, OpenFile> open_;
+  std::map<int, OpenFile> open_;                    // in number order, for CloseAll
+  std::array<OpenFile*, kLastNumber + 1> slots_{};  // the entries of open_ by number
 };
 
 // 64 for a name that no file can have (empty, control characters, < > " | * ?),
