@@ -495,7 +495,7 @@ void Korvane::CollectStrikeRoutes() {
     rt_.At(704);
     if (Length(line) <= 37 && line.starts_with("waypoint.0")) break;
     if (flight == 0) continue;
-    std::string directive = units_(flight, 1);
+    const std::string& directive = units_(flight, 1);
     if (directive != "directive=2048" && directive != "directive=128") continue;
     if (!line.starts_with("waypoint.") || Length(line) <= 36) continue;
     if (line.starts_with("waypoint.0")) {
@@ -704,7 +704,7 @@ void Korvane::PayloadPass() {
     }
     rt_.At(1006);
     if (flight != 0 && (first_unknown == 0 || flight < first_unknown - 1)) {
-      std::string directive = units_(flight, 1);
+      const std::string& directive = units_(flight, 1);
       if (line.starts_with("payload=") && (directive == "directive=32" || directive == "directive=16"))
         line = "payload=1";
       if (Length(line) >= 37 && line.starts_with("waypoint.3=512") && directive == "directive=32")

@@ -189,8 +189,10 @@ int TextFiles::AtEnd(int number, bool& at_end) {
 int TextFiles::WriteLine(int number, const std::string& text) {
   OpenFile* f = nullptr;
   if (int c = Check(number, true, f)) return c;
+  static_assert(platform::kCrLf[0] == '\r' && platform::kCrLf[1] == '\n' && platform::kCrLf[2] == '\0');
   f->data += text;
-  f->data += platform::kCrLf;
+  f->data.push_back('\r');  // the line end a byte at a time: no copy call for two bytes
+  f->data.push_back('\n');
   return 0;
 }
 
