@@ -226,7 +226,8 @@ void Korvane::CapQuestion() {
   while (!rt_.At(201).AtEnd(kIn)) {
     rt_.At(202).ReadLine(kIn, line);
     rt_.At(203);
-    if (Mid(line, 2, 14) == "summary_string") summary_marks_ = Mid(line, 20, 4);
+    // Mid(line, 2, 14) == "summary_string", told in place.
+    if (line.size() >= 15 && line.compare(1, 14, "summary_string") == 0) summary_marks_ = Mid(line, 20, 4);
   }
   rt_.At(204).CloseAll();
   rt_.At(205).ClearScreen();
