@@ -106,8 +106,7 @@ bool AiRowSetUp(Qzd& q, int b, AiRowState& s) {
   s.month = StrToInt(Copy(row.start_date, 4, 2));
   s.year = StrToInt(Copy(row.start_date, 7, 4));
 
-  s.alliance = q.nations.Alliance(StrToInt(Copy(row.allegiance_line, 12, 2)));
-  if (s.alliance == 0 && q.release == Release::k631) throw platform::Failure(kNationMissing);  // 6.1: no stop
+  s.alliance = q.nations.NeededAlliance(StrToInt(Copy(row.allegiance_line, 12, 2)), kNationMissing);
   s.side = s.alliance == q.campaign.player_alliance ? q.campaign.front_sign : -q.campaign.front_sign;
 
   p.home_airfield = -1;

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "platform/failure.h"
+
 namespace qzd {
 
 namespace {
@@ -82,6 +84,12 @@ int FixedNationList::CountryOf(const std::string& name) {
   for (const Entry& e : Named())
     if (name == e.name) return e.country;
   return -1;
+}
+
+int NationTable::NeededAlliance(int country, const char* refusal) const {
+  const int alliance = Alliance(country);
+  if (alliance == 0 && List().RefusesUnallied()) throw platform::Failure(refusal);
+  return alliance;
 }
 
 const NationList& NationTable::List() const {

@@ -44,6 +44,8 @@ class NationList {
   // The alliance of a nation the list holds, 0 for any other number (the installations'
   // side of a country).
   virtual int KnownAlliance(int country) const = 0;
+  // Whether a step that needs a nation's alliance stops for a nation in no alliance.
+  virtual bool RefusesUnallied() const = 0;
   // The country number a nation name (the squadron editor's choice) stands for, or
   // `country` when the list has no such name.
   virtual int CountryNamed(const std::string& name, int country) const = 0;
@@ -57,6 +59,7 @@ class CountryFileNations final : public NationList {
   Nation* Find(int country) override;
   int Alliance(int country) const override { return (*this)[country].alliance; }
   int KnownAlliance(int country) const override { return Alliance(country); }
+  bool RefusesUnallied() const override { return true; }
   // The last country number 0 to 24 whose entry has exactly this name (an empty name
   // matches an entry without name).
   int CountryNamed(const std::string& name, int country) const override;
@@ -83,6 +86,7 @@ class FixedNationList final : public NationList {
   Nation* Find(int country) override;
   int Alliance(int country) const override;
   int KnownAlliance(int country) const override;
+  bool RefusesUnallied() const override { return false; }
   // Only the nine names count ("None" does not).
   int CountryNamed(const std::string& name, int country) const override;
   // The country number of a named nation, or -1 when `name` is none of the nine names.
@@ -109,6 +113,9 @@ class NationTable {
   Nation* Find(int country) { return List().Find(country); }
   int Alliance(int country) const { return List().Alliance(country); }
   int KnownAlliance(int country) const { return List().KnownAlliance(country); }
+  // The alliance a step needs of a country number: fails with `refusal` when it is 0 and
+  // the run's list refuses a nation in no alliance (the country file's list does).
+  int NeededAlliance(int country, const char* refusal) const;
   int CountryNamed(const std::string& name, int country) const { return List().CountryNamed(name, country); }
 
   const NationList& List() const;

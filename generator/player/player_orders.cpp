@@ -227,9 +227,8 @@ void BomberIntercept(Qzd& q) {
   PlayerPlan& p = w.player_plan;
   for (int i = w.last_taskforce_row + 1; i < v; ++i) {
     const Row& ai = w.At(i);
-    const int alliance = q.nations.Alliance(ai.country);
-    if (alliance == 0 && q.release == Release::k631)  // release 6.1 refuses no nation
-      throw platform::Failure("A nation in the campaign is not present in the Country.cfg file.");
+    const int alliance =
+        q.nations.NeededAlliance(ai.country, "A nation in the campaign is not present in the Country.cfg file.");
     if (HasEmptyCoordinate(ai.plan.target)) continue;
     if (w.intercept_row != kNoRow || w.escort_row != kNoRow) continue;
     if (!IsAttackDirective(ai.plan.directive) || ai.category >= 11) continue;

@@ -16,6 +16,9 @@ namespace qzd {
 
 struct Qzd;
 
+// The stop for a player's nation in no alliance (the squadron update and the editor).
+inline constexpr char kPlayerNationMissing[] = "The nation begin played by the player is not in the Country.cfg file.";
+
 // Reads main folder + "country.cfg" into q.nations. Fails with
 // "The CFS2 Country.Cfg file is not found." when the file is missing, and with the
 // integer conversion message when a country number is no integer (entries read so

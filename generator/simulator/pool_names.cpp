@@ -5,6 +5,7 @@
 
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
+#include "generator/simulator/nations.h"
 
 namespace qzd {
 
@@ -28,6 +29,11 @@ std::string PoolName(Qzd& q, int country, const std::string& row_name, int slot,
   const std::string& last = At(nation.last_names, s);
   if (first.empty() || last.empty()) return row_name + "_" + IntToStr(slot);
   return first + " " + last;
+}
+
+std::string NewSlotName(Qzd& q, int country, const std::string& row_name, int slot, int places) {
+  if (q.release == Release::k61) return PoolName(q, country, row_name, slot, places);
+  return GetPilotName(q, country, row_name, slot);
 }
 
 }  // namespace qzd

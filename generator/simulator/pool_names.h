@@ -21,4 +21,8 @@ inline constexpr int kVehicleNamePlaces = 25;
 // which the next update would take for an empty slot and count as lost again.
 std::string PoolName(Qzd& q, int country, const std::string& row_name, int slot, int places);
 
+// The name of a new pilot or vehicle crew as the run's release draws it: release 6.1
+// straight from the pools (PoolName over `places`), 6.31 through GetPilotName's ranges.
+std::string NewSlotName(Qzd& q, int country, const std::string& row_name, int slot, int places);
+
 }  // namespace qzd

@@ -168,8 +168,7 @@ void LoadSquadronRecord(Qzd& q, SquadronEditing& e, SquadronFields& f) {
   }
   e.country = StrToInt(Copy(in.Next(), 12, 2));
   f.nation = SetCountry(q, e.country);
-  if (q.nations.Alliance(e.country) == 0 && q.release == Release::k631)  // release 6.1 refuses no nation
-    throw platform::Failure("The nation begin played by the player is not in the Country.cfg file.");
+  q.nations.NeededAlliance(e.country, kPlayerNationMissing);  // only its check
   f.aircraft = LowerCase(Copy(in.Next(), 9, 50));
   f.replacement = ReadDate(in.Next(), 8, 11, 14);
   f.later_aircraft = LowerCase(Copy(in.Next(), 9, 50));

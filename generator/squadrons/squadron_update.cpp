@@ -44,9 +44,7 @@ PlayerRecord UpdatePlayer(Qzd& q, PlayerRecord record) {
                             "Note: the pilot's nationality must match the" + kCrLf +
                             "side of the campaign being played.");
   }
-  p.alliance = q.nations.Alliance(record.CountryNumber());
-  if (p.alliance == 0 && q.release == Release::k631)  // release 6.1 refuses no nation
-    throw platform::Failure("The nation begin played by the player is not in the Country.cfg file.");
+  p.alliance = q.nations.NeededAlliance(record.CountryNumber(), kPlayerNationMissing);
   q.campaign.player_alliance = p.alliance;
   q.work.header = MissionHeader(p.allegiance_line, CampaignDate(q));
 
@@ -69,8 +67,7 @@ PlayerRecord UpdatePlayer(Qzd& q, PlayerRecord record) {
 void ReplacePilot(Qzd& q, Row& row, int slot) {
   Slot& pilot = row.slots[slot];
   pilot.name.clear();
-  pilot.name = q.release == Release::k61 ? PoolName(q, row.country, row.name, slot, kPilotNamePlaces)
-                                         : GetPilotName(q, row.country, row.name, slot);
+  pilot.name = NewSlotName(q, row.country, row.name, slot, kPilotNamePlaces);
   pilot.skill = q.random(row.skill + 1);
   pilot.aggression = 0;
   ++row.losses;
@@ -125,11 +122,7 @@ void UpdateSquadron(Qzd& q, SquadronRecord& record) {
     record.roster[slot] = RosterLine(PilotSlot{pilot.name, pilot.skill, pilot.aggression});
   }
 
-  // Release 6.1 takes the losses off before the cap; 6.31 caps the reinforced count first.
-  if (q.release == Release::k61)
-    row.planes = std::clamp(row.planes - row.losses + 1, 0, 8);
-  else
-    row.planes = std::max(std::min(row.planes + 1, 8) - row.losses, 0);
+  row.planes = ReinforcedCount(q.release, row.planes, row.losses);
   int flight = row.planes < 1 ? 0 : row.planes - 1;
   flight = std::min(flight, 7);
   // Release 6.1 draws the flight size again at the end of the record, whatever the

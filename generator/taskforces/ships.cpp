@@ -50,8 +50,7 @@ void ApplyLosses(Qzd& q, Row& row, int slot_index) {
     slot.skill = 0;
     // A vehicle is replaced at once under a new name; a ship keeps its slot as "Sunk".
     if (slot.unit_family == "3")
-      slot.name = q.release == Release::k61 ? PoolName(q, row.country, row.name, slot_index, kVehicleNamePlaces)
-                                            : GetPilotName(q, row.country, row.name, slot_index);
+      slot.name = NewSlotName(q, row.country, row.name, slot_index, kVehicleNamePlaces);
     else
       slot.name = "Sunk";
   };
@@ -223,11 +222,7 @@ void UpdateShips(Qzd& q) {
       ship_lines += "name=" + slot.dp_name + " " + slot.name + kCrLf;
     }
 
-    // Release 6.1 takes the losses off before the cap; 6.31 caps the reinforced count first.
-    if (q.release == Release::k61)
-      ships = std::clamp(ships - row.losses + 1, 0, 8);
-    else
-      ships = std::max(std::min(ships + 1, 8) - row.losses, 0);
+    ships = ReinforcedCount(q.release, ships, row.losses);
 
     const std::string& player_base = q.campaign.player_base;
     PlayersCarrierRule(row, player_base, route);

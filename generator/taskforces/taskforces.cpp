@@ -28,9 +28,7 @@ const char* const kNationMissing = "The nation in the QZD Taskforces file is not
 // The alliance of the country number in characters 12-13 of a row's allegiance line.
 // Release 6.1 refuses no nation.
 int RowAlliance(const Qzd& q, const Row& row) {
-  const int alliance = q.nations.Alliance(StrToInt(Copy(row.allegiance_line, 12, 2)));
-  if (alliance == 0 && q.release == Release::k631) throw platform::Failure(kNationMissing);
-  return alliance;
+  return q.nations.NeededAlliance(StrToInt(Copy(row.allegiance_line, 12, 2)), kNationMissing);
 }
 
 // Latitude and longitude of a path point line of taskforces.qzd ("waypoint.<i>=<lat>',<lon>'"):
