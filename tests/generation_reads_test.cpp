@@ -102,8 +102,11 @@ TEST(GenerationReads, EveryFileIsReadABoundedNumberOfTimesWhateverTheCampaignSiz
         EXPECT_LE(reads, written->second + 2) << path;
     }
     // squadrons.qzd: the squadron update, then the moves of the planning together.
-    for (const auto& [path, writes] : counts.writes)
-      if (path.ends_with("/squadrons.qzd")) EXPECT_LE(writes, 2) << path;
+    for (const auto& [path, writes] : counts.writes) {
+      if (path.ends_with("/squadrons.qzd")) {
+        EXPECT_LE(writes, 2) << path;
+      }
+    }
   }
 }
 

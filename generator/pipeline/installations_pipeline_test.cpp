@@ -53,8 +53,11 @@ TEST_F(SampleInstallations, GenerationPlacesBothSidesAndKeepsTheDestroyedOneOut)
   const std::vector<std::string> now =
       platform::SplitLines(tmp.Read("sim/qzd_campaign/Guadalcanal/infrastructures.qzd"));
   ASSERT_EQ(now.size(), shipped.size());
-  for (std::size_t i = 0; i < now.size(); ++i)
-    if (shipped[i].size() != 1) EXPECT_EQ(now[i], shipped[i]) << i;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    if (shipped[i].size() != 1) {
+      EXPECT_EQ(now[i], shipped[i]) << i;
+    }
+  }
 }
 
 }  // namespace

@@ -18,9 +18,6 @@
 namespace qzd {
 namespace {
 
-// The lines of a mission text.
-std::vector<std::string> Lines(const std::string& text) { return platform::SplitLines(text); }
-
 int Count(const std::string& text, const std::string& what) {
   int n = 0;
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;

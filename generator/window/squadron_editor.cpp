@@ -48,8 +48,6 @@ bool IsCarrier(Qzd& q, const std::string& dp_name) {
   return carrier;
 }
 
-std::string Date(const EditorDate& d) { return d.day + "/" + d.month + "/" + d.year; }
-
 void ShowDate(const EditorDate& d, formkit::ComboBox& month, formkit::ComboBox& day, formkit::ComboBox& year) {
   month.text = d.month;
   day.text = d.day;
