@@ -5,7 +5,9 @@
 
 #include <bitset>
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +18,7 @@
 
 namespace korvane {
 
+using namespace std::string_view_literals;
 using textfile::DropLeadingBlanks;
 using textfile::Left;
 using textfile::Length;
@@ -73,15 +76,32 @@ constexpr bool EveryOldTailEndsInZero() {
 }
 static_assert(EveryOldTailEndsInZero());
 
-// Every old tail ends in '0', which most lines do not.
-void ApplyTailRules(std::string& line) {
-  if (Length(line) < 13 || line.back() != '0') return;
+// The line with the first rule whose old tail ends it applied, made in `edited`; the
+// line itself when none applies. Every old tail ends in '0', which most lines do not.
+std::string_view ApplyTailRules(std::string_view line, std::string& edited) {
+  if (Length(line) < 13 || line.back() != '0') return line;
   for (const TailRule& r : kTailRules)
     if (line.ends_with(r.old_tail)) {
-      line = Left(line, static_cast<Number>(r.keep)) + r.new_tail;
-      return;
+      edited = Left(line, static_cast<Number>(r.keep)) + r.new_tail;
+      return edited;
     }
+  return line;
 }
+
+// Whether `line` starts with / is the literal `text`: compares of a fixed size, inlined.
+template <std::size_t N>
+bool Starts(std::string_view line, const char (&text)[N]) {
+  return line.size() >= N - 1 && std::memcmp(line.data(), text, N - 1) == 0;
+}
+template <std::size_t N>
+bool Is(std::string_view line, const char (&text)[N]) {
+  return line.size() == N - 1 && std::memcmp(line.data(), text, N - 1) == 0;
+}
+
+// Whether a row of the runway and unit tables is `n` itself: a whole number inside them.
+bool WholeRow(Number n) { return n >= 0 && n <= static_cast<Number>(kLastRow) && n == std::floor(n); }
+
+bool IsStrike(const std::string& directive) { return directive == "directive=2048" || directive == "directive=128"; }
 
 // Position of the n-th comma (1-based), 0 when the line has fewer.
 Number NthComma(const std::string& line, int n) {
@@ -95,11 +115,11 @@ Number NthComma(const std::string& line, int n) {
 
 // Whether Mid(line, 2, Length(key)) == key: the line holds the key from its second
 // character on (an empty key is held by every line), told without copying the part.
-bool KeyFromSecondCharacter(const std::string& line, const std::string& key) {
+bool KeyFromSecondCharacter(std::string_view line, const std::string& key) {
   constexpr std::size_t kExactLengths = std::size_t{1} << 24;  // lengths a Number holds exactly
   if (key.size() > kExactLengths) return Mid(line, 2, Length(key)) == key;
   if (key.empty()) return true;
-  return line.size() > key.size() && line[1] == key[0] && line.compare(1, key.size(), key) == 0;
+  return line.size() > key.size() && line[1] == key[0] && line.substr(1, key.size()) == key;
 }
 
 // The first two characters of the name keys of flights 1 to `flights` (the first alone
@@ -126,7 +146,7 @@ class KeyStarts {
     }
   }
   // A key of n characters is held from the second character of a line longer than n.
-  bool MayHold(const std::string& line) const {
+  bool MayHold(std::string_view line) const {
     return any_empty_ || (line.size() >= 2 && first_[Byte(line[1])]) ||
            (line.size() >= 3 && pairs_[Pair(line[1], line[2])]);
   }
@@ -222,12 +242,11 @@ void Korvane::Banner() {
 void Korvane::CapQuestion() {
   // Summary scan: the last summary line's characters 20 to 23.
   rt_.At(200).OpenForReading(mission_, kIn);
-  std::string line;
   while (!rt_.At(201).AtEnd(kIn)) {
-    rt_.At(202).ReadLine(kIn, line);
+    const std::string_view line = rt_.At(202).ReadLineView(kIn);
     rt_.At(203);
     // Mid(line, 2, 14) == "summary_string", told in place.
-    if (line.size() >= 15 && line.compare(1, 14, "summary_string") == 0) summary_marks_ = Mid(line, 20, 4);
+    if (line.size() >= 15 && Starts(line.substr(1), "summary_string")) summary_marks_ = Mid(line, 20, 4);
   }
   rt_.At(204).CloseAll();
   rt_.At(205).ClearScreen();
@@ -291,20 +310,19 @@ void Korvane::MissionTime() {
 void Korvane::RunwayScan() {
   bool in_runway = false;
   rt_.At(400).OpenForReading(mission_, kIn);
-  std::string line;
   while (!rt_.At(401).AtEnd(kIn)) {
-    rt_.At(402).ReadLine(kIn, line);
+    const std::string_view line = rt_.At(402).ReadLineView(kIn);
     rt_.At(403);
-    if (line.starts_with("[runway.")) {
+    if (Starts(line, "[runway.")) {
       runway_count_ += 1;
       in_runway = true;
     }
     if (!in_runway) continue;
-    if (line.starts_with("id=")) {
+    if (Starts(line, "id=")) {
       runways_(runway_count_, 0) = Right(line, 4);
-    } else if (line.starts_with("base_lat=")) {
+    } else if (Starts(line, "base_lat=")) {
       runways_(runway_count_, 1) = Mid(line, 10);
-    } else if (line.starts_with("base_lon=")) {
+    } else if (Starts(line, "base_lon=")) {
       runways_(runway_count_, 2) = Mid(line, 10);
       in_runway = false;
     }
@@ -312,7 +330,7 @@ void Korvane::RunwayScan() {
   rt_.At(404).CloseAll();
 }
 
-bool Korvane::PointOf(const std::string& line, std::string& lat, std::string& lon) {
+bool Korvane::PointOf(std::string_view line, std::string& lat, std::string& lon) {
   Number lat_start = Position(line, "N", 1);
   if (lat_start == 0) lat_start = Position(line, "S", 1);
   Number lon_start = Position(line, "E", 1);
@@ -344,36 +362,58 @@ void Korvane::FirstRewritePass() {
   CheckFiles();
   rt_.At(501).OpenScratchForWriting(files::kMissionScratch, kOut);
   CheckFiles();
-  std::string line;
+  std::string edited;  // a line the pass changes
+  // The row whose base position cells hold the runway row's position (0 for none): the
+  // pass writes them nowhere else, so a flight's later lines on the same base leave them.
+  long long filled_row = 0;
+  long long filled_base_row = 0;
   while (!rt_.At(502).AtEnd(kIn)) {
-    rt_.At(503).ReadLine(kIn, line);
+    std::string_view line = rt_.At(503).ReadLineView(kIn);
     rt_.At(504);
     line_number += 1;
-    if (line.starts_with("time=")) {
-      Number hour = NumberValue(Left(Right(line, 5), 2));
-      // An empty new time line leaves the mission's times as they are.
-      if (hour < 17 && !new_time_line_.empty()) line = new_time_line_;
+    // A line takes at most one of these tests, told by its first character; the lines
+    // that the time and visibility tests make take none of the others.
+    switch (line.empty() ? '\0' : line[0]) {
+      case 't':
+        if (Starts(line, "time=")) {
+          Number hour = NumberValue(Left(Right(line, 5), 2));
+          // An empty new time line leaves the mission's times as they are.
+          if (hour < 17 && !new_time_line_.empty()) line = new_time_line_;
+        }
+        break;
+      case 'v':
+        if (Starts(line, "visibility")) line = "visibility.0=24140,0.00,18000.00"sv;
+        break;
+      case '[':
+        if (Is(line, "[unit.0]")) current_first_line = line_number;
+        break;
+      case 'w':
+        if (Starts(line, "waypoint.6=")) current_first_line = line_number + 2;
+        break;
+      case 'i':
+        if (Starts(line, "id=")) last_id = Right(line, 4);
+        break;
+      case 'n':
+        if (Starts(line, "name=%name_string.")) last_name_line = line;
+        break;
+      default:
+        break;
     }
-    if (line.starts_with("visibility")) line = "visibility.0=24140,0.00,18000.00";
-    if (line == "[unit.0]") current_first_line = line_number;
-    if (line.starts_with("waypoint.6=")) current_first_line = line_number + 2;
-    if (line.starts_with("id=")) last_id = Right(line, 4);
-    if (line.starts_with("name=%name_string.")) last_name_line = line;
 
     rt_.At(505);
-    if (line.starts_with("[runway.")) runway_flag = true;
-    if (runway_flag && line.starts_with("id=")) {
+    if (Starts(line, "[runway.")) runway_flag = true;
+    if (runway_flag && Starts(line, "id=")) {
       base_count_ += 1;
       base_caps_(base_count_, 1) = NumberValue(Right(line, 4));
       runway_flag = false;
     }
 
     rt_.At(506);
-    ApplyTailRules(line);
+    line = ApplyTailRules(line, edited);
     rt_.At(507).WriteLine(kOut, line);
 
     rt_.At(508);
-    if (line == "type=air") flight_count_ += 1;
+    if (Is(line, "type=air")) flight_count_ += 1;
     if (flight_count_ == 0) continue;
     const Number f = flight_count_;
     // The flight's row: a count from 1 on is whole, and inside the table (no failure can
@@ -381,15 +421,16 @@ void Korvane::FirstRewritePass() {
     // table goes through the runtime and fails.
     const bool in_table = f <= static_cast<Number>(kLastRow);
     const long long row = in_table ? static_cast<long long>(f) : 0;
-    auto unit = [&](int column) -> std::string& { return in_table ? units_.Cell(row, column) : units_(f, column); };
+    std::string* const cells = in_table ? units_.Row(row) : nullptr;
+    auto unit = [&](int column) -> std::string& { return in_table ? cells[column] : units_(f, column); };
     if (unit(3).empty()) unit(3) = DropLeadingBlanks(last_id);
     if (unit(6).empty()) unit(6) = NumberText(current_first_line);
     if (unit(7).empty()) {
       unit(7) = Mid(last_name_line, 7, Length(last_name_line) - 7);
       key_starts.Forget();
     }
-    if (line == "players_formation=1") player_flight_ = f;
-    if (line.starts_with("directive")) unit(1) = line;
+    if (Is(line, "players_formation=1")) player_flight_ = f;
+    if (Starts(line, "directive")) unit(1) = line;
 
     rt_.At(509);             // name lookup in the strings lines
     if (!unit(7).empty()) {  // f is inside the table here
@@ -407,8 +448,8 @@ void Korvane::FirstRewritePass() {
 
     rt_.At(510);  // base id
     if (player_flight_ == 0) {
-      if (line.starts_with("waypoint.6")) unit(2) = Left(Right(line, 8), 4);
-    } else if (f == player_flight_ && Length(line) >= 38 && line.starts_with("waypoint.1")) {
+      if (Starts(line, "waypoint.6")) unit(2) = Left(Right(line, 8), 4);
+    } else if (f == player_flight_ && Length(line) >= 38 && Starts(line, "waypoint.1")) {
       unit(2) = Left(Right(line, 8), 4);
     }
 
@@ -421,16 +462,18 @@ void Korvane::FirstRewritePass() {
           last_base = base;
           last_base_row = row == runway_rows.end() ? 0 : row->second;
         }
-        if (last_base_row != 0) {
+        if (last_base_row != 0 && (filled_row != row || filled_base_row != last_base_row)) {
           unit(4) = runways_.Peek(last_base_row, 1);
           unit(5) = runways_.Peek(last_base_row, 2);
+          filled_row = row;
+          filled_base_row = last_base_row;
         }
         if (runway_rows_overflow) rt_.Fail(textfile::kSubscriptOutOfRange);  // the row after the table
       }
     }
 
     rt_.At(512);  // a flight whose target point is its own base is a patrol
-    if (line.starts_with("waypoint.3=") && Length(line) >= 37) {
+    if (Starts(line, "waypoint.3=") && Length(line) >= 37) {
       std::string lat, lon;
       if (PointOf(line, lat, lon) && lat == unit(4) && lon == unit(5)) unit(1) = "directive=32";
     }
@@ -469,23 +512,28 @@ void Korvane::CollectStrikeRoutes() {
   bool id_seen = false;
   int next_point = -1;
   std::size_t block = 0;  // 1 + index of the flight's open block in blocks_, 0 for none
+  // Whether the flight is a strike, taken once for a flight inside the table (the pass
+  // changes no directive); a flight outside it is looked up at every line, and fails.
+  bool strike = false;
 
   rt_.At(700).OpenForReading(files::kMissionScratch, kIn);
   CheckFiles();
-  std::string line;
+  std::string edited;  // a line the pass changes
   while (!rt_.At(701).AtEnd(kIn)) {
-    rt_.At(702).ReadLine(kIn, line);
+    std::string_view line = rt_.At(702).ReadLineView(kIn);
     rt_.At(703);
-    if (line == "type=air") {
+    if (Is(line, "type=air")) {
       flight += 1;
       id_seen = false;
       next_point = -1;
       block = 0;
-    } else if (flight > 0 && !id_seen && line.starts_with("id=")) {
+      strike = WholeRow(flight) && IsStrike(units_.Peek(static_cast<long long>(flight), 1));
+    } else if (flight > 0 && !id_seen && Starts(line, "id=")) {
       id_seen = true;
       next_point = 0;
     } else if (next_point >= 0 && next_point < 7) {
-      if (line.starts_with("waypoint." + std::to_string(next_point) + "=")) {
+      // The line starts with "waypoint.<next_point>=".
+      if (line.size() >= 11 && Starts(line, "waypoint.") && line[9] == '0' + next_point && line[10] == '=') {
         next_point += 1;
         if (next_point == 7) seven_points_[flight] = 1;
       } else {
@@ -494,12 +542,11 @@ void Korvane::CollectStrikeRoutes() {
     }
 
     rt_.At(704);
-    if (Length(line) <= 37 && line.starts_with("waypoint.0")) break;
+    if (Length(line) <= 37 && Starts(line, "waypoint.0")) break;
     if (flight == 0) continue;
-    const std::string& directive = units_(flight, 1);
-    if (directive != "directive=2048" && directive != "directive=128") continue;
-    if (!line.starts_with("waypoint.") || Length(line) <= 36) continue;
-    if (line.starts_with("waypoint.0")) {
+    if (!(WholeRow(flight) ? strike : IsStrike(units_(flight, 1)))) continue;
+    if (!Starts(line, "waypoint.") || Length(line) <= 36) continue;
+    if (Starts(line, "waypoint.0")) {
       rt_.At(705);
       route_count_ += 1;
       routes_[route_count_] = units_(flight, 2);
@@ -509,8 +556,10 @@ void Korvane::CollectStrikeRoutes() {
       }
     }
     rt_.At(706);
-    if (line.starts_with("waypoint.1"))
-      line = "waypoint.1=32" + Mid(line, 13, Length(line) - 17) + units_(flight, 3) + ",1,1";
+    if (Starts(line, "waypoint.1")) {
+      edited = "waypoint.1=32" + Mid(line, 13, Length(line) - 17) + units_(flight, 3) + ",1,1";
+      line = edited;
+    }
     route_count_ += 1;
     routes_[route_count_] = line;
     if (block != 0 && rt_.Pending() == 0) blocks_[block - 1].lines += 1;
@@ -615,11 +664,11 @@ void Korvane::DirectivePass() {
   CheckFiles();
   rt_.At(901).OpenScratchForWriting(files::kMissionScratch2, kOut);
   CheckFiles();
-  std::string line;
+  std::string decided;
   while (!rt_.At(902).AtEnd(kIn)) {
-    rt_.At(903).ReadLine(kIn, line);
+    std::string_view line = rt_.At(903).ReadLineView(kIn);
     rt_.At(904).WriteLine(kOut, line);
-    if (line != "type=air") continue;
+    if (!Is(line, "type=air")) continue;
     rt_.At(905);
     flight += 1;
     bool cut_short = false;
@@ -630,20 +679,20 @@ void Korvane::DirectivePass() {
         cut_short = true;
         break;
       }
-      rt_.ReadLine(kIn, line);
+      line = rt_.ReadLineView(kIn);
       rt_.At(907);
-      if (line.starts_with("directive=")) {
-        const std::string decided = units_(flight, 1);
+      if (Starts(line, "directive=")) {
+        decided = units_(flight, 1);
         if (rt_.Pending() == 0) line = decided;  // a flight outside the table keeps its line
       }
       rt_.At(908).WriteLine(kOut, line);
-    } while (!line.starts_with("id="));
+    } while (!Starts(line, "id="));
     if (cut_short) break;
     for (const RouteBlock& block : blocks_) {
       if (block.lines < 7 || block.escort != flight) continue;
       for (Number i = 1; i <= 7; i += 1) {
         rt_.At(909).WriteLine(kOut, routes_[block.head + i]);
-        rt_.At(910).ReadLine(kIn, line);  // the route line it replaces
+        rt_.At(910).ReadLineView(kIn);  // the route line it replaces
       }
     }
   }
@@ -687,9 +736,9 @@ void Korvane::PayloadPass() {
   CheckFiles();
   rt_.At(1001).OpenScratchForWriting(files::kMissionScratch2, kOut);
   CheckFiles();
-  std::string line;
+  std::string edited;  // a line the pass changes
   while (!rt_.At(1002).AtEnd(kIn)) {
-    rt_.At(1003).ReadLine(kIn, line);
+    std::string_view line = rt_.At(1003).ReadLineView(kIn);
     rt_.At(1004);
     line_number += 1;
     // The flights' start tests are a step apart from the edits, so a flight outside the
@@ -704,12 +753,17 @@ void Korvane::PayloadPass() {
       first_unknown = kLastRow + 1;
     }
     rt_.At(1006);
-    if (flight != 0 && (first_unknown == 0 || flight < first_unknown - 1)) {
+    // A flight inside the table has its directive looked at only for the lines it may
+    // change (a payload line is no target line).
+    const bool payload = Starts(line, "payload=");
+    const bool target = !payload && Length(line) >= 37 && Starts(line, "waypoint.3=512");
+    if (flight != 0 && (first_unknown == 0 || flight < first_unknown - 1) && (payload || target || !WholeRow(flight))) {
       const std::string& directive = units_(flight, 1);
-      if (line.starts_with("payload=") && (directive == "directive=32" || directive == "directive=16"))
-        line = "payload=1";
-      if (Length(line) >= 37 && line.starts_with("waypoint.3=512") && directive == "directive=32")
-        line = "waypoint.3=1" + Mid(line, 15);
+      if (payload && (directive == "directive=32" || directive == "directive=16")) line = "payload=1"sv;
+      if (target && directive == "directive=32") {
+        edited = "waypoint.3=1" + Mid(line, 15);
+        line = edited;
+      }
     }
     rt_.At(1007).WriteLine(kOut, line);
   }
@@ -736,13 +790,23 @@ void Korvane::StartPointPass() {
   CheckFiles();
   rt_.At(1202).OpenScratchForWriting(files::kMissionScratch, kThird);
   CheckFiles();
-  std::string original, current;
+  // Whether the flight flies from the player's base, taken once per flight while both
+  // rows are inside the table (the pass changes no base); else looked up at every line.
+  bool players_base = false;
+  bool base_known = false;
   while (!rt_.At(1203).AtEnd(kIn) && !rt_.At(1204).AtEnd(kOut)) {
-    rt_.At(1205).ReadLine(kIn, original);
-    rt_.At(1206).ReadLine(kOut, current);
+    const std::string_view original = rt_.At(1205).ReadLineView(kIn);
+    const std::string_view current = rt_.At(1206).ReadLineView(kOut);
     rt_.At(1207);
-    if (original == "type=air") flight += 1;
-    const bool start_kept = units_(flight, 2) == units_(player_flight_, 2) && original.starts_with("waypoint.0=");
+    if (Is(original, "type=air")) {
+      flight += 1;
+      base_known = false;
+    }
+    if (!base_known) {
+      players_base = units_(flight, 2) == units_(player_flight_, 2);
+      base_known = WholeRow(flight) && WholeRow(player_flight_);
+    }
+    const bool start_kept = players_base && Starts(original, "waypoint.0=");
     rt_.At(1208).WriteLine(kThird, start_kept ? original : current);
   }
   rt_.At(1209).CloseAll();
@@ -754,13 +818,12 @@ void Korvane::StartPointPass() {
 void Korvane::TargetPoints() {
   Number flight = 0;
   rt_.At(1300).OpenForReading(files::kMissionScratch, kIn);
-  std::string line;
   while (!rt_.At(1301).AtEnd(kIn)) {
-    rt_.At(1302).ReadLine(kIn, line);
+    const std::string_view line = rt_.At(1302).ReadLineView(kIn);
     rt_.At(1303);
-    if (line == "type=air") flight += 1;
+    if (Is(line, "type=air")) flight += 1;
     if (flight == 0) continue;
-    if (!line.starts_with("waypoint.3=") || Length(line) <= 36) continue;
+    if (!Starts(line, "waypoint.3=") || Length(line) <= 36) continue;
     std::string lat, lon;
     if (!PointOf(line, lat, lon)) break;
     units_(flight, 4) = lat;
@@ -809,25 +872,28 @@ void Korvane::PayloadDialogue() {
   CheckFiles();
   rt_.At(1503).OpenForWriting(files::kMissionScratch2, kOut);
   CheckFiles();
-  std::string line;
+  std::string edited;  // a line the player changes
   while (!rt_.At(1504).AtEnd(kIn)) {
-    rt_.At(1505).ReadLine(kIn, line);
+    std::string_view line = rt_.At(1505).ReadLineView(kIn);
     rt_.At(1506);
     line_number += 1;
-    if (line_number >= start_line && line.starts_with("payload=")) {
+    if (line_number >= start_line && Starts(line, "payload=")) {
       offered += 1;
       if (offered == 1) {
         rt_.PrintText("player ", false);
-        rt_.PrintText(line);
+        rt_.PrintText(std::string(line));
       } else {
         rt_.PrintText("wingman ", false);
         rt_.PrintNumber(offered);
         rt_.PrintText(" ", false);
-        rt_.PrintText(line);
+        rt_.PrintText(std::string(line));
       }
       std::string reply = rt_.At(1507).AskLine("desired payload (hit ENTER for no change)");
       rt_.At(1508);
-      if (!reply.empty()) line = "payload=" + reply;
+      if (!reply.empty()) {
+        edited = "payload=" + reply;
+        line = edited;
+      }
     }
     rt_.At(1509).WriteLine(kOut, line);
   }

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "textfile/runtime.h"
@@ -71,7 +72,7 @@ class Korvane {
   void CheckFiles();
 
   // Latitude and longitude texts of a "waypoint.3=" line; false when it has no "+".
-  static bool PointOf(const std::string& line, std::string& lat, std::string& lon);
+  static bool PointOf(std::string_view line, std::string& lat, std::string& lon);
 
   textfile::Runtime& rt_;
   // State of one run.

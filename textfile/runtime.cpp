@@ -21,12 +21,6 @@ void Runtime::Report() {
   if (face_.Closed()) throw ProgramEnd{Outcome::kClosed};
 }
 
-void Runtime::Fail(int code) {
-  if (pending_ != 0 || code == 0) return;
-  pending_ = code;
-  failed_step_ = step_;
-}
-
 void Runtime::ClearScreen() {
   if (pending_) return;
   screen_.Clear();
@@ -108,18 +102,6 @@ void Runtime::ReadLine(int number, std::string& line) {
   line.clear();
   if (pending_) return;
   Fail(files_.ReadLine(number, line));
-}
-
-bool Runtime::AtEnd(int number) {
-  if (pending_) return true;
-  bool at_end = true;
-  Fail(files_.AtEnd(number, at_end));
-  return at_end;
-}
-
-void Runtime::WriteLine(int number, const std::string& text) {
-  if (pending_) return;
-  Fail(files_.WriteLine(number, text));
 }
 
 void Runtime::WriteNumberLine(int number, Number value) {

@@ -25,6 +25,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/host.h"
@@ -51,13 +52,19 @@ class Runtime {
   Runtime(platform::Host& host, WindowFace& face);
 
   // Ends the running step (error box for a pending failure) and starts step `step`.
-  Runtime& At(int step) {
+  // Inlined at every step of the programs' line loops.
+  [[gnu::always_inline]] Runtime& At(int step) {
     if (pending_ != 0 || face_.Closed()) Report();
     step_ = step;
     return *this;
   }
   int CurrentStep() const { return step_; }
-  void Fail(int code);
+  void Fail(int code) {
+    if (pending_ == 0 && code != 0) {
+      pending_ = code;
+      failed_step_ = step_;
+    }
+  }
   int Pending() const { return pending_; }
 
   // Window operations.
@@ -76,8 +83,21 @@ class Runtime {
   std::string ReadLine(int number);
   // The same into `line`, whose storage a loop reuses from line to line.
   void ReadLine(int number, std::string& line);
-  bool AtEnd(int number);
-  void WriteLine(int number, const std::string& text);
+  // The same as a view of the file's bytes, valid while the file stays open: for a pass
+  // that tests its lines or writes them on as they are.
+  std::string_view ReadLineView(int number) {
+    std::string_view line;
+    if (pending_ == 0) Fail(files_.ReadLineView(number, line));
+    return line;
+  }
+  bool AtEnd(int number) {
+    bool at_end = true;
+    if (pending_ == 0) Fail(files_.AtEnd(number, at_end));
+    return at_end;
+  }
+  void WriteLine(int number, std::string_view text) {
+    if (pending_ == 0) Fail(files_.WriteLine(number, text));
+  }
   void WriteNumberLine(int number, Number value);
   std::string ReadTextItem(int number);
   Number ReadNumberItem(int number);

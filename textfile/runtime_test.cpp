@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "testsupport/temp_folder.h"
 #include "textfile/program_folder.h"
@@ -86,6 +88,25 @@ TEST_F(RuntimeTest, ReadAtTheEndGivesEmptyTextAndCode62) {
   EXPECT_EQ(b, "");
   ASSERT_EQ(window_.Boxes().size(), 1u);
   EXPECT_EQ(window_.Boxes()[0], "Unhandled Error #62|Line:3\nInput past end of file\nContinue?");
+}
+
+TEST_F(RuntimeTest, ViewReadsSkipWhileAFailureIsPendingAndGiveEmptyTextAtTheEnd) {
+  host_->WriteFile("f", "one\r\ntwo");
+  window_.AddAnswer(true);
+  window_.AddAnswer(true);
+  window_.AddKeys("k");
+  std::vector<std::string> read;
+  Run([&](Runtime& rt) {
+    rt.At(1).OpenForReading("f", 1);
+    rt.At(2).ReadLine(9);                   // bad file number: pending
+    read.emplace_back(rt.ReadLineView(1));  // skipped, the line stays
+    for (int step = 3; step <= 5; ++step) read.emplace_back(rt.At(step).ReadLineView(1));
+    rt.At(6).EndPrompt();
+  });
+  EXPECT_EQ(read, (std::vector<std::string>{"", "one", "two", ""}));
+  ASSERT_EQ(window_.Boxes().size(), 2u);
+  EXPECT_EQ(window_.Boxes()[0], "Unhandled Error #52|Line:2\nBad file name or number\nContinue?");
+  EXPECT_EQ(window_.Boxes()[1], "Unhandled Error #62|Line:5\nInput past end of file\nContinue?");
 }
 
 TEST_F(RuntimeTest, TableIndexOutsideItsBoundsIsFailure9AndTheStoreIsSkipped) {

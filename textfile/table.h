@@ -1,7 +1,7 @@
 // Fixed-size tables of the text-window programs, indexed by Number (rounded half to
 // even) through the Runtime: an index outside the bounds is failure 9 and the access
 // goes to a scratch cell that is reset each time, so a store is skipped and a read
-// gives the empty value. Table2::Peek and Cell reach a cell inside the bounds directly.
+// gives the empty value. Table2::Peek, Cell and Row reach cells inside the bounds directly.
 #pragma once
 
 #include <vector>
@@ -59,6 +59,9 @@ class Table2 {
   // known to stay inside.
   const T& Peek(long long row, long long col) const { return cells_.at(Offset(row, col)); }
   T& Cell(long long row, long long col) { return cells_.at(Offset(row, col)); }
+  // The cells of a row inside the bounds, column by column from the first: Row(r)[c]
+  // is Cell(r, c + first column).
+  T* Row(long long row) { return &Cell(row, col_lo_); }
   void Reset() {
     for (auto& c : cells_) c = T{};
   }

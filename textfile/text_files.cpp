@@ -11,7 +11,6 @@
 #endif
 
 #include "platform/failure.h"
-#include "platform/textlines.h"
 #include "textfile/error_codes.h"
 
 namespace textfile {
@@ -35,17 +34,17 @@ bool IsLineStop(char c) { return c == '\r' || c == '\n' || c == 26; }
 // lowest flag of the word's test (bytes in memory order on a little-endian machine).
 const char* LineStop(const char* from, const char* end) {
 #if defined(__SSE2__)
-  // Sixteen bytes at a time: a byte is below 27 when its unsigned minimum with 26 is
-  // itself; the first such byte of the block is told by the lowest bit of the mask.
-  const __m128i kBelow = _mm_set1_epi8(26);
+  // Sixteen bytes at a time: the mask flags the block's CR, LF and byte 26 bytes, the
+  // first of them by its lowest bit.
+  const __m128i kCr = _mm_set1_epi8('\r');
+  const __m128i kLf = _mm_set1_epi8('\n');
+  const __m128i kEof = _mm_set1_epi8(26);
   while (end - from >= 16) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(block, kBelow), block)));
-    while (mask != 0) {
-      const char* low = from + std::countr_zero(mask);
-      if (IsLineStop(*low)) return low;
-      mask &= mask - 1;
-    }
+    const __m128i stops =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, kCr), _mm_cmpeq_epi8(block, kLf)), _mm_cmpeq_epi8(block, kEof));
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(stops));
+    if (mask != 0) return from + std::countr_zero(mask);
     from += 16;
   }
 #endif
@@ -156,44 +155,27 @@ void TextFiles::ConsumeLineEnd(OpenFile& f) {
   if (f.pos < f.data.size() && f.data[f.pos] == 26) f.ended = true;
 }
 
-int TextFiles::ReadLine(int number, std::string& line) {
-  line.clear();
-  OpenFile* f = nullptr;
-  if (int c = Check(number, false, f)) return c;
-  if (End(*f)) return kInputPastEnd;
+std::string_view TextFiles::TakeLine(OpenFile& f) {
   // The line runs to the first CR, LF or byte 26, whichever comes first.
-  const std::string& d = f->data;
-  const char* const begin = d.data() + f->pos;
-  const char* const end = d.data() + d.size();
-  const char* stop = LineStop(begin, end);
-  line.assign(begin, stop);
+  const std::string& d = f.data;
+  const char* const begin = d.data() + f.pos;
+  const char* const stop = LineStop(begin, d.data() + d.size());
   const std::size_t stop_pos = static_cast<std::size_t>(stop - d.data());
-  f->pos = stop_pos;
-  if (stop_pos == d.size()) return 0;
-  if (d[stop_pos] == 26)
-    f->ended = true;
-  else
-    ConsumeLineEnd(*f);
-  return 0;
+  f.pos = stop_pos;
+  if (stop_pos != d.size()) {
+    if (d[stop_pos] == 26)
+      f.ended = true;
+    else
+      ConsumeLineEnd(f);
+  }
+  return {begin, stop};
 }
 
-int TextFiles::AtEnd(int number, bool& at_end) {
-  at_end = true;
-  const OpenFile* const f = Find(number);
-  if (f == nullptr) return kBadFileNameOrNumber;
-  if (f->writing) return kBadFileMode;
-  at_end = End(*f);
-  return 0;
-}
-
-int TextFiles::WriteLine(int number, const std::string& text) {
-  OpenFile* f = nullptr;
-  if (int c = Check(number, true, f)) return c;
-  static_assert(platform::kCrLf[0] == '\r' && platform::kCrLf[1] == '\n' && platform::kCrLf[2] == '\0');
-  f->data += text;
-  f->data.push_back('\r');  // the line end a byte at a time: no copy call for two bytes
-  f->data.push_back('\n');
-  return 0;
+int TextFiles::ReadLine(int number, std::string& line) {
+  std::string_view view;
+  const int code = ReadLineView(number, view);
+  line.assign(view);
+  return code;
 }
 
 std::size_t TextFiles::ItemStop(const OpenFile& f) {

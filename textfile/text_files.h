@@ -19,8 +19,10 @@
 #include <array>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/host.h"
+#include "textfile/error_codes.h"
 #include "textfile/number.h"
 
 namespace textfile {
@@ -38,8 +40,33 @@ class TextFiles {
   // deletes later in the run: CloseAll puts it in place with Host::WriteScratchFile.
   int OpenScratchForWriting(const std::string& name, int number);
   int ReadLine(int number, std::string& line);
-  int AtEnd(int number, bool& at_end);  // at_end is true on failure
-  int WriteLine(int number, const std::string& text);
+  // ReadLine without the copy: `line` views the file's bytes while the file stays open.
+  int ReadLineView(int number, std::string_view& line) {
+    line = {};
+    OpenFile* const f = Find(number);
+    if (f == nullptr) return kBadFileNameOrNumber;
+    if (f->writing) return kBadFileMode;
+    if (End(*f)) return kInputPastEnd;
+    line = TakeLine(*f);
+    return 0;
+  }
+  int AtEnd(int number, bool& at_end) {  // at_end is true on failure
+    at_end = true;
+    const OpenFile* const f = Find(number);
+    if (f == nullptr) return kBadFileNameOrNumber;
+    if (f->writing) return kBadFileMode;
+    at_end = End(*f);
+    return 0;
+  }
+  int WriteLine(int number, std::string_view text) {
+    OpenFile* const f = Find(number);
+    if (f == nullptr) return kBadFileNameOrNumber;
+    if (!f->writing) return kBadFileMode;
+    f->data.append(text);
+    f->data.push_back('\r');  // the line end a byte at a time: no copy call for two bytes
+    f->data.push_back('\n');
+    return 0;
+  }
   int ReadTextItem(int number, std::string& item);
   int ReadNumberItem(int number, Number& value);
   int CloseAll();
@@ -71,6 +98,8 @@ class TextFiles {
     bool ended = false;
   };
   int Check(int number, bool for_writing, OpenFile*& file);
+  // The line at f.pos of a file that is not at its end, moving past it and its end.
+  static std::string_view TakeLine(OpenFile& f);
   static bool End(const OpenFile& f) { return f.ended || f.pos >= f.data.size(); }
   static void ConsumeLineEnd(OpenFile& f);
   // Where the item at f.pos ends: the first comma, line end or byte 26, or the data's end.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 
 #include "textfile/error_codes.h"
 
@@ -19,17 +20,26 @@ class TextFilesTest : public ::testing::Test {
     host_->SetCurrentFolder("/w");
     files_ = std::make_unique<TextFiles>(*host_);
   }
-  // All lines of `bytes` as ReadLine gives them until the end test says yes.
-  std::vector<std::string> Lines(const std::string& bytes) {
+  // All lines of `bytes` as ReadLine gives them until the end test says yes; when
+  // `views` is set, as ReadLineView gives them, every view kept until the file closes.
+  std::vector<std::string> Lines(const std::string& bytes, bool views = false) {
     host_->WriteFile("f.txt", bytes);
     EXPECT_EQ(files_->OpenForReading("f.txt", 1), 0);
     std::vector<std::string> out;
+    std::vector<std::string_view> viewed;
     bool end = false;
     while (files_->AtEnd(1, end) == 0 && !end) {
       std::string line;
-      EXPECT_EQ(files_->ReadLine(1, line), 0);
+      if (views) {
+        std::string_view view;
+        EXPECT_EQ(files_->ReadLineView(1, view), 0);
+        viewed.push_back(view);
+      } else {
+        EXPECT_EQ(files_->ReadLine(1, line), 0);
+      }
       out.push_back(line);
     }
+    for (std::size_t i = 0; i < viewed.size(); ++i) out[i] = viewed[i];
     files_->CloseAll();
     return out;
   }
@@ -62,7 +72,10 @@ TEST_F(TextFilesTest, LineEndsAndByte26) {
       {"\r\n", {""}},
       {" lead and trail \t\r\n", {" lead and trail \t"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(Lines(c.bytes), c.lines) << c.bytes;
+  for (const auto& c : cases) {
+    EXPECT_EQ(Lines(c.bytes), c.lines) << c.bytes;
+    EXPECT_EQ(Lines(c.bytes, true), c.lines) << c.bytes;
+  }
 }
 
 // Lines are cut several bytes at a time: a stop byte at any place in a long line is
@@ -75,19 +88,24 @@ TEST_F(TextFilesTest, LineEndsAnywhereInALongLine) {
       V expected{head, "next"};
       if (end[0] == 26) expected = head.empty() ? V{} : V{head};  // a first byte 26: an empty file
       EXPECT_EQ(Lines(head + end), expected) << at << " " << static_cast<int>(end[0]);
+      EXPECT_EQ(Lines(head + end, true), expected) << at << " " << static_cast<int>(end[0]);
     }
     EXPECT_EQ(Lines(head), head.empty() ? V{} : V{head}) << at;
+    EXPECT_EQ(Lines(head, true), head.empty() ? V{} : V{head}) << at;
   }
 }
 
 TEST_F(TextFilesTest, ReadFailures) {
   std::string line;
+  std::string_view view = "stale";
   bool end = false;
   EXPECT_EQ(files_->OpenForReading("missing", 1), kFileNotFound);
   EXPECT_EQ(files_->OpenForReading("nofolder\\x", 1), kPathNotFound);
   EXPECT_EQ(files_->AtEnd(1, end), kBadFileNameOrNumber);
   EXPECT_TRUE(end);  // the failed test counts as true
   EXPECT_EQ(files_->ReadLine(1, line), kBadFileNameOrNumber);
+  EXPECT_EQ(files_->ReadLineView(1, view), kBadFileNameOrNumber);
+  EXPECT_EQ(view, "");
   EXPECT_EQ(files_->OpenForReading("bad|name", 1), kBadFileName);
   EXPECT_EQ(files_->OpenForReading("", 1), kBadFileName);
   host_->WriteFile("one", "x");
@@ -98,11 +116,15 @@ TEST_F(TextFilesTest, ReadFailures) {
   line = "stale";
   EXPECT_EQ(files_->ReadLine(1, line), kInputPastEnd);
   EXPECT_EQ(line, "");
+  view = "stale";
+  EXPECT_EQ(files_->ReadLineView(1, view), kInputPastEnd);
+  EXPECT_EQ(view, "");
   Number n = 7;
   EXPECT_EQ(files_->ReadNumberItem(1, n), kInputPastEnd);
   EXPECT_EQ(n, 0);
   EXPECT_EQ(files_->OpenForWriting("out", 2), 0);
   EXPECT_EQ(files_->ReadLine(2, line), kBadFileMode);
+  EXPECT_EQ(files_->ReadLineView(2, view), kBadFileMode);
   EXPECT_EQ(files_->AtEnd(2, end), kBadFileMode);
   EXPECT_EQ(files_->CloseAll(), 0);
   EXPECT_EQ(files_->CloseAll(), 0);
