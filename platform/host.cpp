@@ -65,6 +65,23 @@ void SortNames(std::vector<std::string>& names) {
   });
 }
 
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+// The name of `names` equal to `part` without regard to case that comes first in the
+// listing order (SortNames), or "" when there is none: of names with the same
+// lower-case form, the least by byte order.
+std::string FirstCaseTwin(const std::vector<std::string>& names, const std::string& part) {
+  const std::string* first = nullptr;
+  for (const auto& n : names)
+    if (SameIgnoringCase(n, part) && (first == nullptr || n < *first)) first = &n;
+  return first == nullptr ? std::string() : *first;
+}
+
 }  // namespace
 
 std::string JoinName(const std::string& folder, const std::string& name) {
@@ -100,7 +117,7 @@ bool MatchesPattern(const std::string& pattern, const std::string& name) {
 std::string HostBase::Resolve(const std::string& name) const {
   if (keep_ > 0) {
     const auto it = resolved_.find(name);
-    if (it != resolved_.end()) return it->second;
+    if (it != resolved_.end()) return it->second.path;
   }
   std::string path = (!name.empty() && IsSeparator(name[0])) ? "/" : CurrentFolder();
   bool exists = true;  // while every component so far exists, look for case twins
@@ -113,17 +130,7 @@ std::string HostBase::Resolve(const std::string& name) const {
     std::string next = Child(path, part);
     if (exists && KeptKindOf(next) == Kind::kNone) {
       std::string found;
-      if (KeptKindOf(path) == Kind::kFolder) {
-        std::vector<std::string> names = KeptChildren(path);
-        SortNames(names);
-        const std::string want = Lower(part);
-        for (const auto& n : names) {
-          if (Lower(n) == want) {
-            found = n;
-            break;
-          }
-        }
-      }
+      if (KeptKindOf(path) == Kind::kFolder) found = FirstCaseTwin(KeptChildren(path), part);
       if (found.empty())
         exists = false;
       else
@@ -131,13 +138,28 @@ std::string HostBase::Resolve(const std::string& name) const {
     }
     path = next;
   }
-  if (keep_ > 0) resolved_.emplace(name, path);
+  if (keep_ > 0) resolved_.emplace(name, Resolved{path});
   return path;
 }
 
-bool HostBase::FileExists(const std::string& name) const { return KeptKindOf(Resolve(name)) == Kind::kFile; }
+HostBase::Kind HostBase::KindOfName(const std::string& name) const {
+  if (keep_ == 0) return KindOf(Resolve(name));
+  auto it = resolved_.find(name);
+  if (it == resolved_.end()) {
+    Resolve(name);
+    it = resolved_.find(name);
+  }
+  Resolved& r = it->second;
+  if (!r.kind_known) {
+    r.kind = KeptKindOf(r.path);
+    r.kind_known = true;
+  }
+  return r.kind;
+}
 
-bool HostBase::FolderExists(const std::string& name) const { return KeptKindOf(Resolve(name)) == Kind::kFolder; }
+bool HostBase::FileExists(const std::string& name) const { return KindOfName(name) == Kind::kFile; }
+
+bool HostBase::FolderExists(const std::string& name) const { return KindOfName(name) == Kind::kFolder; }
 
 std::vector<std::string> HostBase::FindFiles(const std::string& pattern) const {
   const auto p = pattern.find_last_of("\\/");

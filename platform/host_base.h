@@ -63,9 +63,17 @@ class HostBase : public Host {
   int keep_ = 0;
   mutable std::map<std::string, Kind> kinds_;
   mutable std::map<std::string, std::vector<std::string>> children_;
-  // Names resolved from the current folder, while folders are kept; forgotten with any
-  // change and with the current folder.
-  mutable std::unordered_map<std::string, std::string> resolved_;
+  // The kind of the entry a name resolves to, through the two caches below.
+  Kind KindOfName(const std::string& name) const;
+
+  // Names resolved from the current folder, while folders are kept, with the kind of
+  // their entry once asked for; forgotten with any change and with the current folder.
+  struct Resolved {
+    std::string path;
+    bool kind_known = false;
+    Kind kind = Kind::kNone;
+  };
+  mutable std::unordered_map<std::string, Resolved> resolved_;
 };
 
 }  // namespace platform

@@ -27,29 +27,30 @@ int RegisterAircraftType(SectionCounters& counters, std::string& unit_type_text,
 
 int AppendAircraftUnit(SectionCounters& counters, std::string& air_text, MissionScript& script, const Row& row,
                        int type, int k, bool pilot_names) {
+  // Written in place: a generation writes a hundred units and more.
   const int u = ++counters.unit_counter;
-  const std::string n = IntToStr(u);
-  const std::string id = IntToStr(9078 + u);
+  const Decimal n(u);
+  const Decimal id(9078 + u);
   const Slot& slot = row.slots[static_cast<std::size_t>(k)];
-  AppendLine(air_text, "[unit." + n + "]");
-  AppendLine(air_text, "id=" + id);
-  AppendLine(air_text, "type_id=" + IntToStr(3801 + type));
-  AppendLine(air_text, "name=%name_string." + n + "%");
-  AppendLine(air_text, row.allegiance_line);
-  counters.unit_names.Set(u, pilot_names ? slot.name : row.name + " " + IntToStr(k + 1));
-  AppendLine(air_text, "skill=" + IntToStr(slot.skill));
-  AppendLine(air_text, "aggression=" + IntToStr(slot.aggression));
+  Append(air_text, {"[unit.", n, "]\r\nid=", id, "\r\ntype_id=", Decimal(3801 + type), "\r\nname=%name_string.", n,
+                    "%\r\n", row.allegiance_line, "\r\n"});
+  if (pilot_names)
+    counters.unit_names.Set(u, slot.name);
+  else
+    counters.unit_names.Set(u, row.name + " " + IntToStr(k + 1));
+  Append(air_text, {"skill=", Decimal(slot.skill), "\r\naggression=", Decimal(slot.aggression), "\r\n"});
 
-  script.triggers +=
-      ScriptBlock("trigger id " + n, {"name " + Quoted("Trigger" + n), "unit " + id, "unit_health le 1"});
-  script.triggers +=
-      ScriptBlock("trigger id " + IntToStr(u + 300), {"name " + Quoted("Speed" + n), "unit " + id, "speed gt 0"});
-  script.events += ScriptBlock("event id " + IntToStr(u + 200),
-                               {"name " + Quoted("Event" + n), "input id " + n + " and id " + IntToStr(u + 300),
-                                "action { id " + IntToStr(u + 100) + "}", "desc " + Quoted("")});
-  script.actions +=
-      ScriptBlock("action id " + IntToStr(u + 100),
-                  {"type debrief_text", "string " + Quoted(counters.unit_names.Get(u) + " was shot down.")});
+  // The script blocks (ScriptBlock's layout): head, "{", body lines, "}", an empty line.
+  Append(script.triggers, {"trigger id ", n, "\r\n{\r\nname \"Trigger", n, "\"\r\nunit ", id,
+                           "\r\nunit_health le 1\r\n}\r\n\r\n"});
+  const Decimal speed_trigger(u + 300);
+  Append(script.triggers, {"trigger id ", speed_trigger, "\r\n{\r\nname \"Speed", n, "\"\r\nunit ", id,
+                           "\r\nspeed gt 0\r\n}\r\n\r\n"});
+  const Decimal action(u + 100);
+  Append(script.events, {"event id ", Decimal(u + 200), "\r\n{\r\nname \"Event", n, "\"\r\ninput id ", n, " and id ",
+                         speed_trigger, "\r\naction { id ", action, "}\r\ndesc \"\"\r\n}\r\n\r\n"});
+  Append(script.actions, {"action id ", action, "\r\n{\r\ntype debrief_text\r\nstring \"", counters.unit_names.Get(u),
+                          " was shot down.\"\r\n}\r\n\r\n"});
   return u;
 }
 

@@ -2,6 +2,7 @@
 #include "generator/core/text.h"
 
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -62,6 +63,10 @@ double StrToFloat(const std::string& s) {
 }
 
 std::string IntToStr(long long v) { return std::to_string(v); }
+
+Decimal::Decimal(long long v) {
+  length_ = static_cast<std::size_t>(std::to_chars(digits_, digits_ + sizeof digits_, v).ptr - digits_);
+}
 
 std::string Trim(const std::string& s) {
   std::size_t b = 0, e = s.size();

@@ -16,6 +16,16 @@ int StrToInt(const std::string& s);
 double StrToFloat(const std::string& s);
 
 std::string IntToStr(long long v);
+// IntToStr's text of a whole number, held in place (no allocation) for appending.
+class Decimal {
+ public:
+  explicit Decimal(long long v);
+  operator std::string_view() const { return {digits_, length_}; }
+
+ private:
+  char digits_[24];
+  std::size_t length_;
+};
 // Leading and trailing characters up to and including blank (control characters
 // count as blanks) removed.
 std::string Trim(const std::string& s);

@@ -1,6 +1,8 @@
 // The work state's bounded row table, numbered names, script blocks and resets.
 #include "generator/core/work_state.h"
 
+#include <algorithm>
+
 #include "platform/failure.h"
 
 namespace qzd {
@@ -77,6 +79,13 @@ void WorkState::ResetForPlanning() {
 void AppendLine(std::string& text, const std::string& line) {
   text += line;
   text += "\r\n";
+}
+
+void Append(std::string& text, std::initializer_list<std::string_view> pieces) {
+  std::size_t size = text.size();
+  for (const std::string_view piece : pieces) size += piece.size();
+  if (size > text.capacity()) text.reserve(std::max(size, 2 * text.capacity()));
+  for (const std::string_view piece : pieces) text.append(piece);
 }
 
 std::string ScriptBlock(const std::string& head, const std::vector<std::string>& body) {

@@ -15,7 +15,9 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qzd {
@@ -243,6 +245,8 @@ struct WorkState : RowTable, SectionCounters, MissionPieces, BriefingTexts {
 
 // text += line + CR LF
 void AppendLine(std::string& text, const std::string& line);
+// text += each piece in turn (a mission's lines built in place).
+void Append(std::string& text, std::initializer_list<std::string_view> pieces);
 // A script block: head, "{", the body lines, "}", an empty line.
 std::string ScriptBlock(const std::string& head, const std::vector<std::string>& body);
 // "\"" + s + "\""

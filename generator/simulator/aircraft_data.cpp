@@ -165,15 +165,21 @@ bool ReadAircraftData(Qzd& q, const std::string& aircraft, AircraftData& data) {
   data = AircraftData();
   const std::string file = FindAircraftDp(q, aircraft);
   if (file.empty()) return false;
-  const auto lines = q.steady_files.Read(q.host, file);
-  for (const auto& line : *lines) {
-    if (Contains(line, "cruise_speed=")) data.speed = IntToStr(ScaledNumber(line, 14, 4, 0.66));
-    if (Contains(line, "cruise_alt=")) data.cruise_altitude = static_cast<int>(ScaledNumber(line, 12, 5, 2.0));
-    if (Contains(line, "category=")) data.category = StrToInt(Copy(line, 10, 2));
-    if (Contains(line, "unit_family=")) data.unit_family = Trim(Copy(line, 13, 2));
-    if (Contains(line, "crew=")) data.crew = StrToInt(Trim(Copy(line, 6, 2)));
-    if (data.category != 1) data.unit_family = "2";
-  }
+  // Read once per file and command: a generation asks for the same few aircraft again
+  // and again.
+  data = *q.steady_files.Derived<AircraftData>(
+      q.host, file, "aircraft data", [](const std::vector<std::string>& lines) {
+        AircraftData read;
+        for (const auto& line : lines) {
+          if (Contains(line, "cruise_speed=")) read.speed = IntToStr(ScaledNumber(line, 14, 4, 0.66));
+          if (Contains(line, "cruise_alt=")) read.cruise_altitude = static_cast<int>(ScaledNumber(line, 12, 5, 2.0));
+          if (Contains(line, "category=")) read.category = StrToInt(Copy(line, 10, 2));
+          if (Contains(line, "unit_family=")) read.unit_family = Trim(Copy(line, 13, 2));
+          if (Contains(line, "crew=")) read.crew = StrToInt(Trim(Copy(line, 6, 2)));
+          if (read.category != 1) read.unit_family = "2";
+        }
+        return read;
+      });
   return true;
 }
 
