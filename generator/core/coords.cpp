@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <unordered_map>
 
 #include "generator/core/text.h"
@@ -67,45 +68,60 @@ MicroDegrees ParseCoordinate(const std::string& coordinate) {
 
 namespace {
 
-// A quick hash of a short text: its first and last eight bytes (all of a coordinate).
-std::size_t QuickHash(const std::string& text) {
-  const std::size_t n = text.size();
-  std::uint64_t first = 0, last = 0;
-  if (n >= 8) {
-    std::memcpy(&first, text.data(), 8);
-    std::memcpy(&last, text.data() + n - 8, 8);
-  } else {
-    for (const char c : text) first = first << 8 | static_cast<unsigned char>(c);
+// A text of at most 16 bytes as two words: its first and its last eight bytes (which
+// overlap for a text shorter than 16), or all of its bytes in the first word when it is
+// shorter than 8. With the length, the two words tell such texts apart.
+struct ShortKey {
+  std::uint64_t first = 0;
+  std::uint64_t last = 0;
+  std::size_t length = 0;
+
+  explicit ShortKey(const std::string& text) : length(text.size()) {
+    if (length >= 8) {
+      std::memcpy(&first, text.data(), 8);
+      std::memcpy(&last, text.data() + length - 8, 8);
+    } else {
+      for (const char c : text) first = first << 8 | static_cast<unsigned char>(c);
+    }
   }
-  const std::uint64_t h = (first * 0x9E3779B97F4A7C15ULL) ^ (last * 0xC2B2AE3D27D4EB4FULL) ^ n;
-  return static_cast<std::size_t>(h ^ (h >> 29));
+  bool operator==(const ShortKey&) const = default;
+  std::size_t Hash() const {
+    const std::uint64_t h = (first * 0x9E3779B97F4A7C15ULL) ^ (last * 0xC2B2AE3D27D4EB4FULL) ^ length;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
+};
+
+// The last short coordinate text converted in one slot of the table in front.
+struct Recent {
+  ShortKey key{std::string()};
+  MicroDegrees value = 0;  // 0: an empty slot
+};
+
+// FFloat behind the table: every text converted so far (a text that is no number fails
+// every time, as it is not kept).
+[[gnu::noinline]] MicroDegrees KnownOrParsed(const std::string& coordinate) {
+  thread_local std::unordered_map<std::string, MicroDegrees> known;
+  if (const auto it = known.find(coordinate); it != known.end()) return it->second;
+  const MicroDegrees value = ParseCoordinate(coordinate);
+  if (known.size() >= 65536) known.clear();
+  known.emplace(coordinate, value);
+  return value;
 }
 
 }  // namespace
 
 MicroDegrees FFloat(const std::string& coordinate) {
-  // A generation converts the same few hundred positions again and again; each text's
-  // value is kept (a text that is no number fails every time, as it is not kept): the
-  // last text of each slot of a small table in front, every text in a map behind it.
-  struct Recent {
-    std::string text;
-    MicroDegrees value = 0;
-  };
-  thread_local std::array<Recent, 1024> recent;
-  thread_local std::unordered_map<std::string, MicroDegrees> known;
-  Recent& slot = recent[QuickHash(coordinate) % recent.size()];
-  if (slot.value != 0 && slot.text == coordinate) return slot.value;
-  MicroDegrees value;
-  if (const auto it = known.find(coordinate); it != known.end()) {
-    value = it->second;
-  } else {
-    value = ParseCoordinate(coordinate);
-    if (known.size() >= 65536) known.clear();
-    known.emplace(coordinate, value);
-  }
-  slot.text = coordinate;
-  slot.value = value;
-  return value;
+  // A generation converts the same few thousand positions again and again: the last
+  // text of each slot of a small table in front (texts of up to 16 bytes, every
+  // coordinate the simulator writes), every text in a map behind it.
+  thread_local std::array<Recent, 2048> recent;
+  if (coordinate.size() > 16) return KnownOrParsed(coordinate);
+  const ShortKey key(coordinate);
+  Recent& slot = recent[key.Hash() % recent.size()];
+  if (slot.value != 0 && slot.key == key) return slot.value;
+  slot.value = KnownOrParsed(coordinate);
+  slot.key = key;
+  return slot.value;
 }
 
 namespace {
