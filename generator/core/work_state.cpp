@@ -2,6 +2,7 @@
 #include "generator/core/work_state.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/failure.h"
 
@@ -40,9 +41,10 @@ Row& RowTable::NewRow() {
     throw platform::Failure("The campaign has more task forces and squadrons than a mission can hold (" +
                             std::to_string(kRows) + " rows at most).");
   ++current_row;
-  Row& row = rows[static_cast<std::size_t>(current_row)];
-  row = Row();
-  return row;
+  // Made anew in place: a row holds a hundred texts.
+  Row* row = &rows[static_cast<std::size_t>(current_row)];
+  std::destroy_at(row);
+  return *std::construct_at(row);
 }
 
 Row& RowTable::At(int i) {

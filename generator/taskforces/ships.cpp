@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "generator/campaign/airfields.h"
@@ -85,25 +86,33 @@ std::string ShipDpFile(const Qzd& q, const std::string& dp_name) { return FindSh
 
 namespace {
 
-// ShipInfo with the slot's description file already found.
-void ShipInfoFrom(Qzd& q, Row& row, Slot& slot, const std::string& file) {
-  // Only the lines holding one of the keys change the row; they are picked once per file
-  // and command.
-  const auto lines = q.steady_files.Derived<std::vector<std::string>>(
-      q.host, file, "ship keys", [](const std::vector<std::string>& all) {
-        std::vector<std::string> held;
-        for (const std::string& line : all)
-          if (Contains(line, "cruise_speed=") || Contains(line, "category=") || Contains(line, "unit_family="))
-            held.push_back(line);
-        return held;
-      });
-  for (const std::string& line : *lines) {
-    if (Contains(line, "cruise_speed=")) row.speed = IntToStr(StrToInt(Copy(line, 14, 2)));
-    if (Contains(line, "category=")) row.category = StrToInt(Copy(line, 10, 2));
-    if (Contains(line, "unit_family=")) {
-      row.unit_family = Trim(Copy(line, 13, 2));
-      slot.unit_family = row.unit_family;
+// What a ship's description file gives its row: the value of the last line holding each
+// key, none when no line holds it.
+struct ShipKeys {
+  std::optional<std::string> speed;
+  std::optional<int> category;
+  std::optional<std::string> unit_family;
+};
+
+// The keys of a description file, read once per file and command.
+std::shared_ptr<const ShipKeys> ReadShipKeys(Qzd& q, const std::string& file) {
+  return q.steady_files.Derived<ShipKeys>(q.host, file, "ship keys", [](const std::vector<std::string>& lines) {
+    ShipKeys keys;
+    for (const std::string& line : lines) {
+      if (Contains(line, "cruise_speed=")) keys.speed = IntToStr(StrToInt(Copy(line, 14, 2)));
+      if (Contains(line, "category=")) keys.category = StrToInt(Copy(line, 10, 2));
+      if (Contains(line, "unit_family=")) keys.unit_family = Trim(Copy(line, 13, 2));
     }
+    return keys;
+  });
+}
+
+void ApplyShipKeys(const ShipKeys& keys, Row& row, Slot& slot) {
+  if (keys.speed) row.speed = *keys.speed;
+  if (keys.category) row.category = *keys.category;
+  if (keys.unit_family) {
+    row.unit_family = *keys.unit_family;
+    slot.unit_family = row.unit_family;
   }
 }
 
@@ -117,7 +126,7 @@ void ShipInfo(Qzd& q, int row_index, int slot_index) {
   const std::string file = ShipDpFile(q, slot.dp_name);
   if (file.empty())
     throw platform::Failure(MissingDpMessage(slot.dp_name, "Ensure that the requested ship is in your SHIPS folder."));
-  ShipInfoFrom(q, row, slot, file);
+  ApplyShipKeys(*ReadShipKeys(q, file), row, slot);
 }
 
 PathBlocks::PathBlocks(const std::vector<std::string>& taskforces) : lines_(&taskforces) {
@@ -171,7 +180,12 @@ void UpdateShips(Qzd& q) {
   LineReader in(platform::ReadLines(q.host, ships_file));
   platform::SteadyFiles::Lines path_lines;  // taskforces.qzd, and where its blocks start
   std::optional<PathBlocks> path_blocks;
-  std::map<std::string, std::string> dp_files;  // a ship's description name: its file
+  // A ship's description name: its file, and that file's keys once read.
+  struct ShipDp {
+    std::string file;
+    std::shared_ptr<const ShipKeys> keys;
+  };
+  std::map<std::string, ShipDp> dp_files;
   while (!in.AtEnd()) {
     const std::string header = in.Next();
     if (!Contains(header, "[squadron.")) continue;  // not part of a record: dropped
@@ -208,14 +222,15 @@ void UpdateShips(Qzd& q) {
       // The ship picker offers a replacement; the command stops.
       // Nothing is written while the records are read: each name is looked for once.
       auto known = dp_files.find(slot.dp_name);
-      if (known == dp_files.end()) known = dp_files.emplace(slot.dp_name, ShipDpFile(q, slot.dp_name)).first;
-      const std::string& dp_file = known->second;
-      if (dp_file.empty()) {
+      if (known == dp_files.end()) known = dp_files.emplace(slot.dp_name, ShipDp{ShipDpFile(q, slot.dp_name)}).first;
+      ShipDp& dp = known->second;
+      if (dp.file.empty()) {
         RepoShip(q, slot.dp_name);
         throw platform::Failure(
             MissingDpMessage(slot.dp_name, "Select the requested ship or substitute from your SHIPS folder."));
       }
-      ShipInfoFrom(q, row, slot, dp_file);
+      if (!dp.keys) dp.keys = ReadShipKeys(q, dp.file);
+      ApplyShipKeys(*dp.keys, row, slot);
       ApplyLosses(q, row, s);
       if (q.random(5) == 0) ++slot.skill;
       slot.skill = std::clamp(slot.skill, 0, 4);
