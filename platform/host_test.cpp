@@ -68,6 +68,11 @@ TEST_P(HostTest, ExactMatchWinsAndWritingNeverCreatesATwin) {
     temp_->Write("Ships.qzd", "mixed");
     EXPECT_EQ(host().ReadFile("Ships.qzd"), "mixed");
     EXPECT_EQ(host().ReadFile("ships.qzd"), "lower");
+    // Neither exact: the first in the listing's order, whatever order the folder gives.
+    EXPECT_EQ(host().ReadFile("SHIPS.QZD"), "mixed");
+    const KeptFolders kept(host());
+    EXPECT_EQ(host().ReadFile("SHIPS.QZD"), "mixed");
+    EXPECT_EQ(BaseName(host().Resolve("sHIPS.qzd")), "Ships.qzd");
   }
 }
 

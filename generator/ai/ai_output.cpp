@@ -41,11 +41,11 @@ int AppendAircraftUnit(SectionCounters& counters, std::string& air_text, Mission
   Append(air_text, {"skill=", Decimal(slot.skill), "\r\naggression=", Decimal(slot.aggression), "\r\n"});
 
   // The script blocks (ScriptBlock's layout): head, "{", body lines, "}", an empty line.
-  Append(script.triggers, {"trigger id ", n, "\r\n{\r\nname \"Trigger", n, "\"\r\nunit ", id,
-                           "\r\nunit_health le 1\r\n}\r\n\r\n"});
+  Append(script.triggers,
+         {"trigger id ", n, "\r\n{\r\nname \"Trigger", n, "\"\r\nunit ", id, "\r\nunit_health le 1\r\n}\r\n\r\n"});
   const Decimal speed_trigger(u + 300);
-  Append(script.triggers, {"trigger id ", speed_trigger, "\r\n{\r\nname \"Speed", n, "\"\r\nunit ", id,
-                           "\r\nspeed gt 0\r\n}\r\n\r\n"});
+  Append(script.triggers,
+         {"trigger id ", speed_trigger, "\r\n{\r\nname \"Speed", n, "\"\r\nunit ", id, "\r\nspeed gt 0\r\n}\r\n\r\n"});
   const Decimal action(u + 100);
   Append(script.events, {"event id ", Decimal(u + 200), "\r\n{\r\nname \"Event", n, "\"\r\ninput id ", n, " and id ",
                          speed_trigger, "\r\naction { id ", action, "}\r\ndesc \"\"\r\n}\r\n\r\n"});

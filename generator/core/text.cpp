@@ -2,8 +2,8 @@
 #include "generator/core/text.h"
 
 #include <cctype>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 

@@ -167,8 +167,8 @@ bool ReadAircraftData(Qzd& q, const std::string& aircraft, AircraftData& data) {
   if (file.empty()) return false;
   // Read once per file and command: a generation asks for the same few aircraft again
   // and again.
-  data = *q.steady_files.Derived<AircraftData>(
-      q.host, file, "aircraft data", [](const std::vector<std::string>& lines) {
+  data =
+      *q.steady_files.Derived<AircraftData>(q.host, file, "aircraft data", [](const std::vector<std::string>& lines) {
         AircraftData read;
         for (const auto& line : lines) {
           if (Contains(line, "cruise_speed=")) read.speed = IntToStr(ScaledNumber(line, 14, 4, 0.66));
