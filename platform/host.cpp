@@ -58,12 +58,16 @@ bool WildMatch(const char* pat, const char* s) {
   return *pat == 0;
 }
 
+}  // namespace
+
 void SortNames(std::vector<std::string>& names) {
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     const std::string la = Lower(a), lb = Lower(b);
     return la != lb ? la < lb : a < b;
   });
 }
+
+namespace {
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;

@@ -21,6 +21,9 @@ std::string ParentOf(const std::string& path);
 // Case-insensitive "*" and "?" match of a whole name.
 bool MatchesPattern(const std::string& pattern, const std::string& name);
 
+// Sorts bare names as listings give them: by byte order of their lower-case form.
+void SortNames(std::vector<std::string>& names);
+
 class HostBase : public Host {
  public:
   std::string CurrentFolder() const override { return current_; }

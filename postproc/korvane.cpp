@@ -870,7 +870,7 @@ void Korvane::PayloadDialogue() {
   Number offered = 0;
   rt_.At(1502).OpenForReading(files::kMissionScratch, kIn);
   CheckFiles();
-  rt_.At(1503).OpenForWriting(files::kMissionScratch2, kOut);
+  rt_.At(1503).OpenScratchForWriting(files::kMissionScratch2, kOut);
   CheckFiles();
   std::string edited;  // a line the player changes
   while (!rt_.At(1504).AtEnd(kIn)) {

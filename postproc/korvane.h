@@ -13,10 +13,11 @@
 // one rename of the finished result over it, and only when every pass read and wrote
 // its files whole), capcfg (the number of patrols to keep per base; 999 keeps half,
 // rounded up), TIME (the time line given to the previous mission), scratch files
-// Missionx and Missionxx (none left after a complete run). The passes up to the
-// start-point pass write their copies as scratch files (Host::WriteScratchFile: the run
-// reads them back and removes them); the payload dialogue's Missionxx, which takes the
-// mission's place, reaches the disk before it is renamed over the mission.
+// Missionx and Missionxx (none left after a complete run). Every pass writes its copy
+// as a scratch file, which the run holds in memory (textfile::TextFiles): the payload
+// dialogue's Missionxx reaches the disk, durably and in one piece, when it is renamed
+// over the mission; a run that ends otherwise leaves its scratch files on the disk as
+// they stand, and a run cut off leaves none.
 #pragma once
 
 #include <string>

@@ -1,7 +1,8 @@
 // KORVANE cut off at each change of a file (before its N-th write, deletion or rename, in
-// memory) and run again, on a disk that refuses its scratch files, and after a run of
-// an earlier version that stopped between deleting the mission and renaming its result:
-// Mission.mis is always there and whole, and never replaced by a partial result.
+// memory) and run again, on a disk that refuses its scratch files or its finished
+// mission, and after a run of an earlier version that stopped between deleting the
+// mission and renaming its result: Mission.mis is always there and whole, and never
+// replaced by a partial result.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -66,7 +67,7 @@ TEST(KorvaneInterrupted, EveryCutLeavesAWholeMissionAndTheNextRunFinishes) {
     RunKorvane(counting);
     total = counting.changes();
   }
-  ASSERT_GE(total, 8u);
+  ASSERT_EQ(total, 3u);  // capcfg, TIME and the mission: the scratch copies stay in memory
   for (std::size_t n = 0; n < total; ++n) {
     SCOPED_TRACE("cut before change " + std::to_string(n));
     auto host = Campaigns();
@@ -77,6 +78,7 @@ TEST(KorvaneInterrupted, EveryCutLeavesAWholeMissionAndTheNextRunFinishes) {
     // Whole at the cut: QZD's mission or the finished one.
     const std::string at_cut = host->ReadFile("Mission.mis");
     EXPECT_TRUE(at_cut == original || at_cut == once_at_13);
+    EXPECT_EQ(host->FindFiles("Mission*"), std::vector<std::string>{"Mission.mis"});  // no scratch copy left
     EXPECT_TRUE(RunKorvane(*host).boxes.empty());
     EXPECT_EQ(whole.count(host->ReadFile("Mission.mis")), 1u);
     EXPECT_EQ(host->FindFiles("Mission*"), std::vector<std::string>{"Mission.mis"});
@@ -84,15 +86,14 @@ TEST(KorvaneInterrupted, EveryCutLeavesAWholeMissionAndTheNextRunFinishes) {
   }
 }
 
-TEST(KorvaneInterrupted, AScratchFileThatCannotBeWrittenNeverReplacesTheMission) {
+TEST(KorvaneInterrupted, AScratchFileOrResultThatCannotBeWrittenNeverReplacesTheMission) {
   const std::string original = fixtures::Mission("mission_basic.mis");
   const struct {
     const char* name;
     std::set<std::string> full;
     const char* folder;  // a folder of that name left in the way
   } cases[] = {
-      {"disk full at Missionx", {"Missionx"}, nullptr},
-      {"disk full at Missionxx", {"Missionxx"}, nullptr},
+      {"disk full at the finished mission", {"Mission.mis"}, nullptr},
       {"folder Missionx", {}, "Missionx"},
       {"folder Missionxx", {}, "Missionxx"},
   };
@@ -106,6 +107,22 @@ TEST(KorvaneInterrupted, AScratchFileThatCannotBeWrittenNeverReplacesTheMission)
     EXPECT_EQ(shown.boxes[0].substr(0, 20), "Unhandled Error #75|") << shown.boxes[0];
     EXPECT_EQ(host->ReadFile("Mission.mis"), original);
   }
+}
+
+TEST(KorvaneInterrupted, ARunEndedAtABoxLeavesItsScratchCopyOnTheDisk) {
+  // Missionxx cannot be made (a folder is in the way); No at the box ends the run with
+  // the first pass's copy written.
+  auto host = Campaigns();
+  host->CreateFolder("Missionxx");
+  textfile::ScriptedWindow window("\r1\r", std::deque<bool>{false});
+  textfile::Runtime rt(*host, window);
+  Korvane program(rt);
+  EXPECT_EQ(textfile::RunProgram(rt, [&](textfile::Runtime&) { program.Run(); }), textfile::Outcome::kDeclined);
+  ASSERT_EQ(window.Boxes().size(), 1u);
+  EXPECT_EQ(window.Boxes()[0].substr(0, 20), "Unhandled Error #75|");
+  EXPECT_EQ(host->ReadFile("Mission.mis"), fixtures::Mission("mission_basic.mis"));
+  ASSERT_TRUE(host->FileExists("Missionx"));
+  EXPECT_NE(host->ReadFile("Missionx").find("time=13:00\r\n"), std::string::npos);  // rewritten by the first pass
 }
 
 TEST(KorvaneInterrupted, AFinishedResultLeftWithoutTheMissionIsPutBack) {

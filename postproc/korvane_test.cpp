@@ -133,7 +133,7 @@ class FileCounter : public platform::HostWrapper {
   Counts durable, scratch;
 };
 
-TEST_F(KorvaneRun, EachFileWrittenOnceTheCopiesBeforeTheLastAsScratchFiles) {
+TEST_F(KorvaneRun, EachFileWrittenOnceAndNoScratchCopyReachesTheDisk) {
   // The basic mission, and one with its flights repeated to fill the flight table: the
   // counts are the same whatever the mission's size.
   const std::string basic = Basic();
@@ -153,11 +153,10 @@ TEST_F(KorvaneRun, EachFileWrittenOnceTheCopiesBeforeTheLastAsScratchFiles) {
     Korvane program(*rt_);
     EXPECT_EQ(textfile::RunProgram(*rt_, [&](textfile::Runtime&) { program.Run(); }), textfile::Outcome::kEndPrompt);
     EXPECT_TRUE(window_->Boxes().empty()) << window_->Boxes()[0];
-    // Durable: the settings and the finished copy that takes the mission's place.
-    EXPECT_EQ(counter.durable, (FileCounter::Counts{{"capcfg", 1}, {"Missionxx", 1}, {"TIME", 1}}));
-    EXPECT_EQ(counter.scratch, (FileCounter::Counts{{"Missionx", 2}, {"Missionxx", 2}}));
-    EXPECT_EQ(counter.reads,
-              (FileCounter::Counts{{"capcfg", 1}, {"Mission.mis", 4}, {"Missionx", 5}, {"Missionxx", 1}, {"TIME", 1}}));
+    // Durable: the settings and the finished mission; the passes' copies stay in memory.
+    EXPECT_EQ(counter.durable, (FileCounter::Counts{{"capcfg", 1}, {"Mission.mis", 1}, {"TIME", 1}}));
+    EXPECT_EQ(counter.scratch, FileCounter::Counts{});
+    EXPECT_EQ(counter.reads, (FileCounter::Counts{{"capcfg", 1}, {"Mission.mis", 4}, {"TIME", 1}}));
     EXPECT_EQ(host_->FindFiles("*"), (std::vector<std::string>{"capcfg", "Mission.mis", "TIME"}));
   }
 }

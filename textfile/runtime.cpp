@@ -175,6 +175,7 @@ Outcome RunProgram(Runtime& rt, const std::function<void(Runtime&)>& program) {
     outcome = end.outcome;
   }
   rt.files().CloseAll();
+  rt.files().PutScratchOnDisk();
   return outcome;
 }
 

@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "platform/host.h"
+#include "platform/scratch_holder.h"
 #include "textfile/error_codes.h"
 #include "textfile/number.h"
 
@@ -29,7 +30,7 @@ namespace textfile {
 
 class TextFiles {
  public:
-  explicit TextFiles(platform::Host& host) : host_(host) {}
+  explicit TextFiles(platform::Host& host) : holder_(host), host_(holder_) {}
   ~TextFiles();
   TextFiles(const TextFiles&) = delete;
   TextFiles& operator=(const TextFiles&) = delete;
@@ -37,7 +38,9 @@ class TextFiles {
   int OpenForReading(const std::string& name, int number);
   int OpenForWriting(const std::string& name, int number);
   // OpenForWriting for a scratch file that the program itself reads back, renames or
-  // deletes later in the run: CloseAll puts it in place with Host::WriteScratchFile.
+  // deletes later in the run: CloseAll puts it in place with Host::WriteScratchFile,
+  // which keeps it in memory (platform::ScratchHolder) until it takes the place of a
+  // lasting file or the run ends (PutScratchOnDisk).
   int OpenScratchForWriting(const std::string& name, int number);
   int ReadLine(int number, std::string& line);
   // ReadLine without the copy: `line` views the file's bytes while the file stays open.
@@ -85,7 +88,10 @@ class TextFiles {
   int ReplaceFile(const std::string& name, const std::string& bytes);
 
   bool IsOpen(int number) const { return Find(number) != nullptr; }
+  // The host the files are on, with the run's scratch files held (see above).
   platform::Host& host() { return host_; }
+  // Puts the scratch files that are still held on the host (the run is over).
+  void PutScratchOnDisk() { holder_.PutOnDisk(); }
 
  private:
   struct OpenFile {
@@ -115,7 +121,8 @@ class TextFiles {
   }
 
   static constexpr int kLastNumber = 255;
-  platform::Host& host_;
+  platform::ScratchHolder holder_;
+  platform::Host& host_;  // holder_
   std::map<int, OpenFile> open_;                    // in number order, for CloseAll
   std::array<OpenFile*, kLastNumber + 1> slots_{};  // the entries of open_ by number
 };

@@ -1,0 +1,131 @@
+// Scratch files of one command held in memory over another host, put on it only when
+// they take the place of a lasting file or outlive the command.
+#include "platform/scratch_holder.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/host_base.h"
+
+namespace platform {
+
+namespace {
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+std::string ScratchHolder::Key(const std::string& name) const { return Lower(target().Resolve(name)); }
+
+std::string ScratchHolder::Resolve(const std::string& name) const {
+  if (held_.empty()) return target().Resolve(name);
+  const auto found = held_.find(Key(name));
+  return found == held_.end() ? target().Resolve(name) : found->second.path;
+}
+
+bool ScratchHolder::FileExists(const std::string& name) const {
+  return (!held_.empty() && Holds(name)) || target().FileExists(name);
+}
+
+std::vector<std::string> ScratchHolder::FindFiles(const std::string& pattern) const {
+  std::vector<std::string> names = target().FindFiles(pattern);
+  if (held_.empty()) return names;
+  const std::string folder = FolderOf(pattern);
+  const std::string folder_key = Lower(folder.empty() ? target().CurrentFolder() : target().Resolve(folder));
+  const std::string mask = BaseName(pattern);
+  bool added = false;
+  for (const auto& [key, held] : held_) {
+    if (ParentOf(key) != folder_key) continue;
+    const std::string name = BaseName(held.path);
+    if (!MatchesPattern(mask, name)) continue;
+    const bool listed = std::any_of(names.begin(), names.end(),
+                                    [&](const std::string& n) { return Lower(n) == Lower(name); });
+    if (!listed) {
+      names.push_back(name);
+      added = true;
+    }
+  }
+  if (added) SortNames(names);
+  return names;
+}
+
+std::string ScratchHolder::ReadFile(const std::string& name) const {
+  if (!held_.empty()) {
+    const auto found = held_.find(Key(name));
+    if (found != held_.end()) return found->second.bytes;
+  }
+  return target().ReadFile(name);
+}
+
+void ScratchHolder::WriteFile(const std::string& name, const std::string& bytes) {
+  held_.erase(Key(name));
+  target().WriteFile(name, bytes);
+}
+
+void ScratchHolder::WriteScratchFile(const std::string& name, const std::string& bytes) {
+  target().CheckWritable(name);
+  const std::string path = Resolve(name);
+  held_[Lower(path)] = Held{path, bytes};
+}
+
+void ScratchHolder::DropShadowed(const std::string& path) {
+  if (target().FileExists(path)) target().DeleteFile(path);
+}
+
+void ScratchHolder::DeleteFile(const std::string& name) {
+  const auto found = held_.find(Key(name));
+  if (found == held_.end()) return target().DeleteFile(name);
+  const std::string path = found->second.path;
+  held_.erase(found);
+  DropShadowed(path);
+}
+
+void ScratchHolder::RenameFile(const std::string& from, const std::string& to) {
+  const auto found = held_.find(Key(from));
+  if (found == held_.end()) {
+    if (Holds(to)) throw Failure("File exists");
+    return target().RenameFile(from, to);
+  }
+  if (FileExists(to)) throw Failure("File exists");
+  target().CheckWritable(to);  // a missing folder fails as the rename would
+  Held moved{target().Resolve(to), std::move(found->second.bytes)};
+  const std::string old_path = found->second.path;
+  held_.erase(found);
+  held_[Lower(moved.path)] = std::move(moved);
+  DropShadowed(old_path);
+}
+
+void ScratchHolder::RenameOver(const std::string& from, const std::string& to) {
+  const auto found = held_.find(Key(from));
+  if (found == held_.end()) {
+    if (held_.erase(Key(to)) != 0 && !target().FileExists(to)) return target().RenameFile(from, to);
+    return target().RenameOver(from, to);
+  }
+  target().CheckWritable(to);  // a folder or a write-protected file in the way fails as the rename would
+  const std::string old_path = found->second.path;
+  if (Holds(to)) {
+    Held moved{Resolve(to), std::move(found->second.bytes)};
+    held_.erase(found);
+    held_[Lower(moved.path)] = std::move(moved);
+  } else {
+    target().WriteFile(to, found->second.bytes);
+    held_.erase(found);
+  }
+  DropShadowed(old_path);
+}
+
+void ScratchHolder::PutOnDisk() {
+  std::map<std::string, Held> held;
+  held.swap(held_);
+  for (const auto& [key, file] : held) {
+    try {
+      target().WriteScratchFile(file.path, file.bytes);
+    } catch (const Failure&) {
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+// ScratchHolder: a Host over another one that keeps the scratch files of one command
+// (WriteScratchFile: files the program reads back, renames or deletes itself before it
+// ends) in memory instead of writing them to the other host.
+//  - WriteScratchFile first makes the other host's CheckWritable test of the name, so a
+//    missing folder, a folder in the way or a write-protected file fails as the write
+//    would; then the bytes are held. (A disk that is full is only found when a file is
+//    put on it.)
+//  - A held file is seen by every call as a file of the folder: ReadFile, FileExists,
+//    FindFiles, Resolve. It stands for a file of the other host of the same name, if
+//    there is one: deleting or renaming it deletes that file too.
+//  - RenameFile of a held file keeps it held under its new name. RenameOver of a held
+//    file over a file that is not held writes it to the other host with WriteFile
+//    (durable: the file outlives the command), in one piece, and the old name is gone.
+//    WriteFile of a held name writes it there and stops holding it.
+//  - PutOnDisk writes what is still held with the other host's WriteScratchFile, so a
+//    command that ends leaves the files it would have left. A command cut off before
+//    its end leaves none of its scratch files.
+// Names match without regard to case, as the other host resolves them.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/host_wrapper.h"
+
+namespace platform {
+
+class ScratchHolder : public HostWrapper {
+ public:
+  using HostWrapper::HostWrapper;
+
+  std::string Resolve(const std::string& name) const override;
+  bool FileExists(const std::string& name) const override;
+  std::vector<std::string> FindFiles(const std::string& pattern) const override;
+  std::string ReadFile(const std::string& name) const override;
+  void WriteFile(const std::string& name, const std::string& bytes) override;
+  void WriteScratchFile(const std::string& name, const std::string& bytes) override;
+  void DeleteFile(const std::string& name) override;
+  void RenameFile(const std::string& from, const std::string& to) override;
+  void RenameOver(const std::string& from, const std::string& to) override;
+
+  // Writes every held file to the other host and stops holding them. A file that
+  // cannot be written is dropped (it was scratch), and the others are still written.
+  void PutOnDisk();
+  bool Holds(const std::string& name) const { return held_.count(Key(name)) != 0; }
+
+ private:
+  struct Held {
+    std::string path;  // the other host's path for the name, as it resolved at writing
+    std::string bytes;
+  };
+  // The lower-case host path of a name.
+  std::string Key(const std::string& name) const;
+  // Removes the other host's file of a held name, if it has one.
+  void DropShadowed(const std::string& name);
+
+  std::map<std::string, Held> held_;  // by Key
+};
+
+}  // namespace platform
