@@ -18,7 +18,14 @@ std::string Lower(std::string s) {
 
 }  // namespace
 
-std::string ScratchHolder::Key(const std::string& name) const { return Lower(target().Resolve(name)); }
+std::string ScratchHolder::PathOf(const std::string& name) const {
+  // A bare name (the usual case) needs no look-up: the current folder is resolved.
+  const std::string folder_name = FolderOf(name);
+  const std::string folder = folder_name.empty() ? target().CurrentFolder() : target().Resolve(folder_name);
+  return (folder == "/" ? folder : folder + "/") + BaseName(name);
+}
+
+std::string ScratchHolder::Key(const std::string& name) const { return Lower(PathOf(name)); }
 
 std::string ScratchHolder::Resolve(const std::string& name) const {
   if (held_.empty()) return target().Resolve(name);
@@ -41,8 +48,8 @@ std::vector<std::string> ScratchHolder::FindFiles(const std::string& pattern) co
     if (ParentOf(key) != folder_key) continue;
     const std::string name = BaseName(held.path);
     if (!MatchesPattern(mask, name)) continue;
-    const bool listed = std::any_of(names.begin(), names.end(),
-                                    [&](const std::string& n) { return Lower(n) == Lower(name); });
+    const bool listed =
+        std::any_of(names.begin(), names.end(), [&](const std::string& n) { return Lower(n) == Lower(name); });
     if (!listed) {
       names.push_back(name);
       added = true;
@@ -67,8 +74,12 @@ void ScratchHolder::WriteFile(const std::string& name, const std::string& bytes)
 
 void ScratchHolder::WriteScratchFile(const std::string& name, const std::string& bytes) {
   target().CheckWritable(name);
-  const std::string path = Resolve(name);
-  held_[Lower(path)] = Held{path, bytes};
+  const std::string key = Key(name);
+  const auto found = held_.find(key);
+  if (found != held_.end())
+    found->second.bytes = bytes;  // the name it was first held under stays
+  else
+    held_.emplace(key, Held{PathOf(name), bytes});
 }
 
 void ScratchHolder::DropShadowed(const std::string& path) {
@@ -91,7 +102,7 @@ void ScratchHolder::RenameFile(const std::string& from, const std::string& to) {
   }
   if (FileExists(to)) throw Failure("File exists");
   target().CheckWritable(to);  // a missing folder fails as the rename would
-  Held moved{target().Resolve(to), std::move(found->second.bytes)};
+  Held moved{PathOf(to), std::move(found->second.bytes)};
   const std::string old_path = found->second.path;
   held_.erase(found);
   held_[Lower(moved.path)] = std::move(moved);

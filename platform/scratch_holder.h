@@ -47,10 +47,12 @@ class ScratchHolder : public HostWrapper {
 
  private:
   struct Held {
-    std::string path;  // the other host's path for the name, as it resolved at writing
+    std::string path;  // PathOf the name it was held under
     std::string bytes;
   };
-  // The lower-case host path of a name.
+  // The host path of a name: its folder resolved, its last component as given.
+  std::string PathOf(const std::string& name) const;
+  // PathOf in lower case.
   std::string Key(const std::string& name) const;
   // Removes the other host's file of a held name, if it has one.
   void DropShadowed(const std::string& name);

@@ -8,15 +8,59 @@
 
 namespace textfile {
 
+namespace {
+
+// While the program waits for the user, the folders are not kept (the user may change
+// them meanwhile): kept again when the wait is over.
+class FoldersForgottenWhileWaiting {
+ public:
+  FoldersForgottenWhileWaiting(platform::Host& host, bool kept) : host_(host), kept_(kept) {
+    if (kept_) host_.KeepFolders(false);
+  }
+  ~FoldersForgottenWhileWaiting() {
+    if (kept_) host_.KeepFolders(true);
+  }
+  FoldersForgottenWhileWaiting(const FoldersForgottenWhileWaiting&) = delete;
+  FoldersForgottenWhileWaiting& operator=(const FoldersForgottenWhileWaiting&) = delete;
+
+ private:
+  platform::Host& host_;
+  bool kept_;
+};
+
+// Folders kept for a run (see RunProgram).
+class FoldersKeptForTheRun {
+ public:
+  explicit FoldersKeptForTheRun(Runtime& rt) : rt_(rt) { rt_.KeepFolders(true); }
+  ~FoldersKeptForTheRun() { rt_.KeepFolders(false); }
+  FoldersKeptForTheRun(const FoldersKeptForTheRun&) = delete;
+  FoldersKeptForTheRun& operator=(const FoldersKeptForTheRun&) = delete;
+
+ private:
+  Runtime& rt_;
+};
+
+}  // namespace
+
 Runtime::Runtime(platform::Host& host, WindowFace& face) : files_(host), face_(face) {}
+
+void Runtime::KeepFolders(bool keep) {
+  if (keep == folders_kept_) return;
+  folders_kept_ = keep;
+  host().KeepFolders(keep);
+}
 
 void Runtime::Report() {
   if (pending_ != 0) {
     int code = pending_;
     pending_ = 0;
     face_.Show(screen_);
-    if (!face_.ErrorBox(ErrorBoxCaption(code), ErrorBoxText(failed_step_, code)))
-      throw ProgramEnd{face_.Closed() ? Outcome::kClosed : Outcome::kDeclined};
+    bool yes = false;
+    {
+      FoldersForgottenWhileWaiting waiting(files_.host(), folders_kept_);
+      yes = face_.ErrorBox(ErrorBoxCaption(code), ErrorBoxText(failed_step_, code));
+    }
+    if (!yes) throw ProgramEnd{face_.Closed() ? Outcome::kClosed : Outcome::kDeclined};
   }
   if (face_.Closed()) throw ProgramEnd{Outcome::kClosed};
 }
@@ -38,7 +82,11 @@ void Runtime::PrintNumber(Number value) {
 
 int Runtime::NextKey() {
   face_.Show(screen_);
-  int key = face_.NextKey();
+  int key = 0;
+  {
+    FoldersForgottenWhileWaiting waiting(files_.host(), folders_kept_);
+    key = face_.NextKey();
+  }
   if (key == kWindowClosed) throw ProgramEnd{Outcome::kClosed};
   return key;
 }
@@ -168,6 +216,7 @@ void Runtime::RunCommand(const std::string& command_line) {
 
 Outcome RunProgram(Runtime& rt, const std::function<void(Runtime&)>& program) {
   Outcome outcome = Outcome::kEndPrompt;
+  FoldersKeptForTheRun kept(rt);
   try {
     program(rt);
     rt.At(0);

@@ -50,6 +50,8 @@ using CommandRunner = std::function<void(platform::Host& host, const std::string
 class Runtime {
  public:
   Runtime(platform::Host& host, WindowFace& face);
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
 
   // Ends the running step (error box for a pending failure) and starts step `step`.
   // Inlined at every step of the programs' line loops.
@@ -110,6 +112,10 @@ class Runtime {
   void ReplaceFile(const std::string& name, const std::vector<std::string>& lines);
   void RunCommand(const std::string& command_line);
   void SetCommandRunner(CommandRunner runner) { runner_ = std::move(runner); }
+  // Whether the host keeps its folders (platform::Host::KeepFolders) from now on, but
+  // for the moments the program waits for a key or an answer. RunProgram keeps them
+  // for the run.
+  void KeepFolders(bool keep);
 
   // A table index: `value` rounded half to even; nullopt (with failure 9, unless a
   // failure is already pending) when outside lo..hi.
@@ -138,11 +144,14 @@ class Runtime {
   int step_ = 0;
   int pending_ = 0;
   int failed_step_ = 0;
+  bool folders_kept_ = false;
   CommandRunner runner_;
 };
 
 // Runs `program` (its steps and its EndPrompt) and tells how it ended. Open files are
-// closed in every case.
+// closed and the scratch files still held are put on the host in every case in which
+// the program ends (not when something else is thrown through it). The folders are
+// kept for the run but while it waits for the user.
 Outcome RunProgram(Runtime& rt, const std::function<void(Runtime&)>& program);
 
 }  // namespace textfile

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -212,6 +213,45 @@ TEST_F(RuntimeTest, RunCommandGoesThroughTheInstalledRunner) {
   EXPECT_TRUE(host_->FileExists("DIRECTOR"));
   ASSERT_EQ(window_.Boxes().size(), 1u);
   EXPECT_EQ(window_.Boxes()[0].substr(0, 19), "Unhandled Error #5|");
+}
+
+// A window whose keys come after a piece of work done meanwhile (the user at the disk).
+class WaitingWindow : public ScriptedWindow {
+ public:
+  WaitingWindow(std::string keys, std::function<void()> meanwhile)
+      : ScriptedWindow(std::move(keys)), meanwhile_(std::move(meanwhile)) {}
+  int NextKey() override {
+    meanwhile_();
+    return ScriptedWindow::NextKey();
+  }
+
+ private:
+  std::function<void()> meanwhile_;
+};
+
+TEST(RuntimeFolders, KeptForTheRunButForgottenWhileTheProgramWaits) {
+  // Two disk hosts on one folder: the second stands for the user, whose changes the
+  // first hears nothing of.
+  testsupport::TempFolder folder;
+  auto host = platform::NewDiskHost();
+  host->SetCurrentFolder(folder.path());
+  auto user = platform::NewDiskHost();
+  user->SetCurrentFolder(folder.path());
+  int waits = 0;
+  WaitingWindow window("\r\r", [&] { user->WriteFile("made" + std::to_string(++waits), "x"); });
+  Runtime rt(*host, window);
+  std::vector<bool> seen;
+  RunProgram(rt, [&](Runtime& r) {
+    seen.push_back(r.host().FileExists("made1"));
+    r.At(1).AskLine("");
+    seen.push_back(r.host().FileExists("made1"));
+    seen.push_back(r.host().FileExists("made-while-running"));
+    user->WriteFile("made-while-running", "x");  // not seen: what was looked up is kept
+    seen.push_back(r.host().FileExists("made-while-running"));
+    r.At(2).EndPrompt();
+  });
+  EXPECT_EQ(seen, (std::vector<bool>{false, true, false, false}));
+  EXPECT_TRUE(host->FileExists("made-while-running"));  // forgotten after the run
 }
 
 TEST(ProgramFolder, CutRule) {

@@ -122,7 +122,7 @@ class TextFiles {
 
   static constexpr int kLastNumber = 255;
   platform::ScratchHolder holder_;
-  platform::Host& host_;  // holder_
+  platform::Host& host_;                            // holder_
   std::map<int, OpenFile> open_;                    // in number order, for CloseAll
   std::array<OpenFile*, kLastNumber + 1> slots_{};  // the entries of open_ by number
 };
