@@ -148,10 +148,16 @@ PathBlocks::PathBlocks(const std::vector<std::string>& taskforces) : lines_(&tas
 }
 
 bool PathBlocks::LastIndex(int row, int& last_index) const {
-  const auto it = headers_.find(IntToStr(row));
-  if (it == headers_.end()) return false;
-  for (const std::size_t i : it->second) last_index = StrToInt(Trim(Copy(platform::LineAt(*lines_, i + 5), 10, 3)));
+  const std::vector<std::size_t>& headers = Headers(row);
+  if (headers.empty()) return false;
+  for (const std::size_t i : headers) last_index = StrToInt(Trim(Copy(platform::LineAt(*lines_, i + 5), 10, 3)));
   return true;
+}
+
+const std::vector<std::size_t>& PathBlocks::Headers(int row) const {
+  static const std::vector<std::size_t> kNone;
+  const auto it = headers_.find(IntToStr(row));
+  return it == headers_.end() ? kNone : it->second;
 }
 
 bool LastPathIndex(const std::vector<std::string>& taskforces, int row, int& last_index) {

@@ -63,6 +63,8 @@ class PathBlocks {
  public:
   explicit PathBlocks(const std::vector<std::string>& taskforces);
   bool LastIndex(int row, int& last_index) const;
+  // The lines holding "unit_type." + row + "]", in order.
+  const std::vector<std::size_t>& Headers(int row) const;
 
  private:
   const std::vector<std::string>* lines_;

@@ -14,6 +14,7 @@
 #include "generator/taskforces/ships.h"
 #include "platform/failure.h"
 #include "platform/file_names.h"
+#include "platform/steady_files.h"
 #include "platform/textlines.h"
 
 namespace qzd {
@@ -84,27 +85,22 @@ std::vector<Placed> WriteUnits(Qzd& q, int r, int& ship_type) {
     }
     ShipInfo(q, r, 0);
 
-    std::string& t = w.taskforce_text;
-    AppendLine(t, "[unit." + IntToStr(unit) + "]");
-    AppendLine(t, "id=" + IntToStr(1000 + unit));
-    AppendLine(t, "type_id=" + IntToStr(6040 + type));
-    AppendLine(t, "name=%name_string." + IntToStr(unit) + "%");
-    AppendLine(t, "heading=180");
-    AppendLine(t, row.allegiance_line);
-    AppendLine(t, "skill=" + IntToStr(slot.skill));
-    AppendLine(t, "points=0");
-    AppendLine(t, "");
+    // Written in place, in the layout of AppendLine and ScriptBlock.
+    const Decimal n(unit);
+    const Decimal id(1000 + unit);
+    const Decimal action(unit + 100);
+    Append(w.taskforce_text, {"[unit.", n, "]\r\nid=", id, "\r\ntype_id=", Decimal(6040 + type), "\r\nname=%name_string.",
+                              n, "%\r\nheading=180\r\n", row.allegiance_line, "\r\nskill=", Decimal(slot.skill),
+                              "\r\npoints=0\r\n\r\n"});
     w.unit_names.Set(unit, slot.name);
 
-    const std::string n = IntToStr(unit);
-    w.script.triggers += ScriptBlock(
-        "trigger id " + n, {"name " + Quoted("Trigger" + n), "unit " + IntToStr(1000 + unit), "unit_health le 1"});
-    w.script.events += ScriptBlock("event id " + IntToStr(unit + 200),
-                                   {"name " + Quoted("Event" + n), "input id " + n,
-                                    "action { id " + IntToStr(unit + 100) + "}", "desc " + Quoted("")});
-    const std::string loss = row.slots[0].unit_family == "3" ? " was knocked out." : " was sunk.";
-    w.script.actions +=
-        ScriptBlock("action id " + IntToStr(unit + 100), {"type debrief_text", "string " + Quoted(slot.name + loss)});
+    Append(w.script.triggers, {"trigger id ", n, "\r\n{\r\nname \"Trigger", n, "\"\r\nunit ", id,
+                               "\r\nunit_health le 1\r\n}\r\n\r\n"});
+    Append(w.script.events, {"event id ", Decimal(unit + 200), "\r\n{\r\nname \"Event", n, "\"\r\ninput id ", n,
+                             "\r\naction { id ", action, "}\r\ndesc \"\"\r\n}\r\n\r\n"});
+    const char* const loss = row.slots[0].unit_family == "3" ? " was knocked out." : " was sunk.";
+    Append(w.script.actions, {"action id ", action, "\r\n{\r\ntype debrief_text\r\nstring \"", slot.name, loss,
+                              "\"\r\n}\r\n\r\n"});
     placed.push_back({s, unit});
   }
   return placed;
@@ -138,11 +134,9 @@ void WriteFormation(Qzd& q, int r, int f, const std::vector<Placed>& placed, boo
 
 // The waypoint path F of a task force at sea from its block in taskforces.qzd, and its
 // route points.
-void WritePath(Qzd& q, int r, int f, const std::vector<std::string>& taskforces) {
+void WritePath(Qzd& q, int r, int f, const std::vector<std::string>& taskforces, const PathBlocks& blocks) {
   WorkState& w = q.work;
-  const std::string key = "unit_type." + IntToStr(r) + "]";
-  for (std::size_t h = 0; h < taskforces.size(); ++h) {
-    if (!Contains(taskforces[h], key)) continue;
+  for (const std::size_t h : blocks.Headers(r)) {
     Row& row = w.At(r);
     std::string& t = w.taskforce_text;
     AppendLine(t, "[waypoint_path." + IntToStr(f) + "]");
@@ -207,7 +201,8 @@ void TaskforceOutput(Qzd& q) {
   bool withdrawn = false;
   // taskforces.qzd is read when the first task force at sea needs its route: a campaign
   // with no task force at sea needs no such file.
-  std::optional<std::vector<std::string>> taskforces;
+  platform::SteadyFiles::Lines taskforces;
+  std::optional<PathBlocks> blocks;
 
   for (int r = 0; r <= w.last_taskforce_row; ++r) {
     Row& row = w.At(r);
@@ -233,8 +228,11 @@ void TaskforceOutput(Qzd& q) {
     const std::vector<Placed> placed = WriteUnits(q, r, ship_type);
     // After a withdrawal no label is the player's base any more.
     WriteFormation(q, r, f, placed, !withdrawn && row.slots[0].name == player_base);
-    if (!taskforces) taskforces = *q.steady_files.Read(q.host, q.settings.CampaignFile(files::kTaskforces));
-    WritePath(q, r, f, *taskforces);
+    if (!taskforces) {
+      taskforces = q.steady_files.Read(q.host, q.settings.CampaignFile(files::kTaskforces));
+      blocks.emplace(*taskforces);
+    }
+    WritePath(q, r, f, *taskforces, *blocks);
   }
 }
 
