@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
+#include "generator/core/work_state.h"
 #include "platform/failure.h"
 #include "platform/file_names.h"
 #include "platform/steady_files.h"
@@ -30,31 +32,63 @@ std::string ReformatCoordinateLine(const std::string& line) {
   return Copy(line, 1, blank - 1) + "* " + Trim(Copy(line, blank + 1, 14));
 }
 
+// The keys an airbase data line may hold, one flag each.
+enum RunwayKey : unsigned {
+  kHeading = 1u << 0,
+  kBaseLat = 1u << 1,
+  kBaseLon = 1u << 2,
+  kBaseAlt = 1u << 3,
+  kPlainKeys = (1u << 10) - (1u << 4),  // the lines copied as they stand
+};
+struct KeyText {
+  std::string_view text;
+  unsigned flag;
+};
+// In the order in which their lines are written; the plain keys last.
+constexpr KeyText kRunwayKeys[] = {
+    {"heading", kHeading},         {"base_lat", kBaseLat},         {"base_lon", kBaseLon},
+    {"base_alt", kBaseAlt},        {"units_across", 1u << 4},      {"takeoff_start_pos", 1u << 5},
+    {"takeoff_stop_pos", 1u << 6}, {"landing_start_pos", 1u << 7}, {"landing_touchdown_pos", 1u << 8},
+    {"landing_stop_pos", 1u << 9}};
+
+// The keys found anywhere in `line`, in one pass over it.
+unsigned KeysIn(std::string_view line) {
+  unsigned found = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c != 'h' && c != 'b' && c != 'u' && c != 't' && c != 'l') continue;
+    const std::string_view rest = line.substr(i);
+    for (const KeyText& key : kRunwayKeys)
+      if (key.text[0] == c && rest.starts_with(key.text)) found |= key.flag;
+  }
+  return found;
+}
+
 // Appends to the runway text the data lines found among the eleven lines after an
 // airfield's name line, and fills the entry's position and altitude.
 void TakeRunwayData(const std::vector<std::string>& dat, std::size_t name_index, RunwayRecord& entry,
                     std::string& text) {
-  static const char* const kPlainKeys[] = {"units_across",      "takeoff_start_pos",     "takeoff_stop_pos",
-                                           "landing_start_pos", "landing_touchdown_pos", "landing_stop_pos"};
   for (std::size_t k = 1; k <= 11; ++k) {
     const std::string& line = platform::LineAt(dat, name_index + k);
-    if (Contains(line, "heading")) text += "heading=" + TruncatedNumber(Copy(line, 9, 5)) + kCrLf;
-    if (Contains(line, "base_lat")) {
+    const unsigned keys = KeysIn(line);
+    if (keys == 0) continue;
+    if (keys & kHeading) Append(text, {"heading=", TruncatedNumber(Copy(line, 9, 5)), kCrLf});
+    if (keys & kBaseLat) {
       const std::string out = ReformatCoordinateLine(line);
       entry.base_lat = Trim(Copy(out, 10, 15));
-      text += out + kCrLf;
+      Append(text, {out, kCrLf});
     }
-    if (Contains(line, "base_lon")) {
+    if (keys & kBaseLon) {
       const std::string out = ReformatCoordinateLine(line);
       entry.base_lon = Trim(Copy(out, 10, 15));
-      text += out + kCrLf;
+      Append(text, {out, kCrLf});
     }
-    if (Contains(line, "base_alt")) {
+    if (keys & kBaseAlt) {
       entry.base_alt = TruncatedNumber(Copy(line, 10, 5));
-      text += "base_alt=" + entry.base_alt + kCrLf;
+      Append(text, {"base_alt=", entry.base_alt, kCrLf});
     }
-    for (const char* key : kPlainKeys)
-      if (Contains(line, key)) text += line + kCrLf;
+    // A line holding several plain keys is written once for each.
+    for (unsigned plain = keys & kPlainKeys; plain != 0; plain &= plain - 1) Append(text, {line, kCrLf});
   }
 }
 

@@ -2,6 +2,7 @@
 #include "generator/core/coords.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -76,6 +77,7 @@ struct ShortKey {
   std::uint64_t last = 0;
   std::size_t length = 0;
 
+  ShortKey() = default;
   explicit ShortKey(const std::string& text) : length(text.size()) {
     if (length >= 8) {
       std::memcpy(&first, text.data(), 8);
@@ -93,7 +95,7 @@ struct ShortKey {
 
 // The last short coordinate text converted in one slot of the table in front.
 struct Recent {
-  ShortKey key{std::string()};
+  ShortKey key;
   MicroDegrees value = 0;  // 0: an empty slot
 };
 
@@ -108,16 +110,19 @@ struct Recent {
   return value;
 }
 
+// A generation converts the same few thousand positions again and again: the last text
+// of each slot of a small table in front (texts of up to 16 bytes, every coordinate the
+// simulator writes), every text in a map behind it.
+thread_local std::array<Recent, 2048> recent;
+
+Recent& SlotOf(const ShortKey& key) { return recent[key.Hash() % recent.size()]; }
+
 }  // namespace
 
 MicroDegrees FFloat(const std::string& coordinate) {
-  // A generation converts the same few thousand positions again and again: the last
-  // text of each slot of a small table in front (texts of up to 16 bytes, every
-  // coordinate the simulator writes), every text in a map behind it.
-  thread_local std::array<Recent, 2048> recent;
   if (coordinate.size() > 16) return KnownOrParsed(coordinate);
   const ShortKey key(coordinate);
-  Recent& slot = recent[key.Hash() % recent.size()];
+  Recent& slot = SlotOf(key);
   if (slot.value != 0 && slot.key == key) return slot.value;
   slot.value = KnownOrParsed(coordinate);
   slot.key = key;
@@ -153,12 +158,29 @@ void AppendUnFFloat(std::string& out, MicroDegrees v) {
   out.append(buf, p);
 }
 
-// The letter of `coordinate` before UnFFloat(v).
+// What FFloat makes of a letter followed by UnFFloat(v), for a v above 0 of less than
+// 1,000 degrees: the minutes cut to two decimals.
+MicroDegrees ReadBack(MicroDegrees v) {
+  const std::int64_t deg = v / kMillion;
+  const std::int64_t t = (v - deg * kMillion) * 60 / 100;  // 1/10,000 minute
+  const std::int64_t result = (deg * 60 * kMillion + (t / 100 * 100) * 100) / 60;
+  return result == 0 ? 1 : result;
+}
+
+// The letter of `coordinate` before UnFFloat(v). The new text's value goes into the table
+// in front of FFloat, where the next step looks for it.
 std::string LetterAndUnFFloat(const std::string& coordinate, MicroDegrees v) {
   std::string out;
   out.reserve(24);
   if (!coordinate.empty()) out += coordinate[0];
   AppendUnFFloat(out, v);
+  const bool letter = !coordinate.empty() && std::isalpha(static_cast<unsigned char>(coordinate[0]));
+  if (letter && v > 0 && v < 1000 * kMillion && out.size() <= 16) {
+    const ShortKey key(out);
+    Recent& slot = SlotOf(key);
+    slot.key = key;
+    slot.value = ReadBack(v);
+  }
   return out;
 }
 

@@ -151,6 +151,24 @@ TEST(Coordinates, KeptValuesBelongToTheirTexts) {
   EXPECT_THROW(FFloat("Nx* 12.00"), platform::Failure);
 }
 
+// A text made by a coordinate operation has the value its digits give: the value kept
+// for it as it is made is the one read from the same text with its closing "'" (read
+// afresh), over whole, cut and rounded-down minutes, small and large degrees.
+TEST(Coordinates, MadeTextsReadBackAsTheirDigits) {
+  std::vector<MicroDegrees> offsets;
+  for (MicroDegrees v = 0; v < 3000000; v += 4321) offsets.push_back(v);
+  for (MicroDegrees v : {0LL, 1LL, 15LL, 16LL, 166LL, 167LL, 999999LL, 1000000LL, 9999999LL, 35205759LL, 998999999LL,
+                         999999999LL, 1000000000LL})
+    offsets.push_back(v);
+  for (const char* from : {"N0* 0.00", "s0* 0.00", "E159* 59.99"})
+    for (const MicroDegrees offset : offsets) {
+      const std::string made = WayDrift(from, Str(offset));
+      EXPECT_EQ(FFloat(made), FFloat(made + "'")) << made;
+      const std::string half = CreateWayPoint(made, from);
+      EXPECT_EQ(FFloat(half), FFloat(half + "'")) << half;
+    }
+}
+
 TEST(Coordinates, JitterMovesUpOnly) {
   // Draws a = Random(3) - 1 then b = Random(20000); the result is v + a x b + 20000.
   for (std::uint32_t seed : {0u, 1u, 77u, 123456u, 0xffffffffu}) {
