@@ -17,9 +17,10 @@ std::string HeldFile::Read(const Host& host, const std::string& name) const {
 }
 
 void HeldFile::Write(Host& host, const std::string& name, const std::string& bytes) {
-  if (holding_ && name == name_)
+  if (holding_ && name == name_) {
+    host.CheckWritable(name);
     bytes_ = bytes;
-  else
+  } else
     host.WriteFile(name, bytes);
 }
 

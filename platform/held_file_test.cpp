@@ -55,5 +55,18 @@ TEST(HeldFile, RewritesAreReadBackAndWrittenOnceAtTheRelease) {
   EXPECT_EQ(host.writes["s.qzd"], 2);
 }
 
+TEST(HeldFile, AHeldWriteIsRefusedWhereTheWriteWouldBe) {
+  const auto host = NewMemoryHost();
+  host->CreateFolder("/c/s.qzd");  // a folder in the way
+  for (const std::string name : {"/c/s.qzd", "/nowhere/s.qzd"}) {
+    HeldFile held;
+    held.Hold(name);
+    EXPECT_THROW(held.Write(*host, name, "x"), Failure) << name;
+    held.Release(*host);  // nothing was kept
+  }
+  EXPECT_TRUE(host->FolderExists("/c/s.qzd"));
+  EXPECT_FALSE(host->FolderExists("/nowhere"));
+}
+
 }  // namespace
 }  // namespace platform

@@ -4,7 +4,7 @@
 // it rewrites is read at most twice more than it is written (the campaign step's two
 // reads, then once before each rewrite). A file read again for every record (every ship,
 // task force, airfield or squadron) would be read dozens of times on the grown campaign.
-// squadrons.qzd is written twice, however many squadrons the planning moves.
+// Each file it writes is written once, however many squadrons the planning moves.
 // KORVANE and ZORV read and write each file as many times on the largest mission and
 // campaign as on the sample's.
 #include <gtest/gtest.h>
@@ -101,12 +101,10 @@ TEST(GenerationReads, EveryFileIsReadABoundedNumberOfTimesWhateverTheCampaignSiz
       else
         EXPECT_LE(reads, written->second + 2) << path;
     }
-    // squadrons.qzd: the squadron update, then the moves of the planning together.
-    for (const auto& [path, writes] : counts.writes) {
-      if (path.ends_with("/squadrons.qzd")) {
-        EXPECT_LE(writes, 2) << path;
-      }
-    }
+    // Every file once: campaign.qzd after the campaign step's second run, squadrons.qzd
+    // after the squadron update and the moves of the planning together.
+    ASSERT_GE(counts.writes.size(), 9u);
+    for (const auto& [path, writes] : counts.writes) EXPECT_EQ(writes, 1) << path;
   }
 }
 

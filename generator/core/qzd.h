@@ -61,9 +61,10 @@ struct Qzd {
   // The lines of the files no step writes during a generation (description files,
   // airbases.dat, taskforces.qzd), read once per generation (steady_files.h).
   platform::SteadyFiles steady_files;
-  // squadrons.qzd while the planning moves squadrons: written once after the last move
-  // of a generation (held_file.h).
-  platform::HeldFile squadron_moves;
+  // campaign.qzd while the campaign step runs twice, and squadrons.qzd from the squadron
+  // update to the planning's last move: each written once in a generation (held_file.h).
+  platform::HeldFile held_campaign;
+  platform::HeldFile held_squadrons;
 };
 
 }  // namespace qzd

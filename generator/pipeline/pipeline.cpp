@@ -97,15 +97,22 @@ void MissionButtonClick(Qzd& q) {
   q.campaign.editor_open = false;
   q.face.title.clear();
 
-  // 2. The campaign step and the end test.
-  CampaignGenerator(q);
-  if (CampaignEnded(q.campaign)) {
-    q.face.title = "The Campaign has ended.";
-    throw platform::Failure("Hostilities in the area have ceased.  The campaign has ended.");
+  // 2. The campaign step and the end test, 3. the pilot log (it runs the campaign step
+  // again first). campaign.qzd is written once, by the second campaign step (the pilot
+  // log releases it before it writes itself), or before a failure leaves the command.
+  q.held_campaign.Hold(q.settings.CampaignFile(files::kCampaign));
+  try {
+    CampaignGenerator(q);
+    if (CampaignEnded(q.campaign)) {
+      q.face.title = "The Campaign has ended.";
+      throw platform::Failure("Hostilities in the area have ceased.  The campaign has ended.");
+    }
+    LoadPilotLog(q);
+  } catch (...) {
+    q.held_campaign.Release(q.host);
+    throw;
   }
-
-  // 3. The pilot log (it runs the campaign step again first).
-  LoadPilotLog(q);
+  q.held_campaign.Release(q.host);
 
   // 4. Weather, then the airfield list and the places.
   WeatherGenerator(q);                              // shows "Weather Generation"
@@ -126,18 +133,19 @@ void MissionButtonClick(Qzd& q) {
   CarrierInfo(q);
   q.face.title = "Squadron Generation";
 
-  // 8. The squadron update (squadrons.qzd rewritten; starts the mission header).
-  SquadronUpdate(q);
-
-  // 9. Counters for the planning: the air units follow the ships, the aircraft types the
-  // ship types, the air formations the task-force formations.
-  w.unit_type_counter = w.formation_counter;
-  w.formation_counter = w.taskforce_formation_counter;
-
-  // 10 to 12 move squadrons and write no other file: squadrons.qzd is written once, after
-  // the last move, or before a failure leaves the command.
-  q.squadron_moves.Hold(q.settings.CampaignFile(files::kSquadrons));
+  // 8 to 12 rewrite squadrons.qzd (the update, then the planning's moves) and write no
+  // other file: squadrons.qzd is written once, after the last move, or before a failure
+  // leaves the command.
+  q.held_squadrons.Hold(q.settings.CampaignFile(files::kSquadrons));
   try {
+    // 8. The squadron update (squadrons.qzd rewritten; starts the mission header).
+    SquadronUpdate(q);
+
+    // 9. Counters for the planning: the air units follow the ships, the aircraft types
+    // the ship types, the air formations the task-force formations.
+    w.unit_type_counter = w.formation_counter;
+    w.formation_counter = w.taskforce_formation_counter;
+
     // 10. AI planning and output per squadron row.
     AiPlanning(q);
     // 11. The player's orders, routes and flight.
@@ -147,10 +155,10 @@ void MissionButtonClick(Qzd& q) {
     // 12. Close escort when row v flies bombers.
     if (PlayerRow(q).category > 1) Escort(q, PlayerRowIndex(q));
   } catch (...) {
-    q.squadron_moves.Release(q.host);
+    q.held_squadrons.Release(q.host);
     throw;
   }
-  q.squadron_moves.Release(q.host);
+  q.held_squadrons.Release(q.host);
 
   // 13. The player's unit type, then all unit types, into the air text.
   w.air_text += PlayerUnitTypeText(w);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "generator/campaign/campaign.h"
 #include "generator/core/qzd.h"
 #include "generator/simulator/nations.h"
 #include "platform/failure.h"
@@ -169,6 +170,35 @@ TEST_F(Generation, EndedCampaignStopsAfterTheFirstCampaignStep) {
   EXPECT_NE(Campaign("campaign.qzd").find("date=01/07/1943"), std::string::npos) << Campaign("campaign.qzd");
   EXPECT_FALSE(tmp_.Exists("sim/campaigns/Mission.mis"));
   EXPECT_FALSE(tmp_.Exists("sim/missions/Mission.mis"));
+}
+
+// campaign.qzd reaches the disk once, after the campaign step's second run; a file that
+// cannot be written still stops the generation at the first run, before the second
+// run's draws.
+TEST_F(Generation, AWriteProtectedCampaignFileStopsTheFirstCampaignStep) {
+  const std::string before = Campaign("campaign.qzd");
+  std::vector<Random::Draw> one_step;
+  q_.random.Record(&one_step);
+  CampaignGenerator(q_);
+  q_.random.Record(nullptr);
+  ASSERT_FALSE(one_step.empty());
+  tmp_.Write("sim/qzd_campaign/Test/campaign.qzd", before);
+
+  const std::string file = tmp_.At("sim/qzd_campaign/Test/campaign.qzd");
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  q_.random.set_seed(20240101);
+  std::vector<Random::Draw> draws;
+  q_.random.Record(&draws);
+  try {
+    MissionButtonClick(q_);
+    FAIL() << "the generation went on";
+  } catch (const platform::Failure& f) {
+    EXPECT_STREQ(f.what(), "File access denied");
+  }
+  q_.random.Record(nullptr);
+  EXPECT_EQ(draws.size(), one_step.size());
+  EXPECT_EQ(Campaign("campaign.qzd"), before);
+  std::filesystem::permissions(file, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 }
 
 // A failure in the middle: the last stage text stays in the title panel, the files

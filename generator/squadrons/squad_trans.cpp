@@ -72,8 +72,8 @@ void SquadTrans(Qzd& q, int row, int airfield) {
     throw platform::Failure("Airfield " + IntToStr(airfield) + " is not in the airfield list.");
   const std::string& base = q.airfields.entries[static_cast<std::size_t>(airfield)].name;
   const std::string file_name = q.settings.CampaignFile(files::kSquadrons);
-  q.squadron_moves.Write(q.host, file_name,
-                         MoveSquadronBaseInText(q.squadron_moves.Read(q.host, file_name), name, base));
+  q.held_squadrons.Write(q.host, file_name,
+                         MoveSquadronBaseInText(q.held_squadrons.Read(q.host, file_name), name, base));
 }
 
 }  // namespace qzd

@@ -28,7 +28,7 @@ std::string MoveSquadronBaseInText(const std::string& text, const std::string& n
 
 // Rewrites squadrons.qzd with the squadron of `row` based at airfield `airfield` of
 // the airfield list. An airfield index outside the list fails with a clear message.
-// While Qzd::squadron_moves holds the file, the rewrite is kept there until its release.
+// While Qzd::held_squadrons holds the file, the rewrite is kept there until its release.
 void SquadTrans(Qzd& q, int row, int airfield);
 
 }  // namespace qzd

@@ -148,7 +148,7 @@ void SquadronUpdate(Qzd& q) {
     last_row = q.work.current_row;
   }
 
-  platform::WriteLines(q.host, file_name, SquadronFileLines(file));
+  q.held_squadrons.Write(q.host, file_name, platform::JoinLines(SquadronFileLines(file)));
 
   if (last_row >= 0) {
     q.work.player_row = last_row;
