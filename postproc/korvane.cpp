@@ -79,7 +79,7 @@ static_assert(EveryOldTailEndsInZero());
 // The line with the first rule whose old tail ends it applied, made in `edited`; the
 // line itself when none applies. Every old tail ends in '0', which most lines do not.
 std::string_view ApplyTailRules(std::string_view line, std::string& edited) {
-  if (Length(line) < 13 || line.back() != '0') return line;
+  if (line.size() < 13 || line.back() != '0') return line;
   for (const TailRule& r : kTailRules)
     if (line.ends_with(r.old_tail)) {
       edited = Left(line, static_cast<Number>(r.keep)) + r.new_tail;
@@ -98,8 +98,13 @@ bool Is(std::string_view line, const char (&text)[N]) {
   return line.size() == N - 1 && std::memcmp(line.data(), text, N - 1) == 0;
 }
 
+// Whether `n` is a whole number from `lo` to `hi` (told without a call to floor).
+bool WholeIn(Number n, Number lo, Number hi) {
+  return n >= lo && n <= hi && n == static_cast<Number>(static_cast<long long>(n));
+}
+
 // Whether a row of the runway and unit tables is `n` itself: a whole number inside them.
-bool WholeRow(Number n) { return n >= 0 && n <= static_cast<Number>(kLastRow) && n == std::floor(n); }
+bool WholeRow(Number n) { return WholeIn(n, 0, static_cast<Number>(kLastRow)); }
 
 bool IsStrike(const std::string& directive) { return directive == "directive=2048" || directive == "directive=128"; }
 
@@ -449,7 +454,7 @@ void Korvane::FirstRewritePass() {
     rt_.At(510);  // base id
     if (player_flight_ == 0) {
       if (Starts(line, "waypoint.6")) unit(2) = Left(Right(line, 8), 4);
-    } else if (f == player_flight_ && Length(line) >= 38 && Starts(line, "waypoint.1")) {
+    } else if (f == player_flight_ && line.size() >= 38 && Starts(line, "waypoint.1")) {
       unit(2) = Left(Right(line, 8), 4);
     }
 
@@ -473,7 +478,7 @@ void Korvane::FirstRewritePass() {
     }
 
     rt_.At(512);  // a flight whose target point is its own base is a patrol
-    if (Starts(line, "waypoint.3=") && Length(line) >= 37) {
+    if (Starts(line, "waypoint.3=") && line.size() >= 37) {
       std::string lat, lon;
       if (PointOf(line, lat, lon) && lat == unit(4) && lon == unit(5)) unit(1) = "directive=32";
     }
@@ -542,10 +547,10 @@ void Korvane::CollectStrikeRoutes() {
     }
 
     rt_.At(704);
-    if (Length(line) <= 37 && Starts(line, "waypoint.0")) break;
+    if (line.size() <= 37 && Starts(line, "waypoint.0")) break;
     if (flight == 0) continue;
     if (!(WholeRow(flight) ? strike : IsStrike(units_(flight, 1)))) continue;
-    if (!Starts(line, "waypoint.") || Length(line) <= 36) continue;
+    if (!Starts(line, "waypoint.") || line.size() <= 36) continue;
     if (Starts(line, "waypoint.0")) {
       rt_.At(705);
       route_count_ += 1;
@@ -588,10 +593,14 @@ void Korvane::AssignEscorts() {
     p.patrol = units_.Peek(k, 1) == "directive=32";
     if (p.patrol) p.base = NumberValue(units_.Peek(k, 2));
   }
+  // The bases' ids likewise (the loops change their counts only).
+  std::vector<Number> base_ids(static_cast<std::size_t>(kLastRow) + 1);
+  for (long long j = 0; j <= kLastRow; ++j) base_ids[static_cast<std::size_t>(j)] = base_caps_.Peek(j, 1);
   auto patrol_of = [&](Number k, Number j) {
-    if (k >= 1 && k <= kLastRow && k == std::floor(k)) {
+    if (WholeIn(k, 1, static_cast<Number>(kLastRow))) {
       const Patrol& p = patrols[static_cast<std::size_t>(k)];
-      return rt_.Pending() == 0 && p.patrol && p.base == base_caps_(j, 1);
+      if (rt_.Pending() != 0 || !p.patrol) return false;
+      return p.base == (WholeRow(j) ? base_ids[static_cast<std::size_t>(j)] : base_caps_(j, 1));
     }
     return units_(k, 1) == "directive=32" && NumberValue(units_(k, 2)) == base_caps_(j, 1);
   };
@@ -725,8 +734,7 @@ void Korvane::PayloadPass() {
     }
   }
   auto starting_at = [&](Number line) {
-    if (line >= 1 && line < static_cast<Number>(starts_at.size()) && line == std::floor(line))
-      return starts_at[static_cast<std::size_t>(line)];
+    if (WholeIn(line, 1, static_cast<Number>(starts_at.size()) - 1)) return starts_at[static_cast<std::size_t>(line)];
     if (other_starts.empty()) return 0;
     const auto found = other_starts.find(line);
     return found == other_starts.end() ? 0 : found->second;
@@ -756,7 +764,7 @@ void Korvane::PayloadPass() {
     // A flight inside the table has its directive looked at only for the lines it may
     // change (a payload line is no target line).
     const bool payload = Starts(line, "payload=");
-    const bool target = !payload && Length(line) >= 37 && Starts(line, "waypoint.3=512");
+    const bool target = !payload && line.size() >= 37 && Starts(line, "waypoint.3=512");
     if (flight != 0 && (first_unknown == 0 || flight < first_unknown - 1) && (payload || target || !WholeRow(flight))) {
       const std::string& directive = units_(flight, 1);
       if (payload && (directive == "directive=32" || directive == "directive=16")) line = "payload=1"sv;
@@ -823,7 +831,7 @@ void Korvane::TargetPoints() {
     rt_.At(1303);
     if (Is(line, "type=air")) flight += 1;
     if (flight == 0) continue;
-    if (!Starts(line, "waypoint.3=") || Length(line) <= 36) continue;
+    if (!Starts(line, "waypoint.3=") || line.size() <= 36) continue;
     std::string lat, lon;
     if (!PointOf(line, lat, lon)) break;
     units_(flight, 4) = lat;

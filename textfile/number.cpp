@@ -1,6 +1,7 @@
 // Single-precision numbers of the text programs: number text, number value, table index.
 #include "textfile/number.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,12 @@ std::string NumberText(Number value) {
   if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";
   if (value == 0) return " 0";
   std::string sign = value < 0 ? "-" : " ";
+  // A whole number of at most seven digits: those digits, as the form below gives them.
+  if (std::fabs(value) < 1e7f && value == std::trunc(value)) {
+    char whole[8];
+    const auto written = std::to_chars(whole, whole + sizeof whole, static_cast<long>(std::fabs(value)));
+    return sign.append(whole, written.ptr);
+  }
   // Seven significant digits: d.dddddde+XX
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.6e", std::fabs(static_cast<double>(value)));

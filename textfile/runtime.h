@@ -54,7 +54,6 @@ class Runtime {
   Runtime& operator=(const Runtime&) = delete;
 
   // Ends the running step (error box for a pending failure) and starts step `step`.
-  // Inlined at every step of the programs' line loops.
   [[gnu::always_inline]] Runtime& At(int step) {
     if (pending_ != 0 || face_.Closed()) Report();
     step_ = step;
@@ -86,7 +85,8 @@ class Runtime {
   // The same into `line`, whose storage a loop reuses from line to line.
   void ReadLine(int number, std::string& line);
   // The same as a view of the file's bytes, valid while the file stays open: for a pass
-  // that tests its lines or writes them on as they are.
+  // that tests its lines or writes them on as they are. (The operations of the programs'
+  // line loops are inlined at every step.)
   std::string_view ReadLineView(int number) {
     std::string_view line;
     if (pending_ == 0) Fail(files_.ReadLineView(number, line));

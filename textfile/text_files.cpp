@@ -2,6 +2,7 @@
 // collected for writing, deletion by pattern and renaming, with their failure codes.
 #include "textfile/text_files.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -156,19 +157,31 @@ void TextFiles::ConsumeLineEnd(OpenFile& f) {
 }
 
 std::string_view TextFiles::TakeLine(OpenFile& f) {
-  // The line runs to the first CR, LF or byte 26, whichever comes first.
-  const std::string& d = f.data;
-  const char* const begin = d.data() + f.pos;
-  const char* const stop = LineStop(begin, d.data() + d.size());
-  const std::size_t stop_pos = static_cast<std::size_t>(stop - d.data());
-  f.pos = stop_pos;
-  if (stop_pos != d.size()) {
-    if (d[stop_pos] == 26)
+  // The line runs to the first CR, LF or byte 26, whichever comes first; its end is
+  // passed as ConsumeLineEnd does.
+  const char* const data = f.data.data();
+  const char* const end = data + f.data.size();
+  const char* const begin = data + f.pos;
+  const char* p = LineStop(begin, end);
+  const std::string_view line(begin, static_cast<std::size_t>(p - begin));
+  if (p != end) {
+    if (*p == 26) {
       f.ended = true;
-    else
-      ConsumeLineEnd(f);
+    } else {
+      const char stop = *p++;
+      if (p != end && (*p ^ stop) == ('\r' ^ '\n')) ++p;  // CR LF or LF CR
+      if (p != end && *p == 26) f.ended = true;
+    }
   }
-  return {begin, stop};
+  f.pos = static_cast<std::size_t>(p - data);
+  return line;
+}
+
+void TextFiles::MakeRoom(std::string& data, std::size_t more) const {
+  std::size_t room = std::max(data.size() + more, 2 * data.capacity());
+  for (const auto& [n, f] : open_)
+    if (!f.writing) room = std::max(room, f.data.size());
+  data.reserve(room);
 }
 
 int TextFiles::ReadLine(int number, std::string& line) {

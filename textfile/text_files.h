@@ -65,6 +65,7 @@ class TextFiles {
     OpenFile* const f = Find(number);
     if (f == nullptr) return kBadFileNameOrNumber;
     if (!f->writing) return kBadFileMode;
+    if (f->data.capacity() - f->data.size() < text.size() + 2) MakeRoom(f->data, text.size() + 2);
     f->data.append(text);
     f->data.push_back('\r');  // the line end a byte at a time: no copy call for two bytes
     f->data.push_back('\n');
@@ -106,6 +107,10 @@ class TextFiles {
   int Check(int number, bool for_writing, OpenFile*& file);
   // The line at f.pos of a file that is not at its end, moving past it and its end.
   static std::string_view TakeLine(OpenFile& f);
+  // Room for `more` bytes in the lines of a file open for writing: at once as many as the
+  // largest file open for reading holds (a pass mostly writes a copy of what it reads),
+  // else twice as many as before.
+  void MakeRoom(std::string& data, std::size_t more) const;
   static bool End(const OpenFile& f) { return f.ended || f.pos >= f.data.size(); }
   static void ConsumeLineEnd(OpenFile& f);
   // Where the item at f.pos ends: the first comma, line end or byte 26, or the data's end.
