@@ -60,10 +60,15 @@ class DiskHost : public HostBase {
     if (KeptKindOf(path) == Kind::kFolder) throw Failure("File access denied", 5);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) FailFromErrno(errno);
-    std::string out;
-    char buf[65536];
+    // Read straight into a string of the file's size (one more byte, to see the end in
+    // the same read), growing it should the file be longer than it said.
+    struct stat st {};
+    std::size_t room = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 65536;
+    std::string out(room, '\0');
+    std::size_t size = 0;
     for (;;) {
-      const ssize_t n = ::read(fd, buf, sizeof buf);
+      if (size == out.size()) out.resize(out.size() * 2);
+      const ssize_t n = ::read(fd, out.data() + size, out.size() - size);
       if (n < 0) {
         if (errno == EINTR) continue;
         const int err = errno;
@@ -71,9 +76,10 @@ class DiskHost : public HostBase {
         FailFromErrno(err);
       }
       if (n == 0) break;
-      out.append(buf, static_cast<std::size_t>(n));
+      size += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    out.resize(size);
     return out;
   }
 
