@@ -170,8 +170,7 @@ MicroDegrees ReadBack(MicroDegrees v) {
 // The letter of `coordinate` before UnFFloat(v). The new text's value goes into the table
 // in front of FFloat, where the next step looks for it.
 std::string LetterAndUnFFloat(const std::string& coordinate, MicroDegrees v) {
-  std::string out;
-  out.reserve(24);
+  std::string out;  // a coordinate's text fits in the string itself
   if (!coordinate.empty()) out += coordinate[0];
   AppendUnFFloat(out, v);
   const bool letter = !coordinate.empty() && std::isalpha(static_cast<unsigned char>(coordinate[0]));
