@@ -35,6 +35,18 @@ class SteadyFiles {
     return std::static_pointer_cast<const T>(kept);
   }
 
+  // What `make()` makes for `key`, kept under `kind` (one kind per type T) for the command
+  // like the lines of the files: for what depends on nothing but steady files and the
+  // folders the command keeps. Made at every call outside a command; when `make` fails,
+  // nothing is kept.
+  template <typename T, typename Make>
+  std::shared_ptr<const T> Kept(const std::string& kind, const std::string& key, Make make) {
+    if (open_ == 0) return std::make_shared<const T>(make());
+    std::shared_ptr<const void>& kept = derived_['\n' + kind + '\n' + key];
+    if (!kept) kept = std::make_shared<const T>(make());
+    return std::static_pointer_cast<const T>(kept);
+  }
+
   class Command {
    public:
     Command(Host& host, SteadyFiles& files);
@@ -50,7 +62,8 @@ class SteadyFiles {
  private:
   int open_ = 0;
   std::map<std::string, Lines> kept_;
-  std::map<std::string, std::shared_ptr<const void>> derived_;  // kind, '\n', name
+  // kind, '\n', name (Derived); '\n', kind, '\n', key (Kept)
+  std::map<std::string, std::shared_ptr<const void>> derived_;
 };
 
 }  // namespace platform

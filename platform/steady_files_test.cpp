@@ -87,5 +87,44 @@ TEST(SteadyFiles, DerivedMadeOncePerCommandAndKind) {
   EXPECT_EQ(made, 4);
 }
 
+// What is made for a key is kept like what is made of a file: once per command for each
+// kind and key, at every call outside one, by no failure, forgotten with the command;
+// a kind and key never meet a file's name.
+TEST(SteadyFiles, KeptMadeOncePerCommandKindAndKey) {
+  const auto memory = NewMemoryHost();
+  SteadyFiles files;
+  memory->WriteFile("f4f4", "lines\r\n");
+  int made = 0;
+  auto make = [&](const std::string& key) {
+    return [&made, key] {
+      ++made;
+      if (key == "bad") throw Failure("no such key");
+      return key + "!";
+    };
+  };
+
+  EXPECT_EQ(*files.Kept<std::string>("file", "f4f4", make("f4f4")), "f4f4!");
+  EXPECT_EQ(*files.Kept<std::string>("file", "f4f4", make("f4f4")), "f4f4!");
+  EXPECT_EQ(made, 2);  // no command: made every time
+  {
+    const SteadyFiles::Command command(*memory, files);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(*files.Kept<std::string>("file", "f4f4", make("f4f4")), "f4f4!");
+    EXPECT_EQ(*files.Kept<std::string>("file", "zero", make("zero")), "zero!");
+    EXPECT_EQ(*files.Kept<std::string>("other", "f4f4", make("other")), "other!");
+    EXPECT_EQ(made, 5);
+    EXPECT_THROW(files.Kept<std::string>("file", "bad", make("bad")), Failure);
+    EXPECT_THROW(files.Kept<std::string>("file", "bad", make("bad")), Failure);
+    EXPECT_EQ(made, 7);
+    // A kind named like a file's derived kind keeps its own value.
+    EXPECT_EQ(
+        files.Derived<std::string>(*memory, "f4f4", "file", [](const auto& lines) { return lines.front(); })->size(),
+        5u);
+    EXPECT_EQ(*files.Kept<std::string>("file", "f4f4", make("f4f4")), "f4f4!");
+  }
+  const SteadyFiles::Command command(*memory, files);
+  EXPECT_EQ(*files.Kept<std::string>("file", "f4f4", make("f4f4")), "f4f4!");
+  EXPECT_EQ(made, 8);
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "generator/ai/ai_planning.h"
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "generator/ai/ai_output.h"
@@ -42,6 +43,10 @@ std::string Negated(const std::string& offset) { return StartsWith(offset, "-") 
 
 bool InRange(const Qzd& q, const Position& from, const Position& to, const std::string& code) {
   return DistanceCheck(from.lat, from.lon, to.lat, to.lon, code, q.campaign.year) == "1";
+}
+// The same between two airfields, their positions read in place.
+bool InRange(const Qzd& q, const RunwayRecord& from, const RunwayRecord& to, const std::string& code) {
+  return DistanceCheck(from.base_lat, from.base_lon, to.base_lat, to.base_lon, code, q.campaign.year) == "1";
 }
 
 // The coordinate of an airfield on the front's axis.
@@ -110,12 +115,16 @@ bool AiRowSetUp(Qzd& q, int b, AiRowState& s) {
   s.side = s.alliance == q.campaign.player_alliance ? q.campaign.front_sign : -q.campaign.front_sign;
 
   p.home_airfield = -1;
+  // The side of every airfield on land (TestWayPoint against the front), the front's
+  // coordinate converted once, after the first airfield's as TestWayPoint does.
+  std::optional<MicroDegrees> front;
   for (int m = 0; m <= q.airfields.LastIndex(); ++m) {
     RunwayRecord& a = AirfieldAt(q, m);
     const std::string& axis = FrontAxis(q, a);
     if (a.carrier_flag.empty() && !axis.empty()) {
-      const int t = TestWayPoint(axis, q.campaign.front_pos);
-      if (t != 0) a.side = t;
+      const MicroDegrees at = FFloat(axis);
+      if (!front) front = FFloat(q.campaign.front_pos);
+      if (at != *front) a.side = at > *front ? 1 : -1;
     }
     if (a.name == row.base && a.runway_id != "NONE") {
       p.home_airfield = m;
@@ -154,8 +163,7 @@ bool AiRowSetUp(Qzd& q, int b, AiRowState& s) {
     if (fit && row.category != 1 && home.carrier_flag == "Y") {
       bool target = false;
       for (const RunwayRecord& a : q.airfields.entries)
-        if (a.name != row.base && a.side != s.side && HasPosition(a) &&
-            InRange(q, PositionOf(home), PositionOf(a), s.range_code))
+        if (a.name != row.base && a.side != s.side && HasPosition(a) && InRange(q, home, a, s.range_code))
           target = true;
       fit = target;
     }
@@ -245,7 +253,7 @@ void AiBaseStrike(Qzd& q, int b, AiRowState& s) {
     const bool own = a.side == s.side;
     if (own && !(a.runway_id == "NONE" && s.range_code == "1")) continue;
     const RunwayRecord& home = Home(q, b);
-    if (!HasPosition(a) || !InRange(q, PositionOf(home), PositionOf(a), s.range_code)) continue;
+    if (!HasPosition(a) || !InRange(q, home, a, s.range_code)) continue;
 
     p.target_name = own ? "Base CAP" : a.name;
     p.target = PositionOf(a);
@@ -337,7 +345,7 @@ void AiTransfer(Qzd& q, int b, AiRowState& s) {
   for (int m = 0; m <= q.airfields.LastIndex(); ++m) {
     const RunwayRecord& a = AirfieldAt(q, m);
     if (a.name == row.base || !a.carrier_flag.empty() || a.runway_id == "NONE" || a.side != home.side ||
-        !HasPosition(a) || !SurfaceFits(a, home, row.category) || !InRange(q, PositionOf(home), PositionOf(a), "T"))
+        !HasPosition(a) || !SurfaceFits(a, home, row.category) || !InRange(q, home, a, "T"))
       continue;
     MoveTo(q, b, m);
     p.mid = Drift(p.target, s.drift);

@@ -134,6 +134,22 @@ std::shared_ptr<const PayloadLines> ReadPayloadLines(Qzd& q, const std::string& 
   });
 }
 
+// The description file of an aircraft, looked for once per command: the generator writes
+// into no aircraft folder.
+std::shared_ptr<const std::string> AircraftFile(Qzd& q, const std::string& aircraft) {
+  return q.steady_files.Kept<std::string>("aircraft file", aircraft, [&] { return FindAircraftDp(q, aircraft); });
+}
+
+// The payload lines of an aircraft's description file, found by the aircraft's name once
+// per command; fails with "No dp found for <aircraft>." when it has none.
+std::shared_ptr<const PayloadLines> AircraftPayloads(Qzd& q, const std::string& aircraft) {
+  return q.steady_files.Kept<PayloadLines>("aircraft payloads", aircraft, [&] {
+    const std::shared_ptr<const std::string> file = AircraftFile(q, aircraft);
+    if (file->empty()) throw platform::Failure(NoDpFound(aircraft));
+    return *ReadPayloadLines(q, *file);
+  });
+}
+
 std::string LongRange(const PayloadLines& payloads) {
   std::string result = "0N";
   for (const PayloadLine& p : payloads)
@@ -163,12 +179,12 @@ std::string FindAircraftDp(const Qzd& q, const std::string& aircraft) {
 
 bool ReadAircraftData(Qzd& q, const std::string& aircraft, AircraftData& data) {
   data = AircraftData();
-  const std::string file = FindAircraftDp(q, aircraft);
-  if (file.empty()) return false;
+  const std::shared_ptr<const std::string> file = AircraftFile(q, aircraft);
+  if (file->empty()) return false;
   // Read once per file and command: a generation asks for the same few aircraft again
   // and again.
   data =
-      *q.steady_files.Derived<AircraftData>(q.host, file, "aircraft data", [](const std::vector<std::string>& lines) {
+      *q.steady_files.Derived<AircraftData>(q.host, *file, "aircraft data", [](const std::vector<std::string>& lines) {
         AircraftData read;
         for (const auto& line : lines) {
           if (Contains(line, "cruise_speed=")) read.speed = IntToStr(ScaledNumber(line, 14, 4, 0.66));
@@ -221,17 +237,11 @@ std::string InfrastructureInfo(Qzd& q, const std::string& name) {
 
 std::string CategoryInfo(Qzd& q, const std::string& name) { return LastObjectValue(q, name, "category=", 10, 3); }
 
-std::string CheckLongRange(Qzd& q, const std::string& aircraft) {
-  const std::string file = FindAircraftDp(q, aircraft);
-  if (file.empty()) throw platform::Failure(NoDpFound(aircraft));
-  return LongRange(*ReadPayloadLines(q, file));
-}
+std::string CheckLongRange(Qzd& q, const std::string& aircraft) { return LongRange(*AircraftPayloads(q, aircraft)); }
 
 std::string GetPayload(Qzd& q, const std::string& aircraft, const std::string& family, const std::string& code) {
   q.face.trace[2] = "GetPayload Routine";
-  const std::string file = FindAircraftDp(q, aircraft);
-  if (file.empty()) throw platform::Failure(NoDpFound(aircraft));
-  const auto payloads = ReadPayloadLines(q, file);
+  const auto payloads = AircraftPayloads(q, aircraft);
   std::string result = LongRange(*payloads);
   int rank = StrToInt(Copy(result, 1, 1));
 
