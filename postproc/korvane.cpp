@@ -36,7 +36,7 @@ constexpr int kThird = 3;
 constexpr long long kLastRow = 55;  // of the runway and unit tables
 
 struct TailRule {
-  const char* old_tail;
+  std::string_view old_tail;
   int keep;
   const char* new_tail;
 };
@@ -67,21 +67,20 @@ constexpr TailRule kTailRules[] = {
 };
 
 constexpr bool EveryOldTailEndsInZero() {
-  for (const TailRule& r : kTailRules) {
-    const char* end = r.old_tail;
-    while (*end) ++end;
-    if (end == r.old_tail || end[-1] != '0') return false;
-  }
+  for (const TailRule& r : kTailRules)
+    if (r.old_tail.size() < 2 || r.old_tail.back() != '0') return false;
   return true;
 }
 static_assert(EveryOldTailEndsInZero());
 
 // The line with the first rule whose old tail ends it applied, made in `edited`; the
-// line itself when none applies. Every old tail ends in '0', which most lines do not.
+// line itself when none applies. Every old tail ends in '0', which most lines do not;
+// the byte before it tells most of the others apart.
 std::string_view ApplyTailRules(std::string_view line, std::string& edited) {
   if (line.size() < 13 || line.back() != '0') return line;
+  const char before_last = line[line.size() - 2];
   for (const TailRule& r : kTailRules)
-    if (line.ends_with(r.old_tail)) {
+    if (r.old_tail[r.old_tail.size() - 2] == before_last && line.ends_with(r.old_tail)) {
       edited = Left(line, static_cast<Number>(r.keep)) + r.new_tail;
       return edited;
     }

@@ -42,7 +42,7 @@ class FoldersKeptForTheRun {
 
 }  // namespace
 
-Runtime::Runtime(platform::Host& host, WindowFace& face) : files_(host), face_(face) {}
+Runtime::Runtime(platform::Host& host, WindowFace& face) : files_(host), face_(face), closed_flag_(face.ClosedFlag()) {}
 
 void Runtime::KeepFolders(bool keep) {
   if (keep == folders_kept_) return;

@@ -55,7 +55,7 @@ class Runtime {
 
   // Ends the running step (error box for a pending failure) and starts step `step`.
   [[gnu::always_inline]] Runtime& At(int step) {
-    if (pending_ != 0 || face_.Closed()) Report();
+    if (pending_ != 0 || (closed_flag_ != nullptr ? *closed_flag_ != 0 : face_.Closed())) Report();
     step_ = step;
     return *this;
   }
@@ -140,6 +140,7 @@ class Runtime {
 
   TextFiles files_;
   WindowFace& face_;
+  const volatile std::sig_atomic_t* const closed_flag_;  // the face's, if it gives one
   Screen screen_;
   int step_ = 0;
   int pending_ = 0;

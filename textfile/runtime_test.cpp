@@ -19,6 +19,12 @@
 namespace textfile {
 namespace {
 
+// A face that gives no closed flag: the runtime asks Closed() at every step.
+class FlaglessWindow : public ScriptedWindow {
+ public:
+  const volatile std::sig_atomic_t* ClosedFlag() const override { return nullptr; }
+};
+
 class RuntimeTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -170,18 +176,23 @@ TEST_F(RuntimeTest, ClosingTheWindowEndsWithoutTheEndPrompt) {
   EXPECT_EQ(host_->ReadFile("out"), "x\r\n");  // open files are closed
   EXPECT_NE(window_.LastScreen()[24], "Press any key to continue");
 
-  ScriptedWindow w2;
-  Runtime rt2(*host_, w2);
-  int reached = 0;
-  Outcome o2 = RunProgram(rt2, [&](Runtime& rt) {
-    rt.At(1);
-    reached = 1;
-    w2.CloseWindow();  // closed while step 1 runs: the program stops after it
-    rt.At(2);
-    reached = 2;
-  });
-  EXPECT_EQ(o2, Outcome::kClosed);
-  EXPECT_EQ(reached, 1);
+  // Closed while step 1 runs: the program stops after it, whether the runtime tests the
+  // face's closed flag or (for a face without one) asks it.
+  ScriptedWindow flagged;
+  FlaglessWindow flagless;
+  for (ScriptedWindow* w : {&flagged, static_cast<ScriptedWindow*>(&flagless)}) {
+    Runtime rt2(*host_, *w);
+    int reached = 0;
+    Outcome o2 = RunProgram(rt2, [&](Runtime& rt) {
+      rt.At(1);
+      reached = 1;
+      w->CloseWindow();
+      rt.At(2);
+      reached = 2;
+    });
+    EXPECT_EQ(o2, Outcome::kClosed);
+    EXPECT_EQ(reached, 1);
+  }
 }
 
 TEST_F(RuntimeTest, EndPromptClearsOnlyTheBottomRow) {

@@ -11,7 +11,7 @@ void ScriptedWindow::Show(const Screen& screen) { last_ = screen.Rows(); }
 int ScriptedWindow::NextKey() {
   if (snapshots_.empty() || snapshots_.back() != last_) snapshots_.push_back(last_);
   if (closed_ || next_ >= keys_.size()) {
-    closed_ = true;
+    closed_ = 1;
     return kWindowClosed;
   }
   return static_cast<unsigned char>(keys_[next_++]);

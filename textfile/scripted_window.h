@@ -20,13 +20,14 @@ class ScriptedWindow : public WindowFace {
 
   void AddKeys(const std::string& keys) { keys_ += keys; }
   void AddAnswer(bool yes) { answers_.push_back(yes); }
-  void CloseWindow() { closed_ = true; }
+  void CloseWindow() { closed_ = 1; }
 
   void Show(const Screen& screen) override;
   int NextKey() override;
   void DiscardKeys() override {}  // a script types each key when it is asked for
   bool ErrorBox(const std::string& caption, const std::string& text) override;
-  bool Closed() const override { return closed_; }
+  bool Closed() const override { return closed_ != 0; }
+  const volatile std::sig_atomic_t* ClosedFlag() const override { return &closed_; }
 
   const std::vector<std::string>& Boxes() const { return boxes_; }
   const std::vector<std::vector<std::string>>& Snapshots() const { return snapshots_; }
@@ -38,7 +39,7 @@ class ScriptedWindow : public WindowFace {
   std::string keys_;
   std::size_t next_ = 0;
   std::deque<bool> answers_;
-  bool closed_ = false;
+  volatile std::sig_atomic_t closed_ = 0;
   std::vector<std::string> boxes_;
   std::vector<std::vector<std::string>> snapshots_;
   std::vector<std::string> last_;

@@ -8,9 +8,12 @@
 //  - DiscardKeys() to drop keys typed ahead (the end prompt);
 //  - ErrorBox(caption, text): the modal Yes/No box; true for Yes. A window closed
 //    while the box is up answers No;
-//  - Closed(): whether the window has been closed meanwhile.
+//  - Closed(): whether the window has been closed meanwhile; ClosedFlag(), when the
+//    face gives one, holds the same answer as a flag (nonzero once closed), so that
+//    the runtime can test it at every step without a call.
 #pragma once
 
+#include <csignal>
 #include <string>
 
 #include "textfile/screen.h"
@@ -27,6 +30,7 @@ class WindowFace {
   virtual void DiscardKeys() = 0;
   virtual bool ErrorBox(const std::string& caption, const std::string& text) = 0;
   virtual bool Closed() const = 0;
+  virtual const volatile std::sig_atomic_t* ClosedFlag() const { return nullptr; }
 };
 
 }  // namespace textfile

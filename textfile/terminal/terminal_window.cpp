@@ -12,10 +12,10 @@ namespace textfile {
 
 namespace {
 
-volatile sig_atomic_t g_hangup = 0;
-bool g_closed = false;
+// Set by a hang-up or when the terminal has gone.
+volatile sig_atomic_t g_closed = 0;
 
-void OnHangup(int) { g_hangup = 1; }
+void OnHangup(int) { g_closed = 1; }
 
 }  // namespace
 
@@ -37,7 +37,9 @@ TerminalWindow::TerminalWindow() {
 
 TerminalWindow::~TerminalWindow() { endwin(); }
 
-bool TerminalWindow::Closed() const { return g_closed || g_hangup != 0; }
+bool TerminalWindow::Closed() const { return g_closed != 0; }
+
+const volatile sig_atomic_t* TerminalWindow::ClosedFlag() const { return &g_closed; }
 
 void TerminalWindow::Show(const Screen& screen) {
   last_ = screen;
@@ -58,13 +60,10 @@ void TerminalWindow::Show(const Screen& screen) {
 
 int TerminalWindow::RawKey() {
   for (;;) {
-    if (Closed()) {
-      g_closed = true;
-      return kWindowClosed;
-    }
+    if (Closed()) return kWindowClosed;
     int k = getch();
     if (k == ERR) {
-      g_closed = true;  // hang-up or the terminal has gone
+      g_closed = 1;  // hang-up or the terminal has gone
       return kWindowClosed;
     }
     if (k == KEY_RESIZE) {

@@ -23,6 +23,7 @@ class TerminalWindow : public WindowFace {
   void DiscardKeys() override;
   bool ErrorBox(const std::string& caption, const std::string& text) override;
   bool Closed() const override;
+  const volatile std::sig_atomic_t* ClosedFlag() const override;
 
  private:
   int RawKey();  // a curses key, or kWindowClosed
