@@ -66,8 +66,10 @@ const std::string& Coordinate(const std::string& own, const std::string& fallbac
 
 std::string WaypointLine(int i, const std::string& directive, const Position& at, const std::string& altitude,
                          const std::string& speed, const std::string& time, const std::string& runway) {
-  return "waypoint." + IntToStr(i) + "=" + directive + ",1," + at.lat + "'," + at.lon + "',+" + altitude + ",,,," +
-         speed + "," + time + "," + runway + ",0,1";
+  std::string line;
+  Append(line, {"waypoint.", Decimal(i), "=", directive, ",1,", at.lat, "',", at.lon, "',+", altitude, ",,,,", speed, ",",
+                time, ",", runway, ",0,1"});
+  return line;
 }
 
 std::string PositionLine(const Position& p) { return "lat " + Quoted(p.lat + "'") + " lon " + Quoted(p.lon + "'"); }
@@ -140,8 +142,8 @@ void AiFlightOutput(Qzd& q, int b, AiRowState& s) {
         y *= 2;
       }
     }
-    AppendLine(t, "unit_id_position." + IntToStr(k) + "=" + IntToStr(9078 + units[static_cast<std::size_t>(k)]) +
-                      ",0," + IntToStr(x) + "," + IntToStr(y) + "," + IntToStr(-10 * k));
+    Append(t, {"unit_id_position.", Decimal(k), "=", Decimal(9078 + units[static_cast<std::size_t>(k)]), ",0,",
+               Decimal(x), ",", Decimal(y), ",", Decimal(-10 * k), "\r\n"});
   }
 
   // A patrol over its airfield: held back until the player comes, or the airfield's first
