@@ -29,6 +29,8 @@ class Decimal {
 // Leading and trailing characters up to and including blank (control characters
 // count as blanks) removed.
 std::string Trim(const std::string& s);
+// Trim on a view of the text.
+std::string_view TrimView(std::string_view s);
 // Characters from 1-based position `index`, at most `count` of them; never fails.
 std::string Copy(const std::string& s, int index, int count);
 // 1-based position of `needle` in `hay` (0 when absent, and always 0 for an empty needle).

@@ -57,8 +57,10 @@ Row& RowTable::At(int i) {
 const Row& RowTable::At(int i) const { return const_cast<RowTable*>(this)->At(i); }
 
 void WorkState::ResetForGeneration() {
-  *this = WorkState();
-  script.Reset();
+  // Made anew in place: the work state holds thousands of texts.
+  WorkState* self = this;
+  std::destroy_at(self);
+  std::construct_at(self)->script.Reset();
 }
 
 void WorkState::ResetForPlanning() {

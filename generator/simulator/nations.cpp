@@ -1,7 +1,9 @@
 // country.cfg into the nation table, nation names, the nation box and pilot names.
 #include "generator/simulator/nations.h"
 
+#include <algorithm>
 #include <climits>
+#include <string_view>
 
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
@@ -15,20 +17,24 @@ namespace {
 
 // Splits a name list ("name, name, ...") into one pool from place 0, at most 100
 // names; each stored name sets the draw range to its place less `range_offset`.
-void StoreNames(Qzd& q, int country, std::string rest, std::array<std::string, kNamePoolPlaces>& pool, int& range,
-                int range_offset) {
+void StoreNames(Qzd& q, int country, const std::string& list, std::array<std::string, kNamePoolPlaces>& pool,
+                int& range, int range_offset) {
+  // The list is read through views of it: a list holds a hundred names.
+  std::string_view rest = list;
+  std::string_view last;  // the last name stored
   int place = 0;
   while (!rest.empty() && place < kNamePoolPlaces) {
-    rest = Trim(rest);
-    const int comma = Pos(",", rest);
-    const std::string name = comma > 0 ? Copy(rest, 1, comma - 1) : rest;
+    rest = TrimView(rest);
+    const std::size_t comma = rest.find(',');
+    const std::string_view name = comma != std::string_view::npos ? rest.substr(0, comma) : rest;
     // The rest goes on after the name, its comma and the blank after the comma.
-    rest = Copy(rest, static_cast<int>(name.size()) + 3, INT_MAX);
-    pool[static_cast<std::size_t>(place)] = Trim(name);
+    rest = rest.substr(std::min(name.size() + 2, rest.size()));
+    last = TrimView(name);
+    pool[static_cast<std::size_t>(place)] = last;
     range = place - range_offset;
-    q.face.trace[2] = Trim(name) + IntToStr(country) + "  " + IntToStr(country);
     ++place;
   }
+  if (place > 0) q.face.trace[2] = std::string(last) + IntToStr(country) + "  " + IntToStr(country);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "generator/campaign/airfields.h"
 #include "generator/core/pickers.h"
@@ -73,12 +74,14 @@ void PlayersCarrierRule(const Row& row, const std::string& player_base, int& rou
 }  // namespace
 
 ShipLine ParseShipLine(const std::string& line) {
+  // Read through views of the line, copied once: every ship of every record passes here.
+  const std::string_view text = line;
+  std::string_view dp = TrimView(text.substr(std::min<std::size_t>(5, text.size()), 50));
+  if (const std::size_t blank = dp.find(' '); blank != std::string_view::npos) dp = dp.substr(0, blank);
   ShipLine ship;
-  ship.dp_name = Trim(Copy(line, 6, 50));
-  const int blank = Pos(" ", ship.dp_name);
-  if (blank > 0) ship.dp_name = Copy(ship.dp_name, 1, blank - 1);
-  const int first_blank = Pos(" ", line);
-  if (first_blank > 0) ship.label = Trim(Copy(line, first_blank, 30));
+  ship.dp_name = dp;
+  if (const std::size_t first_blank = text.find(' '); first_blank != std::string_view::npos)
+    ship.label = TrimView(text.substr(first_blank, 30));
   return ship;
 }
 
