@@ -67,8 +67,8 @@ const std::string& Coordinate(const std::string& own, const std::string& fallbac
 std::string WaypointLine(int i, const std::string& directive, const Position& at, const std::string& altitude,
                          const std::string& speed, const std::string& time, const std::string& runway) {
   std::string line;
-  Append(line, {"waypoint.", Decimal(i), "=", directive, ",1,", at.lat, "',", at.lon, "',+", altitude, ",,,,", speed, ",",
-                time, ",", runway, ",0,1"});
+  Append(line, {"waypoint.", Decimal(i), "=", directive, ",1,", at.lat, "',", at.lon, "',+", altitude, ",,,,", speed,
+                ",", time, ",", runway, ",0,1"});
   return line;
 }
 
