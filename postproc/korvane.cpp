@@ -123,7 +123,10 @@ bool KeyFromSecondCharacter(std::string_view line, const std::string& key) {
   constexpr std::size_t kExactLengths = std::size_t{1} << 24;  // lengths a Number holds exactly
   if (key.size() > kExactLengths) return Mid(line, 2, Length(key)) == key;
   if (key.empty()) return true;
-  return line.size() > key.size() && line[1] == key[0] && line.substr(1, key.size()) == key;
+  // The key's first and last bytes are looked at before the whole of it: keys such as
+  // "name_string.12" differ mostly at their ends.
+  return line.size() > key.size() && line[1] == key[0] && line[key.size()] == key.back() &&
+         line.substr(1, key.size()) == key;
 }
 
 // The first two characters of the name keys of flights 1 to `flights` (the first alone

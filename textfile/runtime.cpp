@@ -42,7 +42,12 @@ class FoldersKeptForTheRun {
 
 }  // namespace
 
-Runtime::Runtime(platform::Host& host, WindowFace& face) : files_(host), face_(face), closed_flag_(face.ClosedFlag()) {}
+namespace {
+const volatile std::sig_atomic_t kAskTheFace = 1;
+}  // namespace
+
+Runtime::Runtime(platform::Host& host, WindowFace& face)
+    : files_(host), face_(face), closed_flag_(face.ClosedFlag() != nullptr ? face.ClosedFlag() : &kAskTheFace) {}
 
 void Runtime::KeepFolders(bool keep) {
   if (keep == folders_kept_) return;

@@ -55,7 +55,7 @@ class Runtime {
 
   // Ends the running step (error box for a pending failure) and starts step `step`.
   [[gnu::always_inline]] Runtime& At(int step) {
-    if (pending_ != 0 || (closed_flag_ != nullptr ? *closed_flag_ != 0 : face_.Closed())) Report();
+    if (pending_ != 0 || *closed_flag_ != 0) Report();
     step_ = step;
     return *this;
   }
@@ -140,7 +140,9 @@ class Runtime {
 
   TextFiles files_;
   WindowFace& face_;
-  const volatile std::sig_atomic_t* const closed_flag_;  // the face's, if it gives one
+  // The face's closed flag; for a face without one a flag always set, so that every
+  // step asks the face (Report).
+  const volatile std::sig_atomic_t* const closed_flag_;
   Screen screen_;
   int step_ = 0;
   int pending_ = 0;
