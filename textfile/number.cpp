@@ -148,6 +148,14 @@ std::size_t ScanNumber(std::string_view text, Number& value) {
     }
     if (ex_digits) form += ex;
   }
+  const std::size_t sign = form[0] == '+' || form[0] == '-' ? 1 : 0;
+  if (form.size() - sign <= 15 && form.find_first_not_of("0123456789", sign) == std::string::npos) {
+    // Whole digits alone, fewer than a double holds exactly: read as they stand.
+    double whole = 0;
+    for (std::size_t k = sign; k < form.size(); ++k) whole = whole * 10 + (form[k] - '0');
+    value = ToNumber(form[0] == '-' ? -whole : whole);
+    return end;
+  }
   value = ToNumber(std::strtod(form.c_str(), nullptr));
   return end;
 }

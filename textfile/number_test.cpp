@@ -57,6 +57,13 @@ TEST(NumberValue, ReadsTheNumberInFront) {
   for (const auto& c : cases) EXPECT_EQ(NumberValue(c.text), c.value) << c.text;
   // Too large for single precision: the largest finite value, whose text reads back
   // as a number of the same size (not as 0, as " Inf" would).
+  // Whole digits alone, either side of the fifteen a double holds exactly, and the sign
+  // of a negative zero kept.
+  EXPECT_EQ(NumberValue("123456789012345"), static_cast<Number>(123456789012345.0));
+  EXPECT_EQ(NumberValue("-1234567890123456789"), static_cast<Number>(-1234567890123456789.0));
+  EXPECT_EQ(NumberValue(" 16777217 "), 16777216.0f);
+  EXPECT_TRUE(std::signbit(NumberValue("-0")));
+  EXPECT_FALSE(std::signbit(NumberValue("+0")));
   EXPECT_EQ(NumberValue("1e99"), std::numeric_limits<Number>::max());
   EXPECT_EQ(NumberValue("-1d99999"), -std::numeric_limits<Number>::max());
   EXPECT_EQ(NumberText(NumberValue("1e99")), " 3.402823E+38");
