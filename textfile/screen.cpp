@@ -68,13 +68,15 @@ std::string Screen::RowText(int r) const {
 }
 
 std::string Screen::RowTrimmed(int r) const {
-  std::string s = RowText(r);
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
+  if (r < 1 || r > kRows) return "";
+  const std::string& row = cells_[r - 1];
+  const std::size_t last = row.find_last_not_of(' ');
+  return last == std::string::npos ? std::string() : row.substr(0, last + 1);
 }
 
 std::vector<std::string> Screen::Rows() const {
   std::vector<std::string> out;
+  out.reserve(kRows);
   for (int r = 1; r <= kRows; ++r) out.push_back(RowTrimmed(r));
   return out;
 }
