@@ -25,6 +25,7 @@ SteadyFiles::Command::~Command() {
   if (--files_.open_ == 0) {
     files_.kept_.clear();
     files_.derived_.clear();
+    files_.made_.clear();
   }
 }
 

@@ -30,7 +30,7 @@ class SteadyFiles {
   std::shared_ptr<const T> Derived(const Host& host, const std::string& name, const std::string& kind, Make make) {
     const Lines lines = Read(host, name);
     if (open_ == 0) return std::make_shared<const T>(make(*lines));
-    std::shared_ptr<const void>& kept = derived_[kind + '\n' + name];
+    std::shared_ptr<const void>& kept = SlotOf(derived_, kind, name);
     if (!kept) kept = std::make_shared<const T>(make(*lines));
     return std::static_pointer_cast<const T>(kept);
   }
@@ -42,7 +42,7 @@ class SteadyFiles {
   template <typename T, typename Make>
   std::shared_ptr<const T> Kept(const std::string& kind, const std::string& key, Make make) {
     if (open_ == 0) return std::make_shared<const T>(make());
-    std::shared_ptr<const void>& kept = derived_['\n' + kind + '\n' + key];
+    std::shared_ptr<const void>& kept = SlotOf(made_, kind, key);
     if (!kept) kept = std::make_shared<const T>(make());
     return std::static_pointer_cast<const T>(kept);
   }
@@ -61,9 +61,20 @@ class SteadyFiles {
 
  private:
   int open_ = 0;
+  // What is kept under a kind and a name or key, found without making a text.
+  using Values = std::map<std::string, std::shared_ptr<const void>, std::less<>>;
+  using Kinds = std::map<std::string, Values, std::less<>>;
+  static std::shared_ptr<const void>& SlotOf(Kinds& kinds, const std::string& kind, const std::string& key) {
+    auto values = kinds.find(kind);
+    if (values == kinds.end()) values = kinds.emplace(kind, Values()).first;
+    auto value = values->second.find(key);
+    if (value == values->second.end()) value = values->second.emplace(key, nullptr).first;
+    return value->second;
+  }
+
   std::map<std::string, Lines> kept_;
-  // kind, '\n', name (Derived); '\n', kind, '\n', key (Kept)
-  std::map<std::string, std::shared_ptr<const void>> derived_;
+  Kinds derived_;  // Derived: kind, file name
+  Kinds made_;     // Kept: kind, key
 };
 
 }  // namespace platform

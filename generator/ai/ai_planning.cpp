@@ -246,6 +246,10 @@ void AiBaseStrike(Qzd& q, int b, AiRowState& s) {
   Row& row = q.work.At(b);
   SquadronPlan& p = row.plan;
   if (p.mission_state >= 3) return;
+  // Each airfield taken sets the outbound point anew: it is made for the last one only,
+  // with the jitter's draws of every one, when making it cannot fail.
+  const RunwayRecord* out_from = nullptr;
+  JitterDraws lat_draws, lon_draws;
   for (int m = 0; m <= q.airfields.LastIndex(); ++m) {
     const RunwayRecord& a = AirfieldAt(q, m);
     if (a.name == row.base || !a.carrier_flag.empty()) continue;
@@ -257,13 +261,24 @@ void AiBaseStrike(Qzd& q, int b, AiRowState& s) {
 
     p.target_name = own ? "Base CAP" : a.name;
     p.target = PositionOf(a);
-    p.out = Jitter(q.random, Midpoint(Midpoint(PositionOf(home), p.target), p.target));
+    if (QuarterPointConverts(home.base_lat, a.base_lat) && QuarterPointConverts(home.base_lon, a.base_lon)) {
+      out_from = &home;
+      lat_draws = DrawJitter(q.random);
+      lon_draws = DrawJitter(q.random);
+    } else {
+      out_from = nullptr;
+      p.out = Jitter(q.random, Midpoint(Midpoint(PositionOf(home), p.target), p.target));
+    }
     p.mission_state = 2;
     s.leg_directive = own ? "8388608" : "1";
     s.waypoint_time = own ? "02:00" : "";
     if (PlayersBase(q, row.base))
       s.briefing = row.name + (row.category != 1 ? " flying a strike against " : " flying an offensive mission over ") +
                    a.name + ".  ";
+  }
+  if (out_from != nullptr) {
+    const Position at = Midpoint(Midpoint(PositionOf(*out_from), p.target), p.target);
+    p.out = {WayPoints(lat_draws, at.lat), WayPoints(lon_draws, at.lon)};
   }
 }
 

@@ -158,6 +158,11 @@ void AppendUnFFloat(std::string& out, MicroDegrees v) {
   out.append(buf, p);
 }
 
+// Whether a letter followed by UnFFloat(v) is sure to convert (and ReadBack gives its value).
+bool ReadsBack(const std::string& coordinate, MicroDegrees v) {
+  return !coordinate.empty() && std::isalpha(static_cast<unsigned char>(coordinate[0])) && v > 0 && v < 1000 * kMillion;
+}
+
 // What FFloat makes of a letter followed by UnFFloat(v), for a v above 0 of less than
 // 1,000 degrees: the minutes cut to two decimals.
 MicroDegrees ReadBack(MicroDegrees v) {
@@ -173,8 +178,7 @@ std::string LetterAndUnFFloat(const std::string& coordinate, MicroDegrees v) {
   std::string out;  // a coordinate's text fits in the string itself
   if (!coordinate.empty()) out += coordinate[0];
   AppendUnFFloat(out, v);
-  const bool letter = !coordinate.empty() && std::isalpha(static_cast<unsigned char>(coordinate[0]));
-  if (letter && v > 0 && v < 1000 * kMillion && out.size() <= 16) {
+  if (ReadsBack(coordinate, v) && out.size() <= 16) {
     const ShortKey key(out);
     Recent& slot = SlotOf(key);
     slot.key = key;
@@ -193,13 +197,30 @@ std::string UnFFloat(MicroDegrees v) {
 
 std::string CoordinateLetter(const std::string& coordinate) { return Copy(coordinate, 1, 1); }
 
-std::string WayPoints(Random& random, const std::string& coordinate) {
-  const MicroDegrees v = FFloat(coordinate);
-  const int a = random(3) - 1;
-  const int b = random(20000);
-  MicroDegrees r = v + static_cast<MicroDegrees>(a) * b + 20000;
+namespace {
+
+std::string Jittered(const std::string& coordinate, MicroDegrees v, const JitterDraws& draws) {
+  MicroDegrees r = v + static_cast<MicroDegrees>(draws.a) * draws.b + 20000;
   if (r == 0) r = 1;
   return LetterAndUnFFloat(coordinate, r);
+}
+
+}  // namespace
+
+JitterDraws DrawJitter(Random& random) {
+  JitterDraws draws;
+  draws.a = random(3) - 1;
+  draws.b = random(20000);
+  return draws;
+}
+
+std::string WayPoints(Random& random, const std::string& coordinate) {
+  const MicroDegrees v = FFloat(coordinate);  // a text that is no coordinate fails before the draws
+  return Jittered(coordinate, v, DrawJitter(random));
+}
+
+std::string WayPoints(const JitterDraws& draws, const std::string& coordinate) {
+  return Jittered(coordinate, FFloat(coordinate), draws);
 }
 
 std::string WayDrift(const std::string& coordinate, const std::string& offset) {
@@ -211,6 +232,12 @@ std::string CreateWayPoint(const std::string& a, const std::string& b) {
   const MicroDegrees va = FFloat(a);
   const MicroDegrees vb = FFloat(b);
   return LetterAndUnFFloat(a, (va + vb) / 2);
+}
+
+bool QuarterPointConverts(const std::string& a, const std::string& b) {
+  const MicroDegrees vb = FFloat(b);
+  const MicroDegrees half = (FFloat(a) + vb) / 2;
+  return ReadsBack(a, half) && ReadsBack(a, (ReadBack(half) + vb) / 2);
 }
 
 int TestWayPoint(const std::string& a, const std::string& b) {

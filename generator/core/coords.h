@@ -33,6 +33,19 @@ std::string CoordinateLetter(const std::string& coordinate);
 // Jitter: moves the coordinate up by 1 to 39,999 micro-degrees (two draws:
 // Random(3), then Random(20000)).
 std::string WayPoints(Random& random, const std::string& coordinate);
+// The two draws of WayPoints, for a caller that makes them before it knows the coordinate.
+struct JitterDraws {
+  int a = 0;  // Random(3) - 1
+  int b = 0;  // Random(20000)
+};
+JitterDraws DrawJitter(Random& random);
+// WayPoints with its draws made before.
+std::string WayPoints(const JitterDraws& draws, const std::string& coordinate);
+// Whether the point a quarter of the way from b to a, CreateWayPoint(CreateWayPoint(a, b),
+// b), converts without failure, and so WayPoints on it: true when a begins with a letter
+// and both midpoints lie above 0 and below 1,000 degrees. Fails as FFloat(a) and
+// FFloat(b) do.
+bool QuarterPointConverts(const std::string& a, const std::string& b);
 // Moves the coordinate by a signed decimal offset in micro-degrees, e.g. "-100000".
 std::string WayDrift(const std::string& coordinate, const std::string& offset);
 // Halfway between a and b, with the letter of a.

@@ -169,6 +169,30 @@ TEST(Coordinates, MadeTextsReadBackAsTheirDigits) {
     }
 }
 
+// The quarter point from b to a (two midpoints, then a jitter) converts whenever the
+// test says so; the test turns down what may not: a first character that is no letter,
+// degrees from 1,000 on (beyond the integer range the midpoint text fails).
+TEST(Coordinates, QuarterPointConvertsWhenTheTestSaysSo) {
+  struct Case {
+    std::string a, b;
+    bool converts;
+  };
+  const std::vector<Case> cases = {{"S9* 20.00", "S10* 5.00", true},
+                                   {"E160* 59.99", "E159* 0.01", true},
+                                   {"N0* 0.00", "N0* 0.00", true},
+                                   {"N999* 59.99", "N999* 59.99", true},
+                                   {"N1000* 0.00", "N1000* 30.00", false},
+                                   {"#5* 12.00", "S9* 0.00", false},
+                                   {"N2147483647* 99.99", "N2147483647* 99.99", false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(QuarterPointConverts(c.a, c.b), c.converts) << c.a << " " << c.b;
+    Random random(7);
+    if (c.converts) EXPECT_NO_THROW(WayPoints(random, CreateWayPoint(CreateWayPoint(c.a, c.b), c.b))) << c.a;
+  }
+  const std::string far = "N2147483647* 99.99";
+  EXPECT_THROW(CreateWayPoint(CreateWayPoint(far, far), far), platform::Failure);
+}
+
 TEST(Coordinates, JitterMovesUpOnly) {
   // Draws a = Random(3) - 1 then b = Random(20000); the result is v + a x b + 20000.
   for (std::uint32_t seed : {0u, 1u, 77u, 123456u, 0xffffffffu}) {
