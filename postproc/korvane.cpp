@@ -374,6 +374,8 @@ void Korvane::FirstRewritePass() {
   // pass writes them nowhere else, so a flight's later lines on the same base leave them.
   long long filled_row = 0;
   long long filled_base_row = 0;
+  // The row whose base id was last compared with last_base, while it stays as it was.
+  long long base_seen_row = 0;
   while (!rt_.At(502).AtEnd(kIn)) {
     std::string_view line = rt_.At(503).ReadLineView(kIn);
     rt_.At(504);
@@ -455,20 +457,25 @@ void Korvane::FirstRewritePass() {
 
     rt_.At(510);  // base id
     if (player_flight_ == 0) {
-      if (Starts(line, "waypoint.6")) unit(2) = Left(Right(line, 8), 4);
+      if (Starts(line, "waypoint.6")) {
+        unit(2) = Left(Right(line, 8), 4);
+        base_seen_row = 0;
+      }
     } else if (f == player_flight_ && line.size() >= 38 && Starts(line, "waypoint.1")) {
       unit(2) = Left(Right(line, 8), 4);
+      base_seen_row = 0;
     }
 
     rt_.At(511);  // base position
     if (1 <= runway_count_) {
       const std::string& base = unit(2);  // a flight outside the table fails here
       if (rt_.Pending() == 0) {
-        if (!last_base || *last_base != base) {
-          const auto row = runway_rows.find(base);
+        if (base_seen_row != row && (!last_base || *last_base != base)) {
+          const auto found = runway_rows.find(base);
           last_base = base;
-          last_base_row = row == runway_rows.end() ? 0 : row->second;
+          last_base_row = found == runway_rows.end() ? 0 : found->second;
         }
+        base_seen_row = row;
         if (last_base_row != 0 && (filled_row != row || filled_base_row != last_base_row)) {
           unit(4) = runways_.Peek(last_base_row, 1);
           unit(5) = runways_.Peek(last_base_row, 2);
