@@ -131,7 +131,7 @@ bool KeyFromSecondCharacter(std::string_view line, const std::string& key) {
 
 // The first two characters of the name keys of flights 1 to `flights` (the first alone
 // for a key of one character, and whether one is empty), so that a line that holds none
-// of them skips the key loop.
+// of them skips the key loop; a line may go to the loop for a key it does not hold.
 class KeyStarts {
  public:
   void Forget() { flights_ = 0; }
@@ -160,11 +160,13 @@ class KeyStarts {
 
  private:
   static std::size_t Byte(char c) { return static_cast<unsigned char>(c); }
-  static std::size_t Pair(char a, char b) { return Byte(a) << 8 | Byte(b); }
+  // Pairs share 4096 flags (a line whose pair shares a key's flag goes to the key loop,
+  // which tells it apart): few enough to clear at every remaking.
+  static std::size_t Pair(char a, char b) { return (Byte(a) << 4 ^ Byte(b)) & 0xFFF; }
 
   long long flights_ = 0;
   std::bitset<256> first_;
-  std::bitset<65536> pairs_;
+  std::bitset<4096> pairs_;
   bool any_empty_ = false;
 };
 

@@ -85,8 +85,7 @@ class Runtime {
   // The same into `line`, whose storage a loop reuses from line to line.
   void ReadLine(int number, std::string& line);
   // The same as a view of the file's bytes, valid while the file stays open: for a pass
-  // that tests its lines or writes them on as they are. (The operations of the programs'
-  // line loops are inlined at every step.)
+  // that tests its lines or writes them on as they are.
   std::string_view ReadLineView(int number) {
     std::string_view line;
     if (pending_ == 0) Fail(files_.ReadLineView(number, line));
