@@ -89,12 +89,13 @@ class MemoryHost : public HostBase {
     std::vector<std::string> out;
     const std::string prefix = folder == "/" ? "/" : folder + "/";
     auto collect = [&](const std::string& path) {
-      if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0 &&
-          path.find('/', prefix.size()) == std::string::npos)
+      if (path.size() > prefix.size() && path.find('/', prefix.size()) == std::string::npos)
         out.push_back(path.substr(prefix.size()));
     };
-    for (const auto& f : folders_) collect(f);
-    for (const auto& [p, bytes] : files_) collect(p);
+    // The paths below the folder stand together in the ordered tables, from the prefix on.
+    auto below = [&](const std::string& path) { return path.compare(0, prefix.size(), prefix) == 0; };
+    for (auto it = folders_.lower_bound(prefix); it != folders_.end() && below(*it); ++it) collect(*it);
+    for (auto it = files_.lower_bound(prefix); it != files_.end() && below(it->first); ++it) collect(it->first);
     return out;
   }
 

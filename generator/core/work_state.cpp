@@ -73,8 +73,12 @@ void WorkState::ResetForPlanning() {
   ai_briefing.clear();
   for (Row& row : rows) {
     row.aircraft.clear();
-    row.plan = SquadronPlan();
-    row.route.fill(Position());
+    std::destroy_at(&row.plan);
+    std::construct_at(&row.plan);
+    for (Position& point : row.route) {
+      point.lat.clear();
+      point.lon.clear();
+    }
   }
   aircraft_types.Clear();
   ship_types.Clear();

@@ -126,10 +126,12 @@ void ShipInfo(Qzd& q, int row_index, int slot_index) {
     throw platform::Failure("Slot " + IntToStr(slot_index) + " is not a ship slot (0 to 7).");
   Row& row = q.work.At(row_index);
   Slot& slot = row.slots[static_cast<std::size_t>(slot_index)];
-  const std::string file = ShipDpFile(q, slot.dp_name);
-  if (file.empty())
+  // Looked for once per name and command: the generator writes into no ship or object folder.
+  const auto file =
+      q.steady_files.Kept<std::string>("ship file", slot.dp_name, [&] { return ShipDpFile(q, slot.dp_name); });
+  if (file->empty())
     throw platform::Failure(MissingDpMessage(slot.dp_name, "Ensure that the requested ship is in your SHIPS folder."));
-  ApplyShipKeys(*ReadShipKeys(q, file), row, slot);
+  ApplyShipKeys(*ReadShipKeys(q, *file), row, slot);
 }
 
 PathBlocks::PathBlocks(const std::vector<std::string>& taskforces) : lines_(&taskforces) {
@@ -179,7 +181,10 @@ void UpdateShips(Qzd& q) {
   std::string output;
   w.carrier_loss.clear();
   for (Row& row : w.rows) {
-    std::fill(row.route.begin(), row.route.begin() + 31, Position());
+    for (auto point = row.route.begin(); point != row.route.begin() + 31; ++point) {
+      point->lat.clear();
+      point->lon.clear();
+    }
     row.plan.active = 0;
     row.alliance = 0;
     for (Slot& slot : row.slots) slot.carrier_unit_id.clear();
@@ -196,16 +201,16 @@ void UpdateShips(Qzd& q) {
   };
   std::map<std::string, ShipDp> dp_files;
   while (!in.AtEnd()) {
-    const std::string header = in.Next();
+    const std::string& header = in.Next();
     if (!Contains(header, "[squadron.")) continue;  // not part of a record: dropped
     AppendLine(output, header);
     const int row_index = w.current_row + 1;
     Row& row = w.NewRow();
 
-    const std::string name_line = in.Next();
-    const std::string date_line = in.Next();
-    const std::string allegiance_line = in.Next();
-    const std::string skill_line = in.Next();
+    const std::string& name_line = in.Next();
+    const std::string& date_line = in.Next();
+    const std::string& allegiance_line = in.Next();
+    const std::string& skill_line = in.Next();
     for (const std::string* line : {&name_line, &date_line, &allegiance_line, &skill_line}) AppendLine(output, *line);
     row.name = Copy(name_line, 6, static_cast<int>(name_line.size()));
     row.start_date = Copy(date_line, 9, static_cast<int>(date_line.size()));
