@@ -35,17 +35,16 @@ bool IsLineStop(char c) { return c == '\r' || c == '\n' || c == 26; }
 // lowest flag of the word's test (bytes in memory order on a little-endian machine).
 const char* LineStop(const char* from, const char* end) {
 #if defined(__SSE2__)
-  // Sixteen bytes at a time: the mask flags the block's CR, LF and byte 26 bytes, the
-  // first of them by its lowest bit.
-  const __m128i kCr = _mm_set1_epi8('\r');
-  const __m128i kLf = _mm_set1_epi8('\n');
-  const __m128i kEof = _mm_set1_epi8(26);
+  // Sixteen bytes at a time: a byte is below 27 when its unsigned minimum with 26 is
+  // itself (every stop byte is); the block's first such byte that is a stop ends the line.
+  const __m128i kBelow = _mm_set1_epi8(26);
   while (end - from >= 16) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-    const __m128i stops =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, kCr), _mm_cmpeq_epi8(block, kLf)), _mm_cmpeq_epi8(block, kEof));
-    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(stops));
-    if (mask != 0) return from + std::countr_zero(mask);
+    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(block, kBelow), block)));
+    for (; mask != 0; mask &= mask - 1) {
+      const char* const low = from + std::countr_zero(mask);
+      if (IsLineStop(*low)) return low;
+    }
     from += 16;
   }
 #endif

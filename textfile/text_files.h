@@ -66,9 +66,7 @@ class TextFiles {
     if (f == nullptr) return kBadFileNameOrNumber;
     if (!f->writing) return kBadFileMode;
     if (f->data.capacity() - f->data.size() < text.size() + 2) MakeRoom(f->data, text.size() + 2);
-    f->data.append(text);
-    f->data.push_back('\r');  // the line end a byte at a time: no copy call for two bytes
-    f->data.push_back('\n');
+    f->data.append(text).append("\r\n", 2);
     return 0;
   }
   int ReadTextItem(int number, std::string& item);
