@@ -131,7 +131,8 @@ bool KeyFromSecondCharacter(std::string_view line, const std::string& key) {
 
 // The first two characters of the name keys of flights 1 to `flights` (the first alone
 // for a key of one character, and whether one is empty), so that a line that holds none
-// of them skips the key loop; a line may go to the loop for a key it does not hold.
+// of them skips the key loop; a line may go to the loop for a key it does not hold. The
+// loop goes through the keys' cells as listed here.
 class KeyStarts {
  public:
   void Forget() { flights_ = 0; }
@@ -142,8 +143,10 @@ class KeyStarts {
     first_.reset();
     pairs_.reset();
     any_empty_ = false;
+    keys_.clear();
     for (long long k = 1; k <= flights; ++k) {
-      const std::string& key = units.Cell(k, 7);
+      std::string& key = units.Cell(k, 7);
+      keys_.push_back(&key);
       if (key.empty())
         any_empty_ = true;
       else if (key.size() == 1)
@@ -152,6 +155,8 @@ class KeyStarts {
         pairs_.set(Pair(key[0], key[1]));
     }
   }
+  // The keys' cells, flight 1 first (as they were when made; Forget leaves them).
+  const std::vector<std::string*>& Keys() const { return keys_; }
   // A key of n characters is held from the second character of a line longer than n.
   bool MayHold(std::string_view line) const {
     return any_empty_ || (line.size() >= 2 && first_[Byte(line[1])]) ||
@@ -167,6 +172,7 @@ class KeyStarts {
   long long flights_ = 0;
   std::bitset<256> first_;
   std::bitset<4096> pairs_;
+  std::vector<std::string*> keys_;
   bool any_empty_ = false;
 };
 
@@ -447,10 +453,9 @@ void Korvane::FirstRewritePass() {
     if (!unit(7).empty()) {  // f is inside the table here
       key_starts.For(units_, static_cast<long long>(f));
       if (key_starts.MayHold(line)) {
-        for (long long k = 1; k <= f; ++k) {
-          std::string& key = units_.Cell(k, 7);
-          if (KeyFromSecondCharacter(line, key)) {
-            key = line;
+        for (std::string* const key : key_starts.Keys()) {
+          if (KeyFromSecondCharacter(line, *key)) {
+            *key = line;
             key_starts.Forget();
           }
         }
