@@ -62,7 +62,7 @@ std::vector<std::string> ScratchHolder::FindFiles(const std::string& pattern) co
 std::string ScratchHolder::ReadFile(const std::string& name) const {
   if (!held_.empty()) {
     const auto found = held_.find(Key(name));
-    if (found != held_.end()) return found->second.bytes;
+    if (found != held_.end()) return *found->second.bytes;
   }
   return target().ReadFile(name);
 }
@@ -72,14 +72,23 @@ void ScratchHolder::WriteFile(const std::string& name, const std::string& bytes)
   target().WriteFile(name, bytes);
 }
 
-void ScratchHolder::WriteScratchFile(const std::string& name, const std::string& bytes) {
+void ScratchHolder::WriteScratchFile(const std::string& name, const std::string& bytes) { HoldScratch(name, bytes); }
+
+void ScratchHolder::HoldScratch(const std::string& name, std::string bytes) {
   target().CheckWritable(name);
+  auto shared = std::make_shared<const std::string>(std::move(bytes));
   const std::string key = Key(name);
   const auto found = held_.find(key);
   if (found != held_.end())
-    found->second.bytes = bytes;  // the name it was first held under stays
+    found->second.bytes = std::move(shared);  // the name it was first held under stays
   else
-    held_.emplace(key, Held{PathOf(name), bytes});
+    held_.emplace(key, Held{PathOf(name), std::move(shared)});
+}
+
+std::shared_ptr<const std::string> ScratchHolder::HeldBytes(const std::string& name) const {
+  if (held_.empty()) return nullptr;
+  const auto found = held_.find(Key(name));
+  return found == held_.end() ? nullptr : found->second.bytes;
 }
 
 void ScratchHolder::DropShadowed(const std::string& path) {
@@ -122,7 +131,7 @@ void ScratchHolder::RenameOver(const std::string& from, const std::string& to) {
     held_.erase(found);
     held_[Lower(moved.path)] = std::move(moved);
   } else {
-    target().WriteFile(to, found->second.bytes);
+    target().WriteFile(to, *found->second.bytes);
     held_.erase(found);
   }
   DropShadowed(old_path);
@@ -133,7 +142,7 @@ void ScratchHolder::PutOnDisk() {
   held.swap(held_);
   for (const auto& [key, file] : held) {
     try {
-      target().WriteScratchFile(file.path, file.bytes);
+      target().WriteScratchFile(file.path, *file.bytes);
     } catch (const Failure&) {
     }
   }

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,11 +45,16 @@ class ScratchHolder : public HostWrapper {
   // cannot be written is dropped (it was scratch), and the others are still written.
   void PutOnDisk();
   bool Holds(const std::string& name) const { return held_.count(Key(name)) != 0; }
+  // WriteScratchFile taking the bytes over, without a copy.
+  void HoldScratch(const std::string& name, std::string bytes);
+  // The bytes of a held file, shared without a copy (they never change: a new write of
+  // the name holds new bytes); nullptr when the name is not held.
+  std::shared_ptr<const std::string> HeldBytes(const std::string& name) const;
 
  private:
   struct Held {
     std::string path;  // PathOf the name it was held under
-    std::string bytes;
+    std::shared_ptr<const std::string> bytes;
   };
   // The host path of a name: its folder resolved, its last component as given.
   std::string PathOf(const std::string& name) const;

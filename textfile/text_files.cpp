@@ -101,12 +101,15 @@ int TextFiles::OpenForReading(const std::string& name, int number) {
     if (!folder.empty() && !host_.FolderExists(folder)) return kPathNotFound;
     return kFileNotFound;
   }
-  try {
-    f.data = host_.ReadFile(name);
-  } catch (const platform::Failure& e) {
-    return CodeOf(e, kFileNotFound);
+  f.read = holder_.HeldBytes(name);  // a scratch file of the run is read where it is held
+  if (!f.read) {
+    try {
+      f.read = std::make_shared<const std::string>(host_.ReadFile(name));
+    } catch (const platform::Failure& e) {
+      return CodeOf(e, kFileNotFound);
+    }
   }
-  if (!f.data.empty() && f.data[0] == 26) f.ended = true;
+  if (!f.in().empty() && f.in()[0] == 26) f.ended = true;
   slots_[static_cast<std::size_t>(number)] = &(open_[number] = std::move(f));
   return 0;
 }
@@ -147,19 +150,20 @@ int TextFiles::Check(int number, bool for_writing, OpenFile*& file) {
 }
 
 void TextFiles::ConsumeLineEnd(OpenFile& f) {
-  char c = f.data[f.pos++];
-  if (f.pos < f.data.size()) {
-    char n = f.data[f.pos];
+  const std::string& d = f.in();
+  char c = d[f.pos++];
+  if (f.pos < d.size()) {
+    char n = d[f.pos];
     if ((c == '\r' && n == '\n') || (c == '\n' && n == '\r')) ++f.pos;
   }
-  if (f.pos < f.data.size() && f.data[f.pos] == 26) f.ended = true;
+  if (f.pos < d.size() && d[f.pos] == 26) f.ended = true;
 }
 
 std::string_view TextFiles::TakeLine(OpenFile& f) {
   // The line runs to the first CR, LF or byte 26, whichever comes first; its end is
   // passed as ConsumeLineEnd does.
-  const char* const data = f.data.data();
-  const char* const end = data + f.data.size();
+  const char* const data = f.in().data();
+  const char* const end = data + f.in().size();
   const char* const begin = data + f.pos;
   const char* p = LineStop(begin, end);
   const std::string_view line(begin, static_cast<std::size_t>(p - begin));
@@ -179,7 +183,7 @@ std::string_view TextFiles::TakeLine(OpenFile& f) {
 void TextFiles::MakeRoom(std::string& data, std::size_t more) const {
   std::size_t room = std::max(data.size() + more, 2 * data.capacity());
   for (const auto& [n, f] : open_)
-    if (!f.writing) room = std::max(room, f.data.size());
+    if (!f.writing) room = std::max(room, f.in().size());
   data.reserve(room);
 }
 
@@ -191,7 +195,7 @@ int TextFiles::ReadLine(int number, std::string& line) {
 }
 
 std::size_t TextFiles::ItemStop(const OpenFile& f) {
-  const std::string& d = f.data;
+  const std::string& d = f.in();
   std::size_t stop = f.pos;
   while (stop < d.size() && d[stop] != 26 && d[stop] != ',' && d[stop] != '\r' && d[stop] != '\n') ++stop;
   return stop;
@@ -199,7 +203,7 @@ std::size_t TextFiles::ItemStop(const OpenFile& f) {
 
 void TextFiles::PassItemEnd(OpenFile& f) {
   f.pos = ItemStop(f);
-  const std::string& d = f.data;
+  const std::string& d = f.in();
   if (f.pos >= d.size()) return;
   if (d[f.pos] == 26) {
     f.ended = true;
@@ -217,7 +221,7 @@ int TextFiles::ReadTextItem(int number, std::string& item) {
   OpenFile* f = nullptr;
   if (int c = Check(number, false, f)) return c;
   if (End(*f)) return kInputPastEnd;
-  const std::string& d = f->data;
+  const std::string& d = f->in();
   auto at_stop = [&](std::size_t p) { return p >= d.size() || d[p] == 26; };
   while (!at_stop(f->pos) && (d[f->pos] == ' ' || d[f->pos] == '\t')) ++f->pos;
   if (!at_stop(f->pos) && d[f->pos] == '"') {
@@ -237,7 +241,7 @@ int TextFiles::ReadNumberItem(int number, Number& value) {
   OpenFile* f = nullptr;
   if (int c = Check(number, false, f)) return c;
   if (End(*f)) return kInputPastEnd;
-  ScanNumber(std::string_view(f->data).substr(f->pos, ItemStop(*f) - f->pos), value);
+  ScanNumber(std::string_view(f->in()).substr(f->pos, ItemStop(*f) - f->pos), value);
   PassItemEnd(*f);
   return 0;
 }
@@ -248,7 +252,7 @@ int TextFiles::CloseAll() {
     if (!f.writing) continue;
     try {
       if (f.scratch)
-        host_.WriteScratchFile(f.name, f.data);
+        holder_.HoldScratch(f.name, std::move(f.data));
       else
         host_.WriteFile(f.name, f.data);
     } catch (const platform::Failure&) {

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -98,9 +99,12 @@ class TextFiles {
     std::string resolved;  // host path, for "is it open" tests
     bool writing = false;
     bool scratch = false;  // written with Host::WriteScratchFile
-    std::string data;      // bytes read, or bytes to write
+    std::string data;      // bytes to write
+    // Bytes read: shared with the scratch holder for a held file, else the file's own.
+    std::shared_ptr<const std::string> read;
     std::size_t pos = 0;
     bool ended = false;
+    const std::string& in() const { return *read; }
   };
   int Check(int number, bool for_writing, OpenFile*& file);
   // The line at f.pos of a file that is not at its end, moving past it and its end.
@@ -109,7 +113,7 @@ class TextFiles {
   // largest file open for reading holds (a pass mostly writes a copy of what it reads),
   // else twice as many as before.
   void MakeRoom(std::string& data, std::size_t more) const;
-  static bool End(const OpenFile& f) { return f.ended || f.pos >= f.data.size(); }
+  static bool End(const OpenFile& f) { return f.ended || f.pos >= f.in().size(); }
   static void ConsumeLineEnd(OpenFile& f);
   // Where the item at f.pos ends: the first comma, line end or byte 26, or the data's end.
   static std::size_t ItemStop(const OpenFile& f);
