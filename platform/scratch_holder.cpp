@@ -59,16 +59,38 @@ std::vector<std::string> ScratchHolder::FindFiles(const std::string& pattern) co
   return names;
 }
 
-std::string ScratchHolder::ReadFile(const std::string& name) const {
+std::string ScratchHolder::ReadFile(const std::string& name) const { return *Bytes(name); }
+
+std::shared_ptr<const std::string> ScratchHolder::Bytes(const std::string& name) const {
   if (!held_.empty()) {
     const auto found = held_.find(Key(name));
-    if (found != held_.end()) return *found->second.bytes;
+    if (found != held_.end()) return found->second.bytes;
   }
-  return target().ReadFile(name);
+  if (keep_ == 0) return std::make_shared<const std::string>(target().ReadFile(name));
+  const std::string path = target().Resolve(name);
+  const auto kept = kept_reads_.find(path);
+  if (kept != kept_reads_.end()) return kept->second;
+  auto bytes = std::make_shared<const std::string>(target().ReadFile(name));
+  kept_reads_.emplace(path, bytes);
+  return bytes;
+}
+
+void ScratchHolder::Forget(const std::string& name) {
+  if (!kept_reads_.empty()) kept_reads_.erase(target().Resolve(name));
+}
+
+void ScratchHolder::KeepFolders(bool keep) {
+  keep_ += keep ? 1 : -1;
+  if (keep_ <= 0) {
+    keep_ = 0;
+    kept_reads_.clear();
+  }
+  target().KeepFolders(keep);
 }
 
 void ScratchHolder::WriteFile(const std::string& name, const std::string& bytes) {
   held_.erase(Key(name));
+  Forget(name);
   target().WriteFile(name, bytes);
 }
 
@@ -76,6 +98,7 @@ void ScratchHolder::WriteScratchFile(const std::string& name, const std::string&
 
 void ScratchHolder::HoldScratch(const std::string& name, std::string bytes) {
   target().CheckWritable(name);
+  Forget(name);
   auto shared = std::make_shared<const std::string>(std::move(bytes));
   const std::string key = Key(name);
   const auto found = held_.find(key);
@@ -85,17 +108,13 @@ void ScratchHolder::HoldScratch(const std::string& name, std::string bytes) {
     held_.emplace(key, Held{PathOf(name), std::move(shared)});
 }
 
-std::shared_ptr<const std::string> ScratchHolder::HeldBytes(const std::string& name) const {
-  if (held_.empty()) return nullptr;
-  const auto found = held_.find(Key(name));
-  return found == held_.end() ? nullptr : found->second.bytes;
-}
-
 void ScratchHolder::DropShadowed(const std::string& path) {
+  Forget(path);
   if (target().FileExists(path)) target().DeleteFile(path);
 }
 
 void ScratchHolder::DeleteFile(const std::string& name) {
+  Forget(name);
   const auto found = held_.find(Key(name));
   if (found == held_.end()) return target().DeleteFile(name);
   const std::string path = found->second.path;
@@ -104,6 +123,8 @@ void ScratchHolder::DeleteFile(const std::string& name) {
 }
 
 void ScratchHolder::RenameFile(const std::string& from, const std::string& to) {
+  Forget(from);
+  Forget(to);
   const auto found = held_.find(Key(from));
   if (found == held_.end()) {
     if (Holds(to)) throw Failure("File exists");
@@ -119,6 +140,8 @@ void ScratchHolder::RenameFile(const std::string& from, const std::string& to) {
 }
 
 void ScratchHolder::RenameOver(const std::string& from, const std::string& to) {
+  Forget(from);
+  Forget(to);
   const auto found = held_.find(Key(from));
   if (found == held_.end()) {
     if (held_.erase(Key(to)) != 0 && !target().FileExists(to)) return target().RenameFile(from, to);
@@ -142,6 +165,7 @@ void ScratchHolder::PutOnDisk() {
   held.swap(held_);
   for (const auto& [key, file] : held) {
     try {
+      Forget(file.path);
       target().WriteScratchFile(file.path, *file.bytes);
     } catch (const Failure&) {
     }

@@ -15,7 +15,11 @@
 //  - PutOnDisk writes what is still held with the other host's WriteScratchFile, so a
 //    command that ends leaves the files it would have left. A command cut off before
 //    its end leaves none of its scratch files.
-// Names match without regard to case, as the other host resolves them.
+//  - While folders are kept (Host::KeepFolders: nothing but the program changes them),
+//    the bytes of a file read from the other host are kept too, and read again only
+//    after the program changes that name through this host (writes, deletes or renames
+//    it) or the folders stop being kept.
+// Names of held files match without regard to case, as the other host resolves them.
 #pragma once
 
 #include <map>
@@ -40,6 +44,7 @@ class ScratchHolder : public HostWrapper {
   void DeleteFile(const std::string& name) override;
   void RenameFile(const std::string& from, const std::string& to) override;
   void RenameOver(const std::string& from, const std::string& to) override;
+  void KeepFolders(bool keep) override;
 
   // Writes every held file to the other host and stops holding them. A file that
   // cannot be written is dropped (it was scratch), and the others are still written.
@@ -47,9 +52,10 @@ class ScratchHolder : public HostWrapper {
   bool Holds(const std::string& name) const { return held_.count(Key(name)) != 0; }
   // WriteScratchFile taking the bytes over, without a copy.
   void HoldScratch(const std::string& name, std::string bytes);
-  // The bytes of a held file, shared without a copy (they never change: a new write of
-  // the name holds new bytes); nullptr when the name is not held.
-  std::shared_ptr<const std::string> HeldBytes(const std::string& name) const;
+  // The bytes of a file, shared without a copy (they never change: a new write of the
+  // name makes new bytes): a held file's, the kept ones, or read from the other host
+  // (failing as its ReadFile) and kept while folders are kept.
+  std::shared_ptr<const std::string> Bytes(const std::string& name) const;
 
  private:
   struct Held {
@@ -62,8 +68,13 @@ class ScratchHolder : public HostWrapper {
   std::string Key(const std::string& name) const;
   // Removes the other host's file of a held name, if it has one.
   void DropShadowed(const std::string& name);
+  // Forgets the kept bytes of a name about to change.
+  void Forget(const std::string& name);
 
   std::map<std::string, Held> held_;  // by Key
+  int keep_ = 0;                      // KeepFolders depth
+  // Bytes read from the other host while folders are kept, by its path for the name.
+  mutable std::map<std::string, std::shared_ptr<const std::string>> kept_reads_;
 };
 
 }  // namespace platform

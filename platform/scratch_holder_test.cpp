@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "testsupport/failure_of.h"
 
 using testsupport::FailureOf;
@@ -93,6 +95,49 @@ TEST_F(ScratchHolderTest, PutOnDiskLeavesWhatTheCommandLeftAndWritingALastingFil
   EXPECT_EQ(disk_->ReadFile("Missionx"), "one\r\n");
   EXPECT_EQ(disk_->ReadFile("Missionxx"), "lasting\r\n");
   EXPECT_FALSE(holder_->Holds("Missionx"));
+}
+
+TEST_F(ScratchHolderTest, WhileFoldersAreKeptAFileIsReadOnceUntilTheProgramChangesIt) {
+  // What reaches the disk behind the holder's back (nothing does while a command runs)
+  // shows which bytes are kept.
+  holder_->KeepFolders(true);
+  EXPECT_EQ(holder_->ReadFile("Mission.mis"), "qzd\r\n");
+  disk_->WriteFile("Mission.mis", "behind\r\n");
+  EXPECT_EQ(holder_->ReadFile("MISSION.MIS"), "qzd\r\n");
+  const auto shared = holder_->Bytes("Mission.mis");
+  EXPECT_EQ(shared.get(), holder_->Bytes("Mission.mis").get());  // one copy, shared
+
+  const struct {
+    const char* change;
+    std::function<void(ScratchHolder&)> make;
+    const char* then;
+  } cases[] = {
+      {"written", [](ScratchHolder& h) { h.WriteFile("mission.mis", "written\r\n"); }, "written\r\n"},
+      {"held over", [](ScratchHolder& h) { h.WriteScratchFile("Mission.mis", "held\r\n"); }, "held\r\n"},
+      {"renamed over",
+       [](ScratchHolder& h) {
+         h.WriteFile("other", "renamed\r\n");
+         h.RenameOver("other", "Mission.mis");
+       },
+       "renamed\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    c.make(*holder_);
+    EXPECT_EQ(holder_->ReadFile("Mission.mis"), c.then);
+    holder_->PutOnDisk();
+  }
+  holder_->DeleteFile("Mission.mis");
+  EXPECT_EQ(FailureOf([&] { holder_->ReadFile("Mission.mis"); }), "File not found");
+
+  // Folders no longer kept: every read goes to the disk.
+  disk_->WriteFile("Mission.mis", "one\r\n");
+  EXPECT_EQ(holder_->ReadFile("Mission.mis"), "one\r\n");
+  holder_->KeepFolders(false);
+  disk_->WriteFile("Mission.mis", "two\r\n");
+  EXPECT_EQ(holder_->ReadFile("Mission.mis"), "two\r\n");
+  disk_->WriteFile("Mission.mis", "three\r\n");
+  EXPECT_EQ(holder_->ReadFile("Mission.mis"), "three\r\n");
 }
 
 }  // namespace

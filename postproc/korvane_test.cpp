@@ -156,7 +156,9 @@ TEST_F(KorvaneRun, EachFileWrittenOnceAndNoScratchCopyReachesTheDisk) {
     // Durable: the settings and the finished mission; the passes' copies stay in memory.
     EXPECT_EQ(counter.durable, (FileCounter::Counts{{"capcfg", 1}, {"Mission.mis", 1}, {"TIME", 1}}));
     EXPECT_EQ(counter.scratch, FileCounter::Counts{});
-    EXPECT_EQ(counter.reads, (FileCounter::Counts{{"capcfg", 1}, {"Mission.mis", 4}, {"TIME", 1}}));
+    // The mission is read by the summary scan and, after the question, by the runway
+    // scan, whose bytes the passes after it share.
+    EXPECT_EQ(counter.reads, (FileCounter::Counts{{"capcfg", 1}, {"Mission.mis", 2}, {"TIME", 1}}));
     EXPECT_EQ(host_->FindFiles("*"), (std::vector<std::string>{"capcfg", "Mission.mis", "TIME"}));
   }
 }

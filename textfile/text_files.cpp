@@ -101,13 +101,10 @@ int TextFiles::OpenForReading(const std::string& name, int number) {
     if (!folder.empty() && !host_.FolderExists(folder)) return kPathNotFound;
     return kFileNotFound;
   }
-  f.read = holder_.HeldBytes(name);  // a scratch file of the run is read where it is held
-  if (!f.read) {
-    try {
-      f.read = std::make_shared<const std::string>(host_.ReadFile(name));
-    } catch (const platform::Failure& e) {
-      return CodeOf(e, kFileNotFound);
-    }
+  try {
+    f.read = holder_.Bytes(name);  // a scratch file of the run is read where it is held
+  } catch (const platform::Failure& e) {
+    return CodeOf(e, kFileNotFound);
   }
   if (!f.in().empty() && f.in()[0] == 26) f.ended = true;
   slots_[static_cast<std::size_t>(number)] = &(open_[number] = std::move(f));
