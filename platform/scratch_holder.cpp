@@ -132,7 +132,11 @@ void ScratchHolder::RenameFile(const std::string& from, const std::string& to) {
   }
   if (FileExists(to)) throw Failure("File exists");
   target().CheckWritable(to);  // a missing folder fails as the rename would
-  Held moved{PathOf(to), std::move(found->second.bytes)};
+  MoveHeld(found, PathOf(to));
+}
+
+void ScratchHolder::MoveHeld(std::map<std::string, Held>::iterator found, std::string path) {
+  Held moved{std::move(path), std::move(found->second.bytes)};
   const std::string old_path = found->second.path;
   held_.erase(found);
   held_[Lower(moved.path)] = std::move(moved);
@@ -148,15 +152,10 @@ void ScratchHolder::RenameOver(const std::string& from, const std::string& to) {
     return target().RenameOver(from, to);
   }
   target().CheckWritable(to);  // a folder or a write-protected file in the way fails as the rename would
+  if (Holds(to)) return MoveHeld(found, Resolve(to));
   const std::string old_path = found->second.path;
-  if (Holds(to)) {
-    Held moved{Resolve(to), std::move(found->second.bytes)};
-    held_.erase(found);
-    held_[Lower(moved.path)] = std::move(moved);
-  } else {
-    target().WriteFile(to, *found->second.bytes);
-    held_.erase(found);
-  }
+  target().WriteFile(to, *found->second.bytes);
+  held_.erase(found);
   DropShadowed(old_path);
 }
 

@@ -68,6 +68,9 @@ class ScratchHolder : public HostWrapper {
   std::string Key(const std::string& name) const;
   // Removes the other host's file of a held name, if it has one.
   void DropShadowed(const std::string& name);
+  // Holds the bytes of `found` under `path` instead, and removes the other host's file
+  // of its old name, if it has one.
+  void MoveHeld(std::map<std::string, Held>::iterator found, std::string path);
   // Forgets the kept bytes of a name about to change.
   void Forget(const std::string& name);
 
