@@ -8,12 +8,12 @@
 
 namespace platform {
 
-namespace {
-
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
 }
+
+namespace {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 

@@ -18,6 +18,9 @@ namespace platform {
 // The folder that holds a host path ("/" for an entry of the root, and for "/").
 std::string ParentOf(const std::string& path);
 
+// A name in lower case, as names are compared without regard to case.
+std::string Lower(std::string s);
+
 // Case-insensitive "*" and "?" match of a whole name.
 bool MatchesPattern(const std::string& pattern, const std::string& name);
 

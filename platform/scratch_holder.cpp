@@ -3,20 +3,10 @@
 #include "platform/scratch_holder.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/host_base.h"
 
 namespace platform {
-
-namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-}  // namespace
 
 std::string ScratchHolder::PathOf(const std::string& name) const {
   // A bare name (the usual case) needs no look-up: the current folder is resolved.

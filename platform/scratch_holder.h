@@ -50,6 +50,8 @@ class ScratchHolder : public HostWrapper {
   // cannot be written is dropped (it was scratch), and the others are still written.
   void PutOnDisk();
   bool Holds(const std::string& name) const { return held_.count(Key(name)) != 0; }
+  // Whether folders are kept (KeepFolders(true) more often than KeepFolders(false)).
+  bool KeepsFolders() const { return keep_ > 0; }
   // WriteScratchFile taking the bytes over, without a copy.
   void HoldScratch(const std::string& name, std::string bytes);
   // The bytes of a file, shared without a copy (they never change: a new write of the

@@ -10,11 +10,11 @@ namespace textfile {
 
 namespace {
 
-// While the program waits for the user, the folders are not kept (the user may change
-// them meanwhile): kept again when the wait is over.
+// While the program waits for the user, kept folders are forgotten (the user may change
+// them meanwhile), and kept again when the wait is over.
 class FoldersForgottenWhileWaiting {
  public:
-  FoldersForgottenWhileWaiting(platform::Host& host, bool kept) : host_(host), kept_(kept) {
+  explicit FoldersForgottenWhileWaiting(TextFiles& files) : host_(files.host()), kept_(files.FoldersKept()) {
     if (kept_) host_.KeepFolders(false);
   }
   ~FoldersForgottenWhileWaiting() {
@@ -28,32 +28,12 @@ class FoldersForgottenWhileWaiting {
   bool kept_;
 };
 
-// Folders kept for a run (see RunProgram).
-class FoldersKeptForTheRun {
- public:
-  explicit FoldersKeptForTheRun(Runtime& rt) : rt_(rt) { rt_.KeepFolders(true); }
-  ~FoldersKeptForTheRun() { rt_.KeepFolders(false); }
-  FoldersKeptForTheRun(const FoldersKeptForTheRun&) = delete;
-  FoldersKeptForTheRun& operator=(const FoldersKeptForTheRun&) = delete;
-
- private:
-  Runtime& rt_;
-};
-
-}  // namespace
-
-namespace {
 const volatile std::sig_atomic_t kAskTheFace = 1;
+
 }  // namespace
 
 Runtime::Runtime(platform::Host& host, WindowFace& face)
     : files_(host), face_(face), closed_flag_(face.ClosedFlag() != nullptr ? face.ClosedFlag() : &kAskTheFace) {}
-
-void Runtime::KeepFolders(bool keep) {
-  if (keep == folders_kept_) return;
-  folders_kept_ = keep;
-  host().KeepFolders(keep);
-}
 
 void Runtime::Report() {
   if (pending_ != 0) {
@@ -62,7 +42,7 @@ void Runtime::Report() {
     face_.Show(screen_);
     bool yes = false;
     {
-      FoldersForgottenWhileWaiting waiting(files_.host(), folders_kept_);
+      FoldersForgottenWhileWaiting waiting(files_);
       yes = face_.ErrorBox(ErrorBoxCaption(code), ErrorBoxText(failed_step_, code));
     }
     if (!yes) throw ProgramEnd{face_.Closed() ? Outcome::kClosed : Outcome::kDeclined};
@@ -89,7 +69,7 @@ int Runtime::NextKey() {
   face_.Show(screen_);
   int key = 0;
   {
-    FoldersForgottenWhileWaiting waiting(files_.host(), folders_kept_);
+    FoldersForgottenWhileWaiting waiting(files_);
     key = face_.NextKey();
   }
   if (key == kWindowClosed) throw ProgramEnd{Outcome::kClosed};
@@ -221,7 +201,7 @@ void Runtime::RunCommand(const std::string& command_line) {
 
 Outcome RunProgram(Runtime& rt, const std::function<void(Runtime&)>& program) {
   Outcome outcome = Outcome::kEndPrompt;
-  FoldersKeptForTheRun kept(rt);
+  const platform::KeptFolders kept(rt.host());  // but while the program waits for the user
   try {
     program(rt);
     rt.At(0);

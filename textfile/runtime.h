@@ -111,10 +111,6 @@ class Runtime {
   void ReplaceFile(const std::string& name, const std::vector<std::string>& lines);
   void RunCommand(const std::string& command_line);
   void SetCommandRunner(CommandRunner runner) { runner_ = std::move(runner); }
-  // Whether the host keeps its folders (platform::Host::KeepFolders) from now on, but
-  // for the moments the program waits for a key or an answer. RunProgram keeps them
-  // for the run.
-  void KeepFolders(bool keep);
 
   // A table index: `value` rounded half to even; nullopt (with failure 9, unless a
   // failure is already pending) when outside lo..hi.
@@ -146,7 +142,6 @@ class Runtime {
   int step_ = 0;
   int pending_ = 0;
   int failed_step_ = 0;
-  bool folders_kept_ = false;
   CommandRunner runner_;
 };
 

@@ -95,10 +95,10 @@ int TextFiles::OpenForReading(const std::string& name, int number) {
   if (int c = CheckFileName(name)) return c;
   OpenFile f;
   f.name = name;
-  f.resolved = host_.Resolve(name);
-  if (!host_.FileExists(name)) {
+  f.resolved = holder_.Resolve(name);
+  if (!holder_.FileExists(name)) {
     std::string folder = platform::FolderOf(name);
-    if (!folder.empty() && !host_.FolderExists(folder)) return kPathNotFound;
+    if (!folder.empty() && !holder_.FolderExists(folder)) return kPathNotFound;
     return kFileNotFound;
   }
   try {
@@ -115,19 +115,19 @@ int TextFiles::OpenForWriting(const std::string& name, int number) {
   if (!ValidNumber(number)) return kBadFileNameOrNumber;
   if (IsOpen(number)) return kFileAlreadyOpen;
   if (int c = CheckFileName(name)) return c;
-  if (host_.FolderExists(name)) return kPathFileAccessError;
+  if (holder_.FolderExists(name)) return kPathFileAccessError;
   OpenFile f;
   f.name = name;
   f.writing = true;
-  if (OpenName(host_.Resolve(name))) return kFileAlreadyOpen;
+  if (OpenName(holder_.Resolve(name))) return kFileAlreadyOpen;
   // The file stays as it is until CloseAll puts the new lines in it in one piece; here
   // only whether it can be written is tested.
   try {
-    host_.CheckWritable(name);
+    holder_.CheckWritable(name);
   } catch (const platform::Failure& e) {
     return CodeOf(e, kFileNotFound);
   }
-  f.resolved = host_.Resolve(name);
+  f.resolved = holder_.Resolve(name);
   slots_[static_cast<std::size_t>(number)] = &(open_[number] = std::move(f));
   return 0;
 }
@@ -251,7 +251,7 @@ int TextFiles::CloseAll() {
       if (f.scratch)
         holder_.HoldScratch(f.name, std::move(f.data));
       else
-        host_.WriteFile(f.name, f.data);
+        holder_.WriteFile(f.name, f.data);
     } catch (const platform::Failure&) {
       result = kPathFileAccessError;
     }
@@ -265,7 +265,7 @@ int TextFiles::DeleteFiles(const std::string& pattern) {
   if (int c = CheckFileName(pattern, true)) return c;
   std::vector<std::string> names;
   try {
-    names = host_.FindFiles(pattern);
+    names = holder_.FindFiles(pattern);
   } catch (const platform::Failure&) {
     return kFileNotFound;
   }
@@ -273,9 +273,9 @@ int TextFiles::DeleteFiles(const std::string& pattern) {
   std::string folder = platform::FolderOf(pattern);
   for (const std::string& n : names) {
     std::string name = folder.empty() ? n : platform::JoinName(folder, n);
-    if (OpenName(host_.Resolve(name))) return kFileAlreadyOpen;
+    if (OpenName(holder_.Resolve(name))) return kFileAlreadyOpen;
     try {
-      host_.DeleteFile(name);
+      holder_.DeleteFile(name);
     } catch (const platform::Failure& e) {
       return std::string(e.what()) == "File access denied" ? kFileAlreadyOpen : kFileNotFound;
     }
@@ -289,10 +289,10 @@ int TextFiles::RenameFile(const std::string& from, const std::string& to) {
     if (c == kBadFileName) return kBadFileName;
     if (c != 0) return kIllegalFunctionCall;
   }
-  if (!host_.FileExists(from)) return kFileNotFound;
-  if (OpenName(host_.Resolve(from))) return kPathFileAccessError;
+  if (!holder_.FileExists(from)) return kFileNotFound;
+  if (OpenName(holder_.Resolve(from))) return kPathFileAccessError;
   try {
-    host_.RenameFile(from, to);
+    holder_.RenameFile(from, to);
   } catch (const platform::Failure& e) {
     std::string m = e.what();
     if (m == "File not found") return kFileNotFound;
@@ -304,9 +304,9 @@ int TextFiles::RenameFile(const std::string& from, const std::string& to) {
 
 int TextFiles::CheckReplaceable(const std::string& name) {
   if (int c = CheckFileName(name)) return c == kBadFileName ? kBadFileName : kIllegalFunctionCall;
-  if (OpenName(host_.Resolve(name))) return kFileAlreadyOpen;
+  if (OpenName(holder_.Resolve(name))) return kFileAlreadyOpen;
   try {
-    host_.CheckWritable(name);
+    holder_.CheckWritable(name);
   } catch (const platform::Failure& e) {
     const std::string m = e.what();
     if (m == "Path not found") return kPathNotFound;
@@ -318,11 +318,11 @@ int TextFiles::CheckReplaceable(const std::string& name) {
 
 int TextFiles::RenameOver(const std::string& from, const std::string& to) {
   if (int c = CheckFileName(from)) return c == kBadFileName ? kBadFileName : kIllegalFunctionCall;
-  if (!host_.FileExists(from)) return kFileNotFound;
-  if (OpenName(host_.Resolve(from))) return kFileAlreadyOpen;
+  if (!holder_.FileExists(from)) return kFileNotFound;
+  if (OpenName(holder_.Resolve(from))) return kFileAlreadyOpen;
   if (int c = CheckReplaceable(to)) return c;
   try {
-    host_.RenameOver(from, to);
+    holder_.RenameOver(from, to);
   } catch (const platform::Failure& e) {
     const std::string m = e.what();
     if (m == "File not found") return kFileNotFound;
@@ -334,10 +334,10 @@ int TextFiles::RenameOver(const std::string& from, const std::string& to) {
 
 int TextFiles::ReplaceFile(const std::string& name, const std::string& bytes) {
   if (int c = CheckFileName(name)) return c;
-  if (host_.FolderExists(name)) return kPathFileAccessError;
-  if (OpenName(host_.Resolve(name))) return kFileAlreadyOpen;
+  if (holder_.FolderExists(name)) return kPathFileAccessError;
+  if (OpenName(holder_.Resolve(name))) return kFileAlreadyOpen;
   try {
-    host_.WriteFile(name, bytes);
+    holder_.WriteFile(name, bytes);
   } catch (const platform::Failure& e) {
     return CodeOf(e, kPathFileAccessError);
   }

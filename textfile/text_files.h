@@ -31,7 +31,7 @@ namespace textfile {
 
 class TextFiles {
  public:
-  explicit TextFiles(platform::Host& host) : holder_(host), host_(holder_) {}
+  explicit TextFiles(platform::Host& host) : holder_(host) {}
   ~TextFiles();
   TextFiles(const TextFiles&) = delete;
   TextFiles& operator=(const TextFiles&) = delete;
@@ -89,7 +89,8 @@ class TextFiles {
 
   bool IsOpen(int number) const { return Find(number) != nullptr; }
   // The host the files are on, with the run's scratch files held (see above).
-  platform::Host& host() { return host_; }
+  platform::Host& host() { return holder_; }
+  bool FoldersKept() const { return holder_.KeepsFolders(); }
   // Puts the scratch files that are still held on the host (the run is over).
   void PutScratchOnDisk() { holder_.PutOnDisk(); }
 
@@ -128,8 +129,7 @@ class TextFiles {
   }
 
   static constexpr int kLastNumber = 255;
-  platform::ScratchHolder holder_;
-  platform::Host& host_;                            // holder_
+  platform::ScratchHolder holder_;                  // the host the files are on
   std::map<int, OpenFile> open_;                    // in number order, for CloseAll
   std::array<OpenFile*, kLastNumber + 1> slots_{};  // the entries of open_ by number
 };
