@@ -2,7 +2,6 @@
 #include "generator/taskforces/ships.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -110,6 +109,12 @@ std::shared_ptr<const ShipKeys> ReadShipKeys(Qzd& q, const std::string& file) {
   });
 }
 
+// ShipDpFile looked for once per name and command: the generator writes into no ship or
+// object folder.
+std::shared_ptr<const std::string> KeptShipDpFile(Qzd& q, const std::string& dp_name) {
+  return q.steady_files.Kept<std::string>("ship file", dp_name, [&] { return ShipDpFile(q, dp_name); });
+}
+
 void ApplyShipKeys(const ShipKeys& keys, Row& row, Slot& slot) {
   if (keys.speed) row.speed = *keys.speed;
   if (keys.category) row.category = *keys.category;
@@ -126,9 +131,7 @@ void ShipInfo(Qzd& q, int row_index, int slot_index) {
     throw platform::Failure("Slot " + IntToStr(slot_index) + " is not a ship slot (0 to 7).");
   Row& row = q.work.At(row_index);
   Slot& slot = row.slots[static_cast<std::size_t>(slot_index)];
-  // Looked for once per name and command: the generator writes into no ship or object folder.
-  const auto file =
-      q.steady_files.Kept<std::string>("ship file", slot.dp_name, [&] { return ShipDpFile(q, slot.dp_name); });
+  const auto file = KeptShipDpFile(q, slot.dp_name);
   if (file->empty())
     throw platform::Failure(MissingDpMessage(slot.dp_name, "Ensure that the requested ship is in your SHIPS folder."));
   ApplyShipKeys(*ReadShipKeys(q, *file), row, slot);
@@ -194,12 +197,6 @@ void UpdateShips(Qzd& q) {
   LineReader in(platform::ReadLines(q.host, ships_file));
   platform::SteadyFiles::Lines path_lines;  // taskforces.qzd, and where its blocks start
   std::optional<PathBlocks> path_blocks;
-  // A ship's description name: its file, and that file's keys once read.
-  struct ShipDp {
-    std::string file;
-    std::shared_ptr<const ShipKeys> keys;
-  };
-  std::map<std::string, ShipDp> dp_files;
   while (!in.AtEnd()) {
     const std::string& header = in.Next();
     if (!Contains(header, "[squadron.")) continue;  // not part of a record: dropped
@@ -234,17 +231,13 @@ void UpdateShips(Qzd& q) {
       slot.name = ship.label;
       slot.skill = row.skill;
       // The ship picker offers a replacement; the command stops.
-      // Nothing is written while the records are read: each name is looked for once.
-      auto known = dp_files.find(slot.dp_name);
-      if (known == dp_files.end()) known = dp_files.emplace(slot.dp_name, ShipDp{ShipDpFile(q, slot.dp_name)}).first;
-      ShipDp& dp = known->second;
-      if (dp.file.empty()) {
+      const auto file = KeptShipDpFile(q, slot.dp_name);
+      if (file->empty()) {
         RepoShip(q, slot.dp_name);
         throw platform::Failure(
             MissingDpMessage(slot.dp_name, "Select the requested ship or substitute from your SHIPS folder."));
       }
-      if (!dp.keys) dp.keys = ReadShipKeys(q, dp.file);
-      ApplyShipKeys(*dp.keys, row, slot);
+      ApplyShipKeys(*ReadShipKeys(q, *file), row, slot);
       ApplyLosses(q, row, s);
       if (q.random(5) == 0) ++slot.skill;
       slot.skill = std::clamp(slot.skill, 0, 4);
