@@ -187,7 +187,9 @@ TEST(Coordinates, QuarterPointConvertsWhenTheTestSaysSo) {
   for (const Case& c : cases) {
     EXPECT_EQ(QuarterPointConverts(c.a, c.b), c.converts) << c.a << " " << c.b;
     Random random(7);
-    if (c.converts) EXPECT_NO_THROW(WayPoints(random, CreateWayPoint(CreateWayPoint(c.a, c.b), c.b))) << c.a;
+    if (c.converts) {
+      EXPECT_NO_THROW(WayPoints(random, CreateWayPoint(CreateWayPoint(c.a, c.b), c.b))) << c.a;
+    }
   }
   const std::string far = "N2147483647* 99.99";
   EXPECT_THROW(CreateWayPoint(CreateWayPoint(far, far), far), platform::Failure);
