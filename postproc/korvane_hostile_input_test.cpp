@@ -20,6 +20,7 @@
 #include "platform/textlines.h"
 #include "postproc/korvane.h"
 #include "testsupport/file_damage.h"
+#include "testsupport/hang_limit.h"
 #include "testsupport/korvane_mission_fixture.h"
 #include "textfile/scripted_window.h"
 
@@ -171,19 +172,19 @@ std::vector<Case> Cases() {
 }
 
 TEST(KorvaneHostileInput, EveryDamagedRunEndsThroughTheErrorBoxOrTheEndPrompt) {
-  // A hang fails the whole test with the case that hung: one case that runs for two
-  // minutes (the whole test may take longer on a busy machine).
+  // A hang fails the whole test with the case that hung: one case that runs past the
+  // hang limit (the whole test may take longer on a busy machine).
   std::atomic<const Case*> current{nullptr};
   std::atomic<bool> done{false};
   std::thread watchdog([&] {
     const Case* watched = nullptr;
-    int still = 0;
+    auto since = std::chrono::steady_clock::now();
     while (!done) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      testsupport::Pause();
       const Case* now = current.load();
-      still = now == watched ? still + 1 : 0;
+      if (now != watched) since = std::chrono::steady_clock::now();
       watched = now;
-      if (still >= 1200 && !done) {
+      if (std::chrono::steady_clock::now() - since > testsupport::kHangLimit && !done) {
         std::fprintf(stderr, "hang in case: %s\n", now ? now->name.c_str() : "?");
         std::abort();
       }

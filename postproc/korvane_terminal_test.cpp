@@ -4,11 +4,10 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "platform/host.h"
+#include "testsupport/hang_limit.h"
 #include "testsupport/korvane_mission_fixture.h"
 #include "testsupport/temp_folder.h"
 #include "testsupport/tmux_session.h"
@@ -85,12 +84,7 @@ TEST(KorvaneTerminal, AHangUpClosesTheWindow) {
   const int process = tmux.PanePid();
   ASSERT_GT(process, 0);
   tmux.KillSession();  // the terminal goes away: SIGHUP
-  bool gone = false;
-  for (int i = 0; i < 300 && !gone; ++i) {
-    gone = ::kill(process, 0) != 0;
-    if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  EXPECT_TRUE(gone);
+  EXPECT_TRUE(testsupport::WaitUntil([&] { return ::kill(process, 0) != 0; }, testsupport::Pause));
   EXPECT_EQ(temp.Read("sim/campaigns/Mission.mis"), korvane::fixtures::Mission("mission_basic.mis"));
   EXPECT_FALSE(temp.Exists("sim/campaigns/Missionx"));
 }

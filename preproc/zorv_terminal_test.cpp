@@ -4,15 +4,14 @@
 // gives the files the terminal run must leave.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
-#include <thread>
 
 #include "platform/host.h"
 #include "platform/textlines.h"
 #include "preproc/zorv_program.h"
+#include "testsupport/hang_limit.h"
 #include "testsupport/temp_folder.h"
 #include "testsupport/tmux_session.h"
 #include "testsupport/zorv_screen_fixture.h"
@@ -48,11 +47,11 @@ std::string RunInTerminal(const testsupport::TmuxSession& tmux, const std::strin
     if (screen.find("[Y]es") == std::string::npos) break;
     ++boxes;
     tmux.Keys("y");
-    for (int i = 0; i < 50 && tmux.Screen() == screen; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    testsupport::WaitUntil([&] { return tmux.Screen() != screen; }, testsupport::Pause);
     if (boxes > 20) break;
   }
   tmux.Keys("x");
-  tmux.WaitForEnd(10);
+  tmux.WaitForEnd();
   return instructions;
 }
 

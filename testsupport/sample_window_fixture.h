@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <cstdint>
@@ -15,6 +14,7 @@
 
 #include "formkit/qt/qt_window.h"
 #include "generator/window/main_form.h"
+#include "testsupport/hang_limit.h"
 #include "testsupport/sample_start_folder.h"
 #include "testsupport/temp_folder.h"
 
@@ -27,10 +27,8 @@ struct SampleWindow {
     form.seed_random = [seed](qzd::Random& r) { r.set_seed(seed); };
     main().show();
     main().activateWindow();
-    QElapsedTimer timer;
-    timer.start();
-    while (form.core.settings.main_folder.empty() && timer.elapsed() < 5000)
-      QApplication::processEvents(QEventLoop::AllEvents, 50);
+    testsupport::WaitUntil([&] { return !form.core.settings.main_folder.empty(); },
+                           [] { QApplication::processEvents(QEventLoop::AllEvents, 50); });
   }
 
   QMainWindow& main() { return window.widget(); }

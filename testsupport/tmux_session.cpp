@@ -3,17 +3,15 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
+
+#include "testsupport/hang_limit.h"
 
 namespace testsupport {
 namespace {
 
 constexpr const char* kSession = "test";
-
-void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
 
 }  // namespace
 
@@ -73,21 +71,20 @@ void TmuxSession::KillSession() const { Run(std::string("kill-session -t ") + kS
 bool TmuxSession::WaitFor(const std::string& text) const { return !WaitForAny({text}).empty(); }
 
 std::string TmuxSession::WaitForAny(const std::vector<std::string>& texts) const {
-  for (int i = 0; i < 300; ++i) {
-    const std::string screen = Screen();
-    for (const std::string& text : texts)
-      if (screen.find(text) != std::string::npos) return screen;
-    Pause();
-  }
-  return "";
+  std::string found;
+  WaitUntil(
+      [&] {
+        const std::string screen = Screen();
+        for (const std::string& text : texts)
+          if (screen.find(text) != std::string::npos) found = screen;
+        return !found.empty();
+      },
+      Pause);
+  return found;
 }
 
-bool TmuxSession::WaitForEnd(int seconds) const {
-  for (int i = 0; i < seconds * 10; ++i) {
-    if (!Alive()) return true;
-    Pause();
-  }
-  return false;
+bool TmuxSession::WaitForEnd() const {
+  return WaitUntil([&] { return !Alive(); }, Pause);
 }
 
 }  // namespace testsupport

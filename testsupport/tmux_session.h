@@ -36,13 +36,13 @@ class TmuxSession {
   // Ends the session as a closed terminal does (the command gets a hang-up).
   void KillSession() const;
 
-  // Waits up to 30 seconds for the screen to show `text`.
+  // Waits for the screen to show `text`; false when the hang limit (hang_limit.h) passed.
   bool WaitFor(const std::string& text) const;
-  // Waits up to 30 seconds for the screen to show one of `texts`; returns that
-  // screen, or "" on time-out.
+  // Waits for the screen to show one of `texts`; returns that screen, or "" when the
+  // hang limit passed.
   std::string WaitForAny(const std::vector<std::string>& texts) const;
-  // Waits up to `seconds` for the command to end.
-  bool WaitForEnd(int seconds = 30) const;
+  // Waits for the command to end; false when the hang limit passed.
+  bool WaitForEnd() const;
 
  private:
   int Run(const std::string& arguments) const;

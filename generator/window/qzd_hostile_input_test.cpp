@@ -28,6 +28,7 @@
 #include "generator/window/main_form.h"
 #include "platform/host.h"
 #include "testsupport/file_damage.h"
+#include "testsupport/hang_limit.h"
 
 namespace qzd {
 namespace {
@@ -253,7 +254,7 @@ TEST(QzdHostileInput, DamagedFilesEndInAnErrorBoxOrAMission) {
       const auto took = std::chrono::steady_clock::now() - start;
       std::lock_guard<std::mutex> hold(found_lock);
       const std::string where = c.file + ", " + c.name + ": ";
-      if (took > std::chrono::seconds(5)) found.push_back(where + "took more than 5 s");
+      if (took > testsupport::kHangLimit) found.push_back(where + "ran past the hang limit");
       for (const std::string& text : boxes) {
         if (dump) std::fprintf(stderr, "%s%s\n", where.c_str(), text.c_str());
         if (LooksLikeLibraryMessage(text)) found.push_back(where + "a library's message: " + text);

@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPushButton>
 
@@ -43,6 +42,7 @@
 #include "tests/multiday/campaign_reading.h"
 #include "testsupport/answering_window.h"
 #include "testsupport/files_under.h"
+#include "testsupport/hang_limit.h"
 #include "testsupport/qt_test_main.h"
 #include "testsupport/temp_folder.h"
 #include "textfile/runtime.h"
@@ -65,10 +65,8 @@ struct QzdSession {
     form.seed_random = [seed](qzd::Random& r) { r.set_seed(seed); };
     window.widget().show();
     window.widget().activateWindow();
-    QElapsedTimer timer;
-    timer.start();
-    while (form.core.settings.main_folder.empty() && timer.elapsed() < 5000)
-      QApplication::processEvents(QEventLoop::AllEvents, 50);
+    testsupport::WaitUntil([&] { return !form.core.settings.main_folder.empty(); },
+                           [] { QApplication::processEvents(QEventLoop::AllEvents, 50); });
   }
 
   // Presses Generate Mission in QZD's own current folder (the other programs ran in

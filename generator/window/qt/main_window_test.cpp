@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
@@ -15,18 +14,16 @@
 #include "generator/window/main_form.h"
 #include "generator/window/window_program.h"
 #include "platform/textlines.h"
+#include "testsupport/hang_limit.h"
 #include "testsupport/qt_test_main.h"
 #include "testsupport/temp_folder.h"
 
 namespace {
 
-// Lets Qt work until `done` holds or a few seconds pass.
+// Lets Qt work until `done` holds (or the hang limit passes).
 template <typename Done>
 bool ProcessUntil(Done done) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 50);
-  return done();
+  return testsupport::WaitUntil(done, [] { QApplication::processEvents(QEventLoop::AllEvents, 50); });
 }
 
 TEST(QzdWindow, OpensOffscreenAndRunsMenuCommandsThroughQt) {
