@@ -1,7 +1,7 @@
-// The AI planning on the sample campaign through the main window: over a few seeds and
-// generations every kind of AI mission is planned at least once, but the escorts: the sample
-// lists no fighter squadron after a bomber squadron of its own airfield, and its bombers at
-// the player's airfield rarely strike within the player's reach (ai_planning_test shows both).
+// The AI planning on the sample campaign through the main window: over a few seeds and a
+// dozen generations each (the campaign a player flies for a few weeks), every kind of AI
+// mission is planned at least once, the escorts among them: a fighter squadron escorting a
+// strike of its own airfield, and one sent with the player's flight.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -36,7 +36,7 @@ std::string Kind(const Qzd& q, int b) {
 
 TEST(SampleAiPlanning, EveryKindOfMissionOverAFewGenerations) {
   std::set<std::string> kinds;
-  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+  for (std::uint32_t seed = 1; seed <= 4; ++seed) {
     SCOPED_TRACE(seed);
     testsupport::TempFolder tmp;
     tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
@@ -49,7 +49,7 @@ TEST(SampleAiPlanning, EveryKindOfMissionOverAFewGenerations) {
     MainForm form(app);
     form.seed_random = [seed](Random& r) { r.set_seed(seed); };
     form.Activate();
-    for (int g = 0; g < 3; ++g) {
+    for (int g = 0; g < 12; ++g) {
       form.MissionButton.Click();
       for (const auto& box : app.recorded_boxes().shown) ADD_FAILURE() << box.title << ": " << box.text;
       ASSERT_EQ(form.Panel1.caption.substr(0, 20), "Mission Generated:  ");
@@ -60,8 +60,9 @@ TEST(SampleAiPlanning, EveryKindOfMissionOverAFewGenerations) {
       if (q.work.intercept_row != kNoRow) kinds.insert("player's interception");
     }
   }
-  EXPECT_EQ(kinds, (std::set<std::string>{"base strike", "bug-out", "carrier patrol", "long-range patrol", "patrol",
-                                          "player's interception", "ship strike", "transfer"}));
+  EXPECT_EQ(kinds,
+            (std::set<std::string>{"base strike", "bug-out", "carrier patrol", "escort", "long-range patrol", "patrol",
+                                   "player's escort", "player's interception", "ship strike", "transfer"}));
 }
 
 }  // namespace
