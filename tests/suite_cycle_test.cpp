@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -38,6 +39,33 @@ std::vector<std::pair<std::size_t, std::string>> TimeLines(const std::string& mi
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (lines[i].rfind("time=", 0) == 0) found.emplace_back(i, lines[i]);
   return found;
+}
+
+// The aircraft and payload number of every AI unit that flies a patrol or an escort in a
+// mission (formation directive 32 or 16): a flight's units stand right before its formation,
+// the unit types after all flights.
+std::vector<std::pair<std::string, std::string>> PatrolPayloads(const std::string& mission) {
+  std::map<std::string, std::string> aircraft;             // type id -> aircraft name
+  std::vector<std::pair<std::string, std::string>> units;  // (type id, payload) of the next formation
+  std::vector<std::pair<std::string, std::string>> patrols;
+  std::string section, type_id;
+  const std::vector<std::string> lines = platform::SplitLines(mission);
+  for (const std::string& line : lines) {
+    if (line.rfind("[", 0) == 0) section = line.substr(0, line.find('.'));
+    if (line.rfind("type_id=", 0) == 0) type_id = line.substr(8);
+    if (section == "[unit_type" && line.rfind("name=", 0) == 0) aircraft[type_id] = line.substr(5);
+  }
+  for (const std::string& line : lines) {
+    if (line.rfind("[", 0) == 0) {
+      if (section == "[formation") units.clear();
+      section = line.substr(0, line.find('.'));
+    }
+    if (line.rfind("type_id=", 0) == 0) type_id = line.substr(8);
+    if (section == "[unit" && line.rfind("payload=", 0) == 0) units.emplace_back(type_id, line.substr(8));
+    if (section == "[formation" && (line == "directive=32" || line == "directive=16"))
+      for (const auto& [type, payload] : units) patrols.emplace_back(aircraft.at(type), payload);
+  }
+  return patrols;
 }
 
 bool ShowsText(const std::vector<std::vector<std::string>>& screens, const std::string& text) {
@@ -151,6 +179,17 @@ TEST_F(SuiteCycle, TwoTurnsOnACopyOfTheSample) {
     EXPECT_EQ(generated.find("\r\ndirective=32\r\n") != std::string::npos, turn.ai_flights);
     EXPECT_EQ(processed.find("\r\ndirective=32\r\n") != std::string::npos, turn.ai_flights);
     EXPECT_EQ(processed.find("\r\ndirective=16\r\n"), std::string::npos);
+    // Every patrol flies with a load a patrol carries: guns, not bombs.
+    const auto patrols = PatrolPayloads(processed);
+    EXPECT_EQ(patrols.empty(), !turn.ai_flights);
+    for (const auto& [aircraft, payload] : patrols) {
+      const std::string dp = tmp.Read("sim/aircraft/" + aircraft + "/" + aircraft + ".dp");
+      const std::size_t at = dp.find("payload_name.0" + payload + "=");
+      ASSERT_NE(at, std::string::npos) << aircraft << " payload " << payload;
+      const std::string load = dp.substr(at, dp.find('\r', at) - at);
+      EXPECT_EQ(load.find("Bombs"), std::string::npos) << load;
+      EXPECT_NE(load.find("Guns"), std::string::npos) << load;
+    }
     EXPECT_EQ(ShowsRow(screens, "Multiple 'squadrons' files detected - CAP code adjusted accordingly"), turn.marked);
     // The plan of the player's airfield names the player's flight, and the player's
     // payload is the one typed.

@@ -47,7 +47,7 @@ TEST_F(SampleSimFiles, Aircraft) {
     int crew;
     const char* long_range;
   } cases[] = {
-      {"f4f4", "158", 30000, 1, "1", 1, "2D"},
+      {"f4f4", "158", 30000, 1, "1", 1, "1D"},
       {"sbd3", "122", 24000, 2, "2", 2, "0N"},
       {"a6m2", "132", 32000, 1, "1", 1, "1D"},
       {"g4m1", "129", 28000, 4, "2", 7, "0N"},
@@ -65,7 +65,7 @@ TEST_F(SampleSimFiles, Aircraft) {
   EXPECT_EQ(GetPayload(q_, "g4m1", "2", "5"), "3T");  // a task force: the torpedo
   EXPECT_EQ(GetPayload(q_, "g4m1", "2", "2"), "2B");  // an airfield: heavy bombs
   EXPECT_EQ(GetPayload(q_, "sbd3", "2", "222"), "1B");
-  EXPECT_EQ(GetPayload(q_, "f4f4", "1", "2"), "2D");  // no bombs outrank the drop tanks
+  EXPECT_EQ(GetPayload(q_, "f4f4", "1", "2"), "1D");  // no bombs outrank the drop tanks
 }
 
 TEST_F(SampleSimFiles, ObjectsAndShips) {
