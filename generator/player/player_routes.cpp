@@ -226,8 +226,8 @@ void SweepOrStrikeStage(Qzd& q) {
     strike = true;
   } else if (enemy && p.mission_state != 7 && RangeCheck(plan.base, plan.target, p.range_code, year) == "1") {
     strike = true;
-  } else if (!FighterCode(p.range_code)) {
-    strike = true;
+  } else if (enemy && !FighterCode(p.range_code)) {
+    strike = true;  // a non-fighter strikes any enemy target; over its own side it sweeps
   }
 
   std::string directive;  // empty for a sweep: no goal
@@ -243,7 +243,9 @@ void SweepOrStrikeStage(Qzd& q) {
     int size = q.random(3) * 2 + 3;
     // Release 6.1 does not hold the flight to the squadron's own aircraft.
     if (q.release == Release::k631 && row.planes - 1 < size) size = row.planes - 1;
-    if (at_sea) size = 1;
+    // At sea by the range code as the tests above left it: a fighter that strikes at the
+    // short range flies with one wingman.
+    if (home.surface == "sea" && p.range_code != "1") size = 1;
     if (q.settings.small_squadrons && size > 3) size = 3;
     if (q.settings.night && size > 1 && row.category == 1) size = 1;
     plan.flight_size = size < 0 ? 0 : size;  // never below the player's own aircraft

@@ -132,8 +132,6 @@ TEST_F(PlayerRoutesTest, SweepOrStrike) {
        "waipoint_reached eq 4", "1", "1"},
       {"a dive bomber", "sbd", -1, 1, 3, "Fly a strike against Munda.", "1", "256", "objects_destroyed ge 1", "2",
        "111"},
-      {"a dive bomber over an own field", "sbd", 1, 1, 3, "Fly a strike against Munda.", "1", "256",
-       "objects_destroyed ge 1", "2", "2"},
       {"a torpedo bomber against ships", "b26", -1, 5, 3, "Fly a strike against Munda.", "1", "16384",
        "objects_destroyed ge 1", "2", "111"},
       {"a torpedo bomber against a field", "b26", -1, 1, 3, "Fly an armed reconnaisance mission over Munda.", "0",
@@ -158,6 +156,38 @@ TEST_F(PlayerRoutesTest, SweepOrStrike) {
       EXPECT_NE(q.work.script.triggers.find("\r\nunit 6005\r\n" + c.goal_condition + "\r\n}"), std::string::npos)
           << c.what;
     }
+  }
+}
+
+// A bomber never bombs its own side: over its own base, an own airfield or place, or an own
+// task force it flies a sweep, with no bombs, no attack directive and no goal.
+TEST_F(PlayerRoutesTest, ANonFighterFliesASweepOverItsOwnSide) {
+  const Position home = {"N11* 0.00", "E150* 0.00"};
+  const Position near = {"N12* 0.00", "E150* 0.00"};
+  const Position sea = {"N10* 30.00", "E150* 30.00"};
+  struct Case {
+    std::string aircraft, target_name;
+    Position target;
+    int mission_state;
+  } cases[] = {
+      {"sbd", "Home", home, 1},                        // its own base, the target stage 8 leaves
+      {"sbd", "Near", near, 1},                        // an own airfield
+      {"sbd", "Far", {"N14* 0.00", "E150* 0.00"}, 1},  // an own place far out of range
+      {"b26", "TF Fletcher", sea, 5},                  // an own task force
+      {"b26", "Near", near, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.aircraft + " over " + c.target_name);
+    q.work.player.aircraft = c.aircraft;
+    Planned(c.target_name, c.target, 1, true);
+    q.work.player_plan.mission_state = c.mission_state;
+    q.work.script.Reset();
+    SweepOrStrikeStage(q);
+    EXPECT_EQ(q.work.orders, "Fly a sweep over " + c.target_name + ".");
+    EXPECT_EQ(Player().plan.payload, "0");
+    EXPECT_EQ(PathLine(6).substr(0, 14), "waypoint.3=,1,");
+    EXPECT_EQ(Player().plan.flight_size, 3);
+    EXPECT_EQ(q.work.script.Text(), "# AREAS\r\n\r\n# TRIGGERS\r\n\r\n# EVENTS\r\n\r\n# ACTIONS\r\n\r\n");
   }
 }
 
@@ -209,9 +239,19 @@ TEST_F(PlayerRoutesTest, AtSeaOrAtNightOrSmallTheStrikeFlightShrinks) {
     bool small, night;
     int draw, want;
   } cases[] = {
-      {"dirt", "sbd", false, false, 2, 7}, {"sea", "sbd", false, false, 2, 1}, {"sea", "p38", false, false, 2, 7},
-      {"dirt", "sbd", true, false, 2, 3},  {"dirt", "p38", false, true, 2, 1}, {"dirt", "sbd", false, true, 2, 7},
+      {"dirt", "sbd", false, false, 2, 7},
+      {"sea", "sbd", false, false, 2, 1},
+      {"sea", "p38", false, false, 2, 7},
+      {"dirt", "sbd", true, false, 2, 3},
+      {"dirt", "p38", false, true, 2, 1},
+      {"dirt", "sbd", false, true, 2, 7},
+      // A fighter whose long-range payload is number 0 strikes at the short range ("111"),
+      // and at sea that range gives the flight of one wingman.
+      {"sea", "f4u", false, false, 2, 1},
+      {"dirt", "f4u", false, false, 2, 7},
   };
+  Aircraft("f4u", {"cruise_speed=300", "cruise_alt=6000", "category=1", "unit_family=1",
+                   "payload_name.00=Guns long range", "payload_name.01=Guns"});
   for (const Case& c : cases) {
     q.airfields.entries[0].surface = c.surface;
     q.settings.small_squadrons = c.small;
