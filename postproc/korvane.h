@@ -20,16 +20,10 @@
 // they stand, and a run cut off leaves none.
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
+#include "postproc/run_state.h"
 #include "textfile/runtime.h"
-#include "textfile/table.h"
 
 namespace korvane {
-
-using textfile::Number;
 
 class Korvane {
  public:
@@ -38,62 +32,8 @@ class Korvane {
   void Run();
 
  private:
-  // One strike flight's route: the base id it flies from, where its entries stand in
-  // the route list, how many waypoint lines it collected and the flight given to it as
-  // escort (0 for none).
-  struct RouteBlock {
-    Number head = 0;
-    std::string base_id;
-    Number lines = 0;
-    Number escort = 0;
-  };
-
-  void ResetState();
-  void Banner();
-  void CapQuestion();
-  void MissionTime();
-  void RunwayScan();
-  void FirstRewritePass();
-  void BasesAndNames();
-  void CollectStrikeRoutes();
-  void AssignEscorts();
-  void DirectivePass();
-  void PayloadPass();
-  void SummaryTexts();
-  void StartPointPass();
-  void TargetPoints();
-  void PlanScreen();
-  void PayloadDialogue();
-  void ReplaceMission();
-  // Puts back a finished mission that an interrupted run left only in Missionxx; true
-  // when it did (the run then ends).
-  bool RestoreInterruptedResult();
-  // After a file step of the mission's passes: a failure there means the result is not
-  // whole and the mission is not replaced in this run, whatever the answers.
-  void CheckFiles();
-
-  // Latitude and longitude texts of a "waypoint.3=" line; false when it has no "+".
-  static bool PointOf(std::string_view line, std::string& lat, std::string& lon);
-
   textfile::Runtime& rt_;
-  // State of one run.
-  std::string mission_;  // the mission file's name as found at the start
-  bool result_whole_ = true;
-  std::string summary_marks_;
-  std::string answer_;
-  Number minimum_cap_count_ = 0;
-  std::string new_time_line_;
-  textfile::Table2<std::string> runways_;  // rows 0-55: id, base_lat, base_lon
-  Number runway_count_ = 0;
-  textfile::Table2<std::string> units_;  // rows 0-55, columns 0-7
-  textfile::Table2<Number> base_caps_;   // rows 0-55: 1 base id, 2 CAP count, 3 to keep
-  Number base_count_ = 0;
-  Number flight_count_ = 0;
-  Number player_flight_ = 0;
-  textfile::Table<std::string> routes_;  // entries 1-400
-  Number route_count_ = 0;
-  std::vector<RouteBlock> blocks_;
-  textfile::Table<Number> seven_points_;  // 1 when the flight's path holds waypoints 0 to 6
+  RunState run_;
 };
 
 }  // namespace korvane

@@ -1,0 +1,23 @@
+// KORVANE's plan screen and payload dialogue (steps 1100 to 1101, 1300 to 1510).
+//  - SummaryTexts: every flight's directive turned into its summary text (": strike at: "
+//    and so on; another directive stays as it is), the player's flight's prefixed with
+//    ": YOUR SQUADRON ".
+//  - TargetPoints: each flight's point from its last long "waypoint.3=" line of Missionx;
+//    a line without "+" ends the scan.
+//  - PlanScreen: the flights of the player's base with name, summary text and point, and
+//    a pause for Enter.
+//  - PayloadDialogue: Missionx copied to Missionxx; every "payload=" line from the player
+//    flight's first line on is offered ("player", then "wingman" and its number), and a
+//    non-empty answer replaces it.
+#pragma once
+
+#include "postproc/run_state.h"
+
+namespace korvane {
+
+void SummaryTexts(textfile::Runtime& rt, RunState& run);
+void TargetPoints(textfile::Runtime& rt, RunState& run);
+void PlanScreen(textfile::Runtime& rt, RunState& run);
+void PayloadDialogue(textfile::Runtime& rt, RunState& run);
+
+}  // namespace korvane

@@ -1,0 +1,61 @@
+// KORVANE's plan screen (with the banner before it) and payload dialogue.
+#include <gtest/gtest.h>
+
+#include "testsupport/korvane_run_fixture.h"
+
+namespace korvane {
+namespace {
+
+using namespace fixtures;
+
+TEST_F(KorvaneRun, PlanScreenRows) {
+  Mission(Basic());
+  host_->WriteFile("TIME", "time=09:00\r\n");
+  Run(Keys("1"));
+  V screen = ScreenWith("The current mission plan");
+  ASSERT_FALSE(screen.empty());
+  V expected = {
+      "Some of the fighter squadrons' missions may have been changed.",
+      "The current mission plan for squadrons at your airfield follows:",
+      "",
+      "Hawks : escort to:  S8* 19.50 E157* 15.80",
+      "Eagles : escort to:  S9* 50.00 E161* 10.00",
+      "Dauntless : strike at:  S8* 19.50 E157* 15.80",
+      "Avengers : anti-ship strike at:  S9* 50.00 E161* 10.00",
+      "Y : YOUR SQUADRON : combat air patrol at:  S9* 8.00 E159* 50.00",
+      "",
+      "hit ENTER to continue.",
+      "?",
+  };
+  expected.resize(25);
+  EXPECT_EQ(screen, expected);
+  V banner = ScreenWith("KORVANE version 8.0");
+  ASSERT_FALSE(banner.empty());
+  EXPECT_EQ(V(banner.begin(), banner.begin() + 6), (V{"-------------------", "KORVANE version 8.0",
+                                                      "-------------------", "", "Hit (ENTER) to continue.", "?"}));
+}
+
+TEST_F(KorvaneRun, PayloadDialogue) {
+  Mission(Basic());
+  host_->WriteFile("TIME", "time=09:00\r\n");
+  Run("\r1\r\r\"7,b\"\r 3x\rk");
+  V lines = Lines("Mission.mis");
+  EXPECT_EQ(lines[256], "payload=7,b");  // written as typed, no test
+  EXPECT_EQ(lines[264], "payload= 3x");
+  V screen = window_->LastScreen();
+  EXPECT_EQ(screen[11], "player payload=1");
+  EXPECT_EQ(screen[12], "desired payload (hit ENTER for no change)? \"7,b\"");
+  EXPECT_EQ(screen[13], "wingman  2  payload=1");
+
+  // Without a player flight every payload line of the file is offered, the first as "player".
+  SetUp();
+  Mission(Replace(Basic(), "players_formation=1\r\n", ""));
+  host_->WriteFile("TIME", "time=09:00\r\n");
+  EXPECT_EQ(Run("\r1\r\r" + std::string(14, '\r') + "k"), textfile::Outcome::kEndPrompt);
+  EXPECT_EQ(window_->KeysLeft(), 0u);  // exactly 14 payload questions
+  EXPECT_FALSE(ScreenWith("player payload=1").empty());
+  EXPECT_FALSE(ScreenWith("wingman  14  payload=1").empty());
+}
+
+}  // namespace
+}  // namespace korvane
