@@ -150,30 +150,24 @@ std::string UpdateRecords(Qzd& q, const std::vector<std::string>& lines, int k, 
   return std::move(in.copy);
 }
 
-// Release 6.1 rewrites the file through a backup: the file is renamed to
-// infrastructures.bak in the current folder (which need not be the campaign folder).
-void MoveToBackup(Qzd& q, const std::string& path) {
-  try {
-    q.host.RenameFile(path, files::kInfrastructuresBackup);
-  } catch (const platform::Failure&) {
-    throw platform::Failure(
-        "Unable to create backup file as one already exists.  Please rename or delete the infrastructures.bak file "
-        "and run again.");
-  }
-}
-
-// A rewrite through the backup that failed puts the backup back in the file's place, so
-// the campaign keeps its full file (the next generation deletes a leftover backup in the
-// campaign folder). The failure itself is what the user sees.
-void PutBackupBack(Qzd& q, const std::string& path) {
-  try {
-    q.host.RenameOver(files::kInfrastructuresBackup, path);
-  } catch (const platform::Failure&) {
-    // The backup stays where it is; the first failure is the one to show.
-  }
-}
+const char kBackupExists[] =
+    "Unable to create backup file as one already exists.  Please rename or delete the infrastructures.bak file and "
+    "run again.";
 
 }  // namespace
+
+void RestoreInfrastructures(Qzd& q) {
+  const std::string& folder = q.settings.campaign_folder;
+  if (folder.empty() || !q.host.FolderExists(folder)) return;
+  const std::string path = q.settings.CampaignFile(files::kInfrastructures);
+  if (q.host.FileExists(path)) return;
+  for (const std::string& backup :
+       {std::string(files::kInfrastructuresBackup), q.settings.CampaignFile(files::kInfrastructuresBackup)}) {
+    if (!q.host.FileExists(backup)) continue;
+    q.host.RenameFile(backup, path);
+    return;
+  }
+}
 
 void ObjectsGenerator(Qzd& q) {
   WorkState& w = q.work;
@@ -192,19 +186,15 @@ void ObjectsGenerator(Qzd& q) {
   const std::string backup = q.settings.CampaignFile(files::kInfrastructuresBackup);
   if (q.host.FileExists(backup)) q.host.DeleteFile(backup);
 
-  // 3, 4. The records and their new states. Release 6.1 reads them from the backup it
-  // has just moved the file to, and deletes the backup once the new file is written.
-  const bool through_backup = q.release == Release::k61 && q.host.FileExists(path);
-  if (through_backup) MoveToBackup(q, path);
-  try {
-    const std::string text =
-        UpdateRecords(q, platform::ReadLines(q.host, through_backup ? files::kInfrastructuresBackup : path), k, n);
-    q.host.WriteFile(path, text);
-  } catch (const platform::Failure&) {
-    if (through_backup) PutBackupBack(q, path);
-    throw;
-  }
-  if (through_backup) q.host.DeleteFile(files::kInfrastructuresBackup);
+  // Release 6.1 keeps its backup in the current folder, which need not be the campaign
+  // folder: one already there stops it, the file untouched. The rewrite itself makes no
+  // backup: the file reaches the disk in one piece, so at every moment it is the old or
+  // the new one, and a rewrite that fails (a write-protected file) leaves it as it was.
+  if (q.release == Release::k61 && q.host.FileExists(path) && q.host.FileExists(files::kInfrastructuresBackup))
+    throw platform::Failure(kBackupExists);
+
+  // 3, 4. The records and their new states.
+  q.host.WriteFile(path, UpdateRecords(q, platform::ReadLines(q.host, path), k, n));
 }
 
 }  // namespace qzd

@@ -45,13 +45,17 @@ void CheckInfrastructureDP(Qzd& q, const std::string& path);
 
 // Generate Mission's installation step: fills the work state's installation texts and
 // script blocks (the unit and unit-type counters are left as the aircraft left them),
-// deletes infrastructures.bak in the campaign folder and rewrites infrastructures.qzd.
-// Release 6.1 first renames the file to infrastructures.bak in the current folder (when
-// that fails: "Unable to create backup file as one already exists.  Please rename or
-// delete the infrastructures.bak file and run again.", the file untouched), reads the
-// records from there and deletes the backup after the new file is written; when the
-// rewrite fails, the backup is put back in the file's place before the failure shows.
-// The new file reaches the disk in one piece, as every file the host writes.
+// deletes infrastructures.bak in the campaign folder and rewrites infrastructures.qzd in
+// one piece, so the file is at every moment the old or the new one. Release 6.1 first
+// stops when an infrastructures.bak lies in the current folder ("Unable to create backup
+// file as one already exists.  Please rename or delete the infrastructures.bak file and
+// run again.", the file untouched).
 void ObjectsGenerator(Qzd& q);
+
+// The start of a generation: when the campaign folder has no infrastructures.qzd but an
+// infrastructures.bak lies in the current folder (where release 6.1 made its backup) or
+// in the campaign folder, as a rewrite cut off between its backup and the new file leaves
+// them, the backup takes the file's name again, before anything else is read or written.
+void RestoreInfrastructures(Qzd& q);
 
 }  // namespace qzd

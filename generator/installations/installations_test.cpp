@@ -309,10 +309,10 @@ TEST_F(InstallationsTest, EmptyFilePlacesNothing) {
   EXPECT_EQ(q.work.installation_units, "");
 }
 
-// Release 6.1 moves infrastructures.qzd to infrastructures.bak in the current folder, writes
-// the new file from it and deletes it. The backup cannot be made when one is already there
-// (a leftover in a current folder other than the campaign folder stops every generation
-// until it is removed); a rewrite that fails puts the backup back, so the file is as it was.
+// Release 6.1 stops at a backup (infrastructures.bak) already in the current folder: one
+// left in a current folder other than the campaign folder stops every generation until it
+// is removed, one in the campaign folder is deleted first. Otherwise the file is rewritten
+// in one piece; a rewrite that fails leaves it as it was and no backup beside it.
 class Release61Installations : public InstallationsTest {
  protected:
   const std::string kMainBackup = "\\sim\\infrastructures.bak";
@@ -343,7 +343,7 @@ class Release61Installations : public InstallationsTest {
   }
 };
 
-TEST_F(Release61Installations, RewriteThroughTheBackup) {
+TEST_F(Release61Installations, LeftoverBackupsAndFailedRewrites) {
   const std::string kBackupMessage =
       "Unable to create backup file as one already exists.  Please rename or delete the infrastructures.bak file and "
       "run again.";
@@ -391,28 +391,33 @@ TEST_F(Release61Installations, RewriteThroughTheBackup) {
   }
 }
 
-// Cut off at any change of the rewrite (as when the program ends there), the installations
-// are never lost: infrastructures.qzd or the backup holds them whole.
-TEST_F(Release61Installations, ACutRewriteLosesNothing) {
+// Cut off at any change of the rewrite (as when the program ends there), the file is the
+// old one or the new one, no backup is left beside it, and the next generation runs.
+TEST_F(Release61Installations, ACutRewriteLeavesTheOldOrTheNewFile) {
   host->SetCurrentFolder("\\sim");
   host->WriteFile(kFile, kRecords);
   testsupport::CuttingHost counting(*host, testsupport::kNoCut);
   Qzd whole(counting);
   Like(whole, Release::k61, 1);
   ObjectsGenerator(whole);
-  ASSERT_EQ(counting.changes(), 3u);  // the rename, the new file, the deletion
+  const std::string rewritten = host->ReadFile(kFile);
+  ASSERT_GT(counting.changes(), 0u);
   for (std::size_t cut = 0; cut < counting.changes(); ++cut) {
     SCOPED_TRACE(cut);
     host->WriteFile(kFile, kRecords);
-    if (host->FileExists(kMainBackup)) host->DeleteFile(kMainBackup);
     testsupport::CuttingHost cutting(*host, cut);
     Qzd q61(cutting);
     Like(q61, Release::k61, 1);
     EXPECT_THROW(ObjectsGenerator(q61), testsupport::Cut);
-    // Only status characters change: a whole new file has the old one's size.
-    const bool whole_file = host->FileExists(kFile) && host->ReadFile(kFile).size() == kRecords.size();
-    const bool whole_backup = host->FileExists(kMainBackup) && host->ReadFile(kMainBackup) == kRecords;
-    EXPECT_TRUE(whole_file || whole_backup);
+    ASSERT_TRUE(host->FileExists(kFile));
+    const std::string after = host->ReadFile(kFile);
+    EXPECT_TRUE(after == kRecords || after == rewritten);
+    EXPECT_FALSE(host->FileExists(kMainBackup));
+    EXPECT_FALSE(host->FileExists(kCampaignBackup));
+    Qzd next(*host);
+    Like(next, Release::k61, 1);
+    EXPECT_NO_THROW(ObjectsGenerator(next));
+    EXPECT_EQ(host->ReadFile(kFile), RewrittenBy631(after, 1));
   }
 }
 

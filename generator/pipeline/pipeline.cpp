@@ -96,6 +96,8 @@ void MissionButtonClick(Qzd& q) {
   q.face.editor_panel = false;
   q.campaign.editor_open = false;
   q.face.title.clear();
+  // An installation file cut off in a rewrite through its backup is put back first.
+  RestoreInfrastructures(q);
 
   // 2. The campaign step and the end test, 3. the pilot log (it runs the campaign step
   // again first). campaign.qzd is written once, by the second campaign step (the pilot

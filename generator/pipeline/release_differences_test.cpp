@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -227,6 +228,55 @@ TEST(ReleaseDifferences, WholeGenerations) {
        },
        "'x' is not a valid integer value, file untouched, backup 0",
        "'x' is not a valid integer value, file untouched, backup 0"},
+      {"a write-protected infrastructures.qzd, generated twice",
+       [](SimCopy& r) {
+         SetInstallations(r);
+         std::filesystem::permissions(r.tmp.At(std::string(kCampaign) + "infrastructures.qzd"),
+                                      std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+       },
+       [](SimCopy& r, const std::string& outcome) {
+         const std::string file = std::string(kCampaign) + "infrastructures.qzd";
+         const bool as_it_was = r.tmp.Read(file) == kInstallations;
+         const std::string backups = IntToStr(r.tmp.Exists("sim/infrastructures.bak")) +
+                                     IntToStr(r.tmp.Exists(std::string(kCampaign) + "infrastructures.bak"));
+         const std::string again = r.Generate();
+         std::filesystem::permissions(r.tmp.At(file), std::filesystem::perms::owner_write,
+                                      std::filesystem::perm_options::add);
+         const auto denied = [](const std::string& text) {
+           return Contains(text, "File access denied") ? std::string("access denied") : text;
+         };
+         return denied(outcome) + (as_it_was ? ", file as it was" : ", file changed") + ", backups " + backups +
+                ", again " + denied(again) + ", writable again " + r.Generate();
+       },
+       "access denied, file as it was, backups 00, again access denied, writable again generated",
+       "access denied, file as it was, backups 00, again access denied, writable again generated"},
+      {"a backup without the file, left in the current folder by a rewrite cut off",
+       [](SimCopy& r) {
+         SetInstallations(r);
+         std::filesystem::rename(r.tmp.At(std::string(kCampaign) + "infrastructures.qzd"),
+                                 r.tmp.At("sim/infrastructures.bak"));
+       },
+       [](SimCopy& r, const std::string& outcome) {
+         const std::string file = std::string(kCampaign) + "infrastructures.qzd";
+         const bool kept = r.tmp.Exists(file) && r.tmp.Read(file).size() == std::string(kInstallations).size();
+         return outcome + (kept ? ", records kept" : ", records lost") + ", backups " +
+                IntToStr(r.tmp.Exists("sim/infrastructures.bak")) +
+                IntToStr(r.tmp.Exists(std::string(kCampaign) + "infrastructures.bak"));
+       },
+       "generated, records kept, backups 00", "generated, records kept, backups 00"},
+      {"a backup without the file, left in the campaign folder",
+       [](SimCopy& r) {
+         SetInstallations(r);
+         std::filesystem::rename(r.tmp.At(std::string(kCampaign) + "infrastructures.qzd"),
+                                 r.tmp.At(std::string(kCampaign) + "infrastructures.bak"));
+       },
+       [](SimCopy& r, const std::string& outcome) {
+         const std::string file = std::string(kCampaign) + "infrastructures.qzd";
+         const bool kept = r.tmp.Exists(file) && r.tmp.Read(file).size() == std::string(kInstallations).size();
+         return outcome + (kept ? ", records kept" : ", records lost") + ", backup " +
+                IntToStr(r.tmp.Exists(std::string(kCampaign) + "infrastructures.bak"));
+       },
+       "generated, records kept, backup 0", "generated, records kept, backup 0"},
   };
   for (const Case& c : cases) {
     for (const Release release : {Release::k631, Release::k61}) {
