@@ -95,6 +95,26 @@ void SetInstallations(const SimCopy& r, const std::string& from = "", const std:
   r.SetCampaign("infrastructures.qzd", file);
 }
 
+// Backups in the current folder and in the campaign folder, "1" for each one present.
+std::string Backups(const SimCopy& r) {
+  return IntToStr(r.tmp.Exists("sim/infrastructures.bak")) +
+         IntToStr(r.tmp.Exists(std::string(kCampaign) + "infrastructures.bak"));
+}
+
+// The one-record infrastructures.qzd moved to `to`, as a rewrite through a backup cut off
+// between its two files leaves it.
+void MoveInstallationsTo(const SimCopy& r, const std::string& to) {
+  SetInstallations(r);
+  std::filesystem::rename(r.tmp.At(std::string(kCampaign) + "infrastructures.qzd"), r.tmp.At(to));
+}
+
+// Whether infrastructures.qzd holds the record again (its status may have changed).
+std::string RestoredInstallations(SimCopy& r, const std::string& outcome) {
+  const std::string file = std::string(kCampaign) + "infrastructures.qzd";
+  const bool kept = r.tmp.Exists(file) && r.tmp.Read(file).size() == std::string(kInstallations).size();
+  return outcome + (kept ? ", records kept" : ", records lost") + ", backups " + Backups(r);
+}
+
 TEST(ReleaseDifferences, WholeGenerations) {
   struct Case {
     const char* what;
@@ -237,8 +257,7 @@ TEST(ReleaseDifferences, WholeGenerations) {
        [](SimCopy& r, const std::string& outcome) {
          const std::string file = std::string(kCampaign) + "infrastructures.qzd";
          const bool as_it_was = r.tmp.Read(file) == kInstallations;
-         const std::string backups = IntToStr(r.tmp.Exists("sim/infrastructures.bak")) +
-                                     IntToStr(r.tmp.Exists(std::string(kCampaign) + "infrastructures.bak"));
+         const std::string backups = Backups(r);
          const std::string again = r.Generate();
          std::filesystem::permissions(r.tmp.At(file), std::filesystem::perms::owner_write,
                                       std::filesystem::perm_options::add);
@@ -251,32 +270,11 @@ TEST(ReleaseDifferences, WholeGenerations) {
        "access denied, file as it was, backups 00, again access denied, writable again generated",
        "access denied, file as it was, backups 00, again access denied, writable again generated"},
       {"a backup without the file, left in the current folder by a rewrite cut off",
-       [](SimCopy& r) {
-         SetInstallations(r);
-         std::filesystem::rename(r.tmp.At(std::string(kCampaign) + "infrastructures.qzd"),
-                                 r.tmp.At("sim/infrastructures.bak"));
-       },
-       [](SimCopy& r, const std::string& outcome) {
-         const std::string file = std::string(kCampaign) + "infrastructures.qzd";
-         const bool kept = r.tmp.Exists(file) && r.tmp.Read(file).size() == std::string(kInstallations).size();
-         return outcome + (kept ? ", records kept" : ", records lost") + ", backups " +
-                IntToStr(r.tmp.Exists("sim/infrastructures.bak")) +
-                IntToStr(r.tmp.Exists(std::string(kCampaign) + "infrastructures.bak"));
-       },
+       [](SimCopy& r) { MoveInstallationsTo(r, "sim/infrastructures.bak"); }, RestoredInstallations,
        "generated, records kept, backups 00", "generated, records kept, backups 00"},
       {"a backup without the file, left in the campaign folder",
-       [](SimCopy& r) {
-         SetInstallations(r);
-         std::filesystem::rename(r.tmp.At(std::string(kCampaign) + "infrastructures.qzd"),
-                                 r.tmp.At(std::string(kCampaign) + "infrastructures.bak"));
-       },
-       [](SimCopy& r, const std::string& outcome) {
-         const std::string file = std::string(kCampaign) + "infrastructures.qzd";
-         const bool kept = r.tmp.Exists(file) && r.tmp.Read(file).size() == std::string(kInstallations).size();
-         return outcome + (kept ? ", records kept" : ", records lost") + ", backup " +
-                IntToStr(r.tmp.Exists(std::string(kCampaign) + "infrastructures.bak"));
-       },
-       "generated, records kept, backup 0", "generated, records kept, backup 0"},
+       [](SimCopy& r) { MoveInstallationsTo(r, std::string(kCampaign) + "infrastructures.bak"); },
+       RestoredInstallations, "generated, records kept, backups 00", "generated, records kept, backups 00"},
   };
   for (const Case& c : cases) {
     for (const Release release : {Release::k631, Release::k61}) {
