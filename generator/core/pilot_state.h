@@ -9,7 +9,12 @@ namespace qzd {
 // What the generator keeps from the last pilot log loaded in this run of the program.
 struct PilotLog {
   std::string allegiance_line;  // line 3 of the log; empty before any log was read
+  bool read = false;            // a log has been read in this run
 };
+
+// The refusal of a pilot whose allegiance the player's squadron does not share, or of a
+// generation with no pilot log to read.
+std::string SelectPilotMessage();
 
 // The title panel's caption for a pilot log path: "Pilot: " + the file name less its
 // last four characters (the extension).

@@ -6,6 +6,7 @@
 #include "generator/campaign/campaign.h"
 #include "generator/campaign/weather.h"
 #include "generator/core/mission_file.h"
+#include "generator/core/pilot_state.h"
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "generator/core/work_state.h"
@@ -98,6 +99,14 @@ void MissionButtonClick(Qzd& q) {
   q.face.title.clear();
   // An installation file cut off in a rewrite through its backup is put back first.
   RestoreInfrastructures(q);
+
+  // A generation needs a pilot: a log to read at step 3, or one read earlier in this run.
+  // Without one the squadron update would refuse the pilot after the campaign had moved
+  // and ships.qzd had been rewritten; it is refused here, before anything is written.
+  if (!q.pilot.read && !q.host.FileExists(q.settings.pilot_log_path)) {
+    q.face.title = PilotLogCaption(q.settings.pilot_log_path);
+    throw platform::Failure(SelectPilotMessage());
+  }
 
   // 2. The campaign step and the end test, 3. the pilot log (it runs the campaign step
   // again first). campaign.qzd is written once, by the second campaign step (the pilot

@@ -2,8 +2,12 @@
 // folder.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "generator/core/pilot_state.h"
 #include "generator/core/qzd.h"
 #include "generator/pipeline/pipeline.h"
 #include "generator/simulator/nations.h"
@@ -27,23 +31,37 @@ struct SimRun {
   Qzd q;
 };
 
-// Without a pilot log the generation runs on until the squadron update refuses the
-// pilot: campaign.qzd is advanced, squadrons.qzd and the mission files are untouched.
-TEST(SquadronsInGeneration, NoPilotIsRefusedAtTheSquadronUpdate) {
-  SimRun run;
-  run.q.settings.pilot_log_path = "";
-  const std::string campaign = run.Read("qzd_campaign/Test/campaign.qzd");
-  const std::string squadrons = run.Read("qzd_campaign/Test/squadrons.qzd");
-  try {
-    MissionButtonClick(run.q);
-    FAIL() << "the generation went on";
-  } catch (const platform::Failure& f) {
-    EXPECT_EQ(std::string(f.what()).substr(0, 39), "Please select a pilot from the PILOTLOG");
+// Without a pilot log to read, and none read earlier in this run, the generation is
+// refused before the campaign moves: the squadron update's message, and no file written.
+// A log read earlier in the run still stands in for a path that names no file.
+TEST(SquadronsInGeneration, NoPilotIsRefusedBeforeAnyFileIsWritten) {
+  const char* const kWatched[] = {"qzd_campaign/Test/campaign.qzd", "qzd_campaign/Test/squadrons.qzd",
+                                  "qzd_campaign/Test/ships.qzd", "qzd_campaign/Test/infrastructures.qzd",
+                                  "PilotLog/Hollis.log"};
+  for (const std::string path : {"", "C:\\", "PilotLog\\Nobody.log"}) {
+    SCOPED_TRACE(path);
+    SimRun run;
+    run.q.settings.pilot_log_path = path.empty() || path == "C:\\" ? path : run.q.settings.MainFile(path);
+    std::vector<std::string> before;
+    for (const char* name : kWatched) before.push_back(run.Read(name));
+    try {
+      MissionButtonClick(run.q);
+      ADD_FAILURE() << "the generation went on";
+    } catch (const platform::Failure& f) {
+      EXPECT_EQ(std::string(f.what()),
+                "Please select a pilot from the PILOTLOG\r\nfolder or create a new pilot for this campaign.\r\n\r\n"
+                "Note: the pilot's nationality must match the\r\nside of the campaign being played.");
+    }
+    EXPECT_EQ(run.q.face.title, PilotLogCaption(run.q.settings.pilot_log_path));
+    for (std::size_t i = 0; i < std::size(kWatched); ++i) EXPECT_EQ(run.Read(kWatched[i]), before[i]) << kWatched[i];
+    EXPECT_FALSE(run.tmp.Exists("sim/campaigns/Mission.mis"));
   }
-  EXPECT_EQ(run.q.face.title, "Pilot: ");
-  EXPECT_NE(run.Read("qzd_campaign/Test/campaign.qzd"), campaign);
-  EXPECT_EQ(run.Read("qzd_campaign/Test/squadrons.qzd"), squadrons);
-  EXPECT_FALSE(run.tmp.Exists("sim/campaigns/Mission.mis"));
+
+  SimRun run;
+  MissionButtonClick(run.q);
+  run.q.settings.pilot_log_path = "";
+  MissionButtonClick(run.q);
+  EXPECT_EQ(run.q.face.title.substr(0, 19), "Mission Generated: ");
 }
 
 // The last flight's losses reach the squadrons, and a second generation without a

@@ -52,6 +52,7 @@ void LoadPilotLog(Qzd& q) {
   out.push_back(platform::LineAt(lines, 1));
   out.push_back(platform::LineAt(lines, 2));
   q.pilot.allegiance_line = platform::LineAt(lines, 2);
+  q.pilot.read = true;
   q.face.title = PilotLogCaption(path);
 
   for (std::size_t i = 3; i < lines.size(); ++i) {

@@ -21,8 +21,6 @@ namespace qzd {
 
 namespace {
 
-using platform::kCrLf;
-
 std::string CampaignDate(const Qzd& q) {
   return TwoDigits(q.campaign.day) + "/" + TwoDigits(q.campaign.month) + "/" + IntToStr(q.campaign.year);
 }
@@ -39,10 +37,7 @@ PlayerRecord UpdatePlayer(Qzd& q, PlayerRecord record) {
   p.allegiance_line = record.AllegianceLine();
   if (p.allegiance_line != q.pilot.allegiance_line) {
     q.face.title = PilotLogCaption(q.settings.pilot_log_path);
-    throw platform::Failure(std::string("Please select a pilot from the PILOTLOG") + kCrLf +
-                            "folder or create a new pilot for this campaign." + kCrLf + kCrLf +
-                            "Note: the pilot's nationality must match the" + kCrLf +
-                            "side of the campaign being played.");
+    throw platform::Failure(SelectPilotMessage());
   }
   p.alliance = q.nations.NeededAlliance(record.CountryNumber(), kPlayerNationMissing);
   q.campaign.player_alliance = p.alliance;
