@@ -20,10 +20,10 @@
 
 struct SampleWindow {
   SampleWindow(std::uint32_t seed, bool with_pilot)
-      : host(testsupport::SampleStartFolder(temp, with_pilot ? "Briggs.log" : "")),
-        app(*host, "qzd"),
-        form(app),
-        window(form) {
+      : SampleWindow(seed, with_pilot ? "Briggs.log" : "", "Guadalcanal") {}
+  // Started on one of the sample's campaigns with the pilot log of that name ("": none).
+  SampleWindow(std::uint32_t seed, const std::string& pilot_log, const std::string& campaign)
+      : host(testsupport::SampleStartFolder(temp, pilot_log, campaign)), app(*host, "qzd"), form(app), window(form) {
     form.seed_random = [seed](qzd::Random& r) { r.set_seed(seed); };
     main().show();
     main().activateWindow();

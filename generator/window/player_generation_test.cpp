@@ -1,7 +1,7 @@
 // Generate Mission through the main form on the sample simulator folder, for a fighter
-// pilot (Briggs, VMF-223) and for a bomber pilot (Haskell, VMSB-231) whose flight an idle
-// fighter squadron of Henderson escorts: the player's flight in the mission, the summary
-// label, the escort.
+// pilot (Briggs, VMF-223, in the Guadalcanal campaign) and for a bomber pilot (Haskell,
+// VMSB-231, in the Cactus campaign) whose flight an idle fighter squadron of Henderson
+// escorts: the player's flight in the mission, the summary label, the escort.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,7 +12,6 @@
 #include "generator/window/main_form.h"
 #include "platform/host.h"
 #include "platform/textlines.h"
-#include "testsupport/sample_folder_fixture.h"
 #include "testsupport/temp_folder.h"
 
 namespace qzd {
@@ -31,14 +30,9 @@ class SamplePlayerGeneration : public ::testing::Test {
     tmp_.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
   }
 
-  void MakeBomberCampaign() {
-    const std::string name = "sim/qzd_campaign/Guadalcanal/squadrons.qzd";
-    tmp_.Write(name, BomberCampaignSquadrons(tmp_.Read(name)));
-  }
-
-  MainForm& Start(const std::string& pilot, std::uint32_t seed) {
+  MainForm& Start(const std::string& pilot, std::uint32_t seed, const std::string& campaign = "Guadalcanal") {
     std::vector<std::string> ini = platform::ReadLines(*host_, tmp_.At("sim/qzd.ini"));
-    ini.at(0) = tmp_.At("sim/qzd_campaign/Guadalcanal");
+    ini.at(0) = tmp_.At("sim/qzd_campaign/" + campaign);
     ini.at(1) = tmp_.At("sim") + "\\PilotLog\\" + pilot;
     platform::WriteLines(*host_, tmp_.At("sim/qzd.ini"), ini);
     host_->SetCurrentFolder(tmp_.At("sim"));
@@ -94,15 +88,14 @@ TEST_F(SamplePlayerGeneration, FighterPilot) {
 }
 
 // The bomber pilot: generations with one seed after another until one of Henderson's
-// fighter squadrons (VMF-223 or VMF-224, the same pilots) is idle and escorts the player's
-// flight; its sentence opens the other operations.
+// fighter squadrons (VMF-223, VMF-224) is idle and escorts the player's flight; its
+// sentence opens the other operations.
 TEST_F(SamplePlayerGeneration, BomberPilotWithCloseEscort) {
   bool escorted = false;
-  for (std::uint32_t seed = 1; seed <= 60 && !escorted; ++seed) {
+  for (std::uint32_t seed = 1; seed <= 20 && !escorted; ++seed) {
     SCOPED_TRACE(seed);
     tmp_.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
-    MakeBomberCampaign();
-    MainForm& f = Start("Haskell.LOG", seed);
+    MainForm& f = Start("Haskell.LOG", seed, "Cactus");
     f.MissionButton.Click();
     for (const auto& box : app_->recorded_boxes().shown) ADD_FAILURE() << box.title << ": " << box.text;
     const std::string mission = tmp_.Read("sim/campaigns/Mission.mis");
@@ -118,6 +111,7 @@ TEST_F(SamplePlayerGeneration, BomberPilotWithCloseEscort) {
     const std::size_t other = mission.find("Other operations from Henderson include: VMF-22");
     ASSERT_NE(other, std::string::npos);
     EXPECT_EQ(mission.substr(other + 48, 39), " flying close escort for your flight.  ");
+    const std::string pilot = mission[other + 47] == '3' ? "Walt Brennan" : "Carl Dunning";
     const int e = player + 2;
     const std::size_t at = mission.find("[formation." + std::to_string(e - 1) + "]\r\nid=" + std::to_string(6000 + e) +
                                         "\r\ntype=air\r\nwaypoint_path_id=" + std::to_string(5000 + e) +
@@ -126,9 +120,9 @@ TEST_F(SamplePlayerGeneration, BomberPilotWithCloseEscort) {
     EXPECT_NE(mission.find("[waypoint_path." + std::to_string(e) + "]\r\nid=" + std::to_string(5000 + e) +
                            "\r\nwaypoint.0=1,1,"),
               std::string::npos);
-    EXPECT_NE(mission.find("\"=Walt Brennan\r\n"), std::string::npos);
+    EXPECT_NE(mission.find("\"=" + pilot + "\r\n"), std::string::npos);
     const std::string script = tmp_.Read("sim/campaigns/Mission.dyn");
-    EXPECT_NE(script.find("string \"Walt Brennan was shot down.\""), std::string::npos);
+    EXPECT_NE(script.find("string \"" + pilot + " was shot down.\""), std::string::npos);
   }
   EXPECT_TRUE(escorted);
 }
