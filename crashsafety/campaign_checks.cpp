@@ -76,23 +76,20 @@ std::vector<std::string> Roster(const std::string& squadron_file) {
   return lines;
 }
 
-Problems RostersLostOrDoubled(const Files& start, const Files& end, const std::string& campaign) {
+Problems RostersOutOfTurn(const Files& start, const Files& end, const std::string& campaign, bool as_before_too) {
   const std::string active = Join(campaign, "squadrons.qzd"), alternate = Join(campaign, "squadz.qzd");
   const std::string *a = Find(end, active), *b = Find(end, alternate);
   if (!a || !b) return {"a squadron file is gone"};
-  std::vector<std::vector<std::string>> was{Roster(start.at(active)), Roster(start.at(alternate))};
-  std::vector<std::vector<std::string>> now{Roster(*a), Roster(*b)};
-  std::sort(was.begin(), was.end());
-  std::sort(now.begin(), now.end());
-  if (was == now) return {};
+  const std::vector<std::vector<std::string>> was{Roster(start.at(active)), Roster(start.at(alternate))};
+  const std::vector<std::vector<std::string>> now{Roster(*a), Roster(*b)};
+  if (now[0] == was[1] && now[1] == was[0]) return {};
+  if (as_before_too && now == was) return {};
   std::string which;
-  for (const auto& roster : now) {
-    const auto first = std::find(was.begin(), was.end(), roster);
-    which += first == was.end()     ? " (a roster that was in neither file)"
-             : first == was.begin() ? " (roster 1)"
-                                    : " (roster 2)";
-  }
-  return {"squadrons.qzd and squadz.qzd no longer hold the two rosters, one each:" + which};
+  for (const auto& roster : now)
+    which += roster == was[0]   ? " the start's squadrons.qzd roster"
+             : roster == was[1] ? " the start's squadz.qzd roster"
+                                : " a roster that was in neither file";
+  return {"squadrons.qzd and squadz.qzd are not the start's two rosters exchanged once; they hold:" + which};
 }
 
 Problems ShipsAndRoutesUnpaired(const Files& start, const Files& end, const std::string& campaign) {

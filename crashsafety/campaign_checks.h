@@ -21,8 +21,9 @@ Problems ScratchFilesLeft(const Files& end);
 // which ZORV caps.
 std::vector<std::string> Roster(const std::string& squadron_file);
 // squadrons.qzd and squadz.qzd of a campaign folder hold the two rosters they held at
-// the start, one each (exchanged or not): none lost, none in both files.
-Problems RostersLostOrDoubled(const Files& start, const Files& end, const std::string& campaign);
+// the start exchanged once, in the order of the turn (or, when `as_before_too`, as they
+// were at the start): none lost, none in both files, none exchanged back.
+Problems RostersOutOfTurn(const Files& start, const Files& end, const std::string& campaign, bool as_before_too);
 
 // ships.qzd is made of whole 16-line records and its k-th record still goes with the
 // task-force section (taskforces.qzd) that went with it at the start, for every k.

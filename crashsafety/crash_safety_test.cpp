@@ -43,9 +43,11 @@ Files ZorvStart(const std::string&) {
   return files;
 }
 
-Problems ZorvChecks(const Files& start, const Files& end) {
+// After a kill and the next run, the files exchanged once; on a full disk, where the
+// exchange may have been refused, possibly not at all.
+Problems ZorvChecks(const Files& start, const Files& end, bool unexchanged_too) {
   Problems problems = FilesLostOrEmptied(start, end);
-  for (Problems more : {RostersLostOrDoubled(start, end, ""), ShipsAndRoutesUnpaired(start, end, "")})
+  for (Problems more : {RostersOutOfTurn(start, end, "", unexchanged_too), ShipsAndRoutesUnpaired(start, end, "")})
     problems.insert(problems.end(), more.begin(), more.end());
   return problems;
 }
@@ -133,7 +135,7 @@ TEST(CrashSafety, KorvaneKilledAtEveryFileChange) {
 TEST(CrashSafety, ZorvKilledAtEveryFileChange) {
   Expect(KillAtEveryPoint({ZorvStart, "",
                            [](platform::Host& host, const std::string& folder) { return RunZorv(host, folder, true); },
-                           ZorvChecks}));
+                           [](const Files& start, const Files& end) { return ZorvChecks(start, end, false); }}));
 }
 
 TEST(CrashSafety, KorvaneOnAFullDisk) {
@@ -144,7 +146,7 @@ TEST(CrashSafety, KorvaneOnAFullDisk) {
 
 TEST(CrashSafety, ZorvOnAFullDisk) {
   Expect(FillTheDiskAtEveryWrite({ZorvStart, "", RunZorv, true, [](const Files& start, const Files& end, const auto&) {
-                                    return ZorvChecks(start, end);
+                                    return ZorvChecks(start, end, true);
                                   }}));
 }
 

@@ -1,8 +1,9 @@
 // ZORV cut off at each change of a file (before its N-th write, deletion or rename, in
-// memory) and then run again to its end: no roster is lost or found in both squadron
-// files, ships.qzd and taskforces.qzd stay paired record by record, no scratch file is
-// left, and a run that finds an operation the last one began says on its screen that it
-// completed or undid it.
+// memory) and then run again to its end: the two runs leave the campaign as one
+// uninterrupted run does (the squadron files exchanged once, in the turn's order,
+// ships.qzd and taskforces.qzd pruned and paired record by record, the caps and routes
+// of the exchanged file's marks), no scratch file is left, and a run that finds an
+// operation the last one began says on its screen that it finished or undid it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,10 +47,12 @@ Lines Values(const Lines& lines, const std::string& key) {
   return values;
 }
 
-const Lines kOutgoing =
-    Join({PlayerRecord("VMF-223", 2, "Henderson Field", "4"), SquadronRecord(0, "VMF-121", 2, "Henderson Field", "8")});
+// The outgoing file's marks cap planes by installations and advance ship routes, so a
+// run that went on with other marks shows in squadrons.qzd and ships.qzd.
+const Lines kOutgoing = Join(
+    {PlayerRecord(">-++-VMF-223", 2, "Henderson Field", "4"), SquadronRecord(0, "VMF-121", 2, "Henderson Field", "8")});
 const Lines kIncoming =
-    Join({PlayerRecord("VMF-212", 2, "Munda", "5"), SquadronRecord(0, "VMF-224", 2, "Henderson Field", "3")});
+    Join({PlayerRecord("VMF-212", 2, "Munda", "8"), SquadronRecord(0, "VMF-224", 2, "Henderson Field", "3")});
 
 // A campaign in swap mode with one fully sunk ship squadron (the second of four); ship
 // record "TF-k" goes with task-force section "dd-k".
@@ -85,14 +88,22 @@ bool Shows(const std::vector<std::string>& rows, const std::string& part) {
   return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.find(part) != std::string::npos; });
 }
 
-TEST(ZorvInterrupted, EveryCutIsCompletedOrUndoneByTheNextRun) {
+const char* const kCampaignFiles[] = {"squadrons.qzd", "squadz.qzd", "ships.qzd", "taskforces.qzd"};
+
+TEST(ZorvInterrupted, EveryCutIsFinishedOrUndoneByTheNextRunAsOneRun) {
   std::size_t total = 0;
+  auto uninterrupted = Campaign();
   {
-    auto host = Campaign();
-    CuttingHost counting(*host, kNoCut);
+    CuttingHost counting(*uninterrupted, kNoCut);
     RunZorv(counting);
     total = counting.changes();
   }
+  // One run: the files exchanged, planes capped at 5 (three of four installations of
+  // nation 2 intact), the ships afloat at their side's furthest route position but the
+  // one in port.
+  ASSERT_EQ(Roster(platform::ReadLines(*uninterrupted, "squadrons.qzd")), Roster(kIncoming));
+  ASSERT_EQ(Values(platform::ReadLines(*uninterrupted, "squadrons.qzd"), "planes="), (Lines{"5", "3"}));
+  ASSERT_EQ(Values(platform::ReadLines(*uninterrupted, "ships.qzd"), "waypoint="), (Lines{"3", "3", "0"}));
   ASSERT_GT(total, 8u);
   for (std::size_t n = 0; n < total; ++n) {
     SCOPED_TRACE("cut before change " + std::to_string(n));
@@ -101,28 +112,19 @@ TEST(ZorvInterrupted, EveryCutIsCompletedOrUndoneByTheNextRun) {
       CuttingHost cutting(*host, n);
       EXPECT_THROW(RunZorv(cutting), Cut);
     }
+    // squadrons.qzd replaced, the outgoing file not yet squadz.qzd again.
+    const bool exchanged = host->FileExists("squady.qzd") && !host->FileExists("squadz.qzd");
     const std::vector<std::string> rows = RunZorv(*host);
 
-    // Each roster in exactly one of the two files.
-    const Lines active = Roster(platform::ReadLines(*host, "squadrons.qzd"));
-    const Lines alternate = Roster(platform::ReadLines(*host, "squadz.qzd"));
-    EXPECT_TRUE((active == Roster(kOutgoing) && alternate == Roster(kIncoming)) ||
-                (active == Roster(kIncoming) && alternate == Roster(kOutgoing)));
-
-    // The sunk record and its section gone, the rest paired and numbered from 0.
-    const Lines ships = platform::ReadLines(*host, "ships.qzd");
-    const Lines taskforces = platform::ReadLines(*host, "taskforces.qzd");
-    Lines ship_names;
-    for (const std::string& name : Values(ships, "name="))
-      if (name.starts_with("TF-")) ship_names.push_back(name);
-    EXPECT_EQ(ship_names, (Lines{"TF-0", "TF-2", "TF-3"}));
-    EXPECT_EQ(Values(taskforces, "name="), (Lines{"dd-0", "dd-2", "dd-3"}));
-    EXPECT_EQ(Values(ships, "[squadron."), (Lines{"0]", "1]", "2]"}));
-    EXPECT_EQ(Values(taskforces, "[unit_type."), (Lines{"0]", "1]", "2]"}));
-
+    for (const char* file : kCampaignFiles)
+      EXPECT_EQ(platform::ReadLines(*host, file), platform::ReadLines(*uninterrupted, file)) << file;
     for (const char* scratch : {"squady.qzd", "shipsx.qzd", "task.qzd"}) EXPECT_FALSE(host->FileExists(scratch));
+    EXPECT_EQ(Shows(rows, "The interrupted run is finished; the 'squadrons' files are not exchanged again."),
+              exchanged);
+    // Its instruction screen is that of a run that exchanges.
+    EXPECT_TRUE(Shows(rows, "SQUADZ file detected, 'squadrons' file swapping enabled."));
     if (Shows(rows, "The interrupted ")) {
-      EXPECT_TRUE(Shows(rows, "has been completed") || Shows(rows, "was undone"));
+      EXPECT_TRUE(Shows(rows, "is finished") || Shows(rows, "was undone"));
     }
   }
 }
@@ -148,7 +150,17 @@ TEST(ZorvInterrupted, TheScreenSaysWhatWasCompletedOrUndone) {
          platform::WriteLines(h, "squady.qzd", kOutgoing);
          h.RenameOver("squadz.qzd", "squadrons.qzd");
        },
-       "The interrupted exchange of the 'squadrons' files has been completed.", Roster(kIncoming), Roster(kOutgoing)},
+       "The interrupted run is finished; the 'squadrons' files are not exchanged again.", Roster(kIncoming),
+       Roster(kOutgoing)},
+      {"run cut in the pruning after its exchange",
+       [&](platform::Host& h) {
+         platform::WriteLines(h, "squady.qzd", kOutgoing);
+         h.RenameOver("squadz.qzd", "squadrons.qzd");
+         platform::WriteLines(h, "ships.qzd", pruned_ships);
+         platform::WriteLines(h, "task.qzd", pruned_taskforces);
+       },
+       "The interrupted run is finished; the 'squadrons' files are not exchanged again.", Roster(kIncoming),
+       Roster(kOutgoing)},
       {"pruning cut before either file was replaced",
        [&](platform::Host& h) {
          platform::WriteLines(h, "shipsx.qzd", pruned_ships);

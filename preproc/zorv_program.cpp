@@ -19,13 +19,15 @@ using textfile::Runtime;
 // The screen lines of a run that finds an operation that the last run began and did
 // not end.
 constexpr const char* kExchangeUndone = "The interrupted exchange of the 'squadrons' files was undone; it is made now.";
-constexpr const char* kExchangeCompleted = "The interrupted exchange of the 'squadrons' files has been completed.";
+constexpr const char* kExchangeCompleted =
+    "The interrupted run is finished; the 'squadrons' files are not exchanged again.";
 constexpr const char* kPruningUndone = "The interrupted removal of sunk ship squadrons was undone; it is made now.";
 constexpr const char* kPruningCompleted = "The interrupted removal of sunk ship squadrons has been completed.";
 
 // The run's state; ZorvClearVariables is a fresh one.
 struct ZorvState {
   bool swap_enabled = false;
+  bool exchanged = false;    // squady.qzd holds the outgoing file until the run's end
   std::string option_marks;  // stays empty without the exchange
   float allegiance = 0.0f;   // the allegiance in effect, carried from file to file
 };
@@ -69,8 +71,11 @@ bool Present(Runtime& rt, const std::string& name) { return rt.host().FileExists
 // a state the next run can tell apart:
 //   1. squady.qzd takes the outgoing squadrons.qzd (squadz.qzd still there);
 //   2. squadz.qzd is renamed over squadrons.qzd (squady.qzd there, squadz.qzd gone);
-//   3. squady.qzd takes the name squadz.qzd.
-// A run cut off after 1 is undone by the next one, after 2 completed (RecoverExchange).
+//   3. at the very end of the run, after every later pass, squady.qzd takes the name
+//      squadz.qzd (FinishExchange).
+// A run cut off after 1 is undone by the next one; one cut off anywhere after 2 is
+// finished by it without a second exchange (RecoverExchange): the later passes are
+// made again, and making them twice gives what making them once does.
 void SquadronFileSwap(Runtime& rt, ZorvState& state) {
   rt.At(100);
   state.option_marks = "-----";
@@ -86,13 +91,18 @@ void SquadronFileSwap(Runtime& rt, ZorvState& state) {
     return;
   }
   state.option_marks = ReadOptionMarks(*outgoing);
-  rt.At(150).RenameFile(files::kExchangeSquadrons, files::kAlternateSquadrons);
+  state.exchanged = true;
+}
+
+// An exchange that a run began and did not end: squady.qzd there, squadz.qzd gone.
+bool ExchangeUnfinished(Runtime& rt) {
+  return Present(rt, files::kExchangeSquadrons) && !Present(rt, files::kAlternateSquadrons);
 }
 
 // The next run's half of the exchange: squady.qzd beside squadz.qzd is an exchange cut
 // off before squadrons.qzd was replaced (squady.qzd goes, and this run exchanges as
-// usual); squady.qzd alone is one cut off after it (squady.qzd takes the name
-// squadz.qzd, and this run goes on with the marks the exchange read).
+// usual); squady.qzd alone is a run cut off after it (this run goes on with the marks
+// the exchange read, without exchanging again, and ends the exchange at its end).
 void RecoverExchange(Runtime& rt, ZorvState& state) {
   rt.At(70);
   if (!Present(rt, files::kExchangeSquadrons)) return;
@@ -103,10 +113,16 @@ void RecoverExchange(Runtime& rt, ZorvState& state) {
   }
   const auto outgoing = ReadWhole(rt, files::kExchangeSquadrons);
   if (!outgoing) return;
-  rt.At(73).RenameFile(files::kExchangeSquadrons, files::kAlternateSquadrons);
-  if (rt.Pending() != 0) return;
   state.option_marks = ReadOptionMarks(*outgoing);
+  state.exchanged = true;
   rt.At(74).PrintText(kExchangeCompleted);
+}
+
+// The exchange's last step, the run's last change of a file: squady.qzd, the outgoing
+// squadron file, takes the name squadz.qzd.
+void FinishExchange(Runtime& rt, const ZorvState& state) {
+  rt.At(150);
+  if (state.exchanged) rt.RenameFile(files::kExchangeSquadrons, files::kAlternateSquadrons);
 }
 
 // Sunk ship squadrons: ships.qzd loses its records with no ship afloat and is
@@ -210,12 +226,16 @@ void ZorvMain(Runtime& rt) {
   rt.At(40);
   if (const auto listing = ReadWhole(rt, files::kFolderListing))
     state.swap_enabled = ListingShowsAlternateFile(*listing);
+  // A run that finishes an exchange is a run of the exchange: squadz.qzd is then
+  // squady.qzd for a while.
+  if (ExchangeUnfinished(rt)) state.swap_enabled = true;
   ShowInstructions(rt, state);
   RecoverExchange(rt, state);
   RecoverPruning(rt);
   if (state.swap_enabled && !Present(rt, files::kExchangeSquadrons)) SquadronFileSwap(rt, state);
   SunkSquadronPruning(rt);
   PlaneCapsAndRoutes(rt, state);
+  FinishExchange(rt, state);
   rt.At(900);
   state = ZorvState{};
   rt.CloseAll();
