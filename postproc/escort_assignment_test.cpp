@@ -15,25 +15,30 @@ TEST_F(KorvaneRun, PatrolsKeptPerBase) {
   // Formations: Hawks, Eagles, Dauntless, Avengers, Zekes, Oscars, the player.
   struct Case {
     const char* answer;
+    const char* stored;  // capcfg before the run (nullptr: none)
     const char* capcfg;
     V directives;
   } cases[] = {
-      {"1", " 1 ", {"16", "16", "128", "2048", "128", "32", "32"}},
-      {"999", " 999 ", {"16", "32", "128", "2048", "128", "32", "32"}},  // keeps 2 of 3
-      {"2", " 2 ", {"16", "32", "128", "2048", "128", "32", "32"}},
-      {"2.5", " 2.5 ", {"16", "32", "128", "2048", "128", "32", "32"}},  // two where there are three
-      {"3", " 3 ", {"32", "32", "128", "2048", "128", "32", "32"}},
+      {"1", nullptr, " 1 ", {"16", "16", "128", "2048", "128", "32", "32"}},
+      {"999", nullptr, " 999 ", {"16", "32", "128", "2048", "128", "32", "32"}},  // keeps 2 of 3
+      {"2", nullptr, " 2 ", {"16", "32", "128", "2048", "128", "32", "32"}},
+      // A count that is no whole number, stored by hand: two where there are three.
+      {"", " 2.5 ", " 2.5 ", {"16", "32", "128", "2048", "128", "32", "32"}},
+      {"3", nullptr, " 3 ", {"32", "32", "128", "2048", "128", "32", "32"}},
       // None kept: Oscars escort Zekes at Munda too.
-      {"0", " 0 ", {"16", "16", "128", "2048", "128", "16", "32"}},
-      {"-1", "-1 ", {"16", "16", "128", "2048", "128", "16", "32"}},
-      {"abc", " 0 ", {"16", "16", "128", "2048", "128", "16", "32"}},
+      {"0", nullptr, " 0 ", {"16", "16", "128", "2048", "128", "16", "32"}},
+      {"-1", nullptr, "-1 ", {"16", "16", "128", "2048", "128", "16", "32"}},
       // Too large for single precision: the largest finite value, read back as stored.
-      {"1e39", " 3.402823E+38 ", {"32", "32", "128", "2048", "128", "32", "32"}},
+      {"1000000000000000000000000000000000000000",
+       nullptr,
+       " 3.402823E+38 ",
+       {"32", "32", "128", "2048", "128", "32", "32"}},
   };
   for (const auto& c : cases) {
     SetUp();
     Mission(Basic());
     host_->WriteFile("TIME", "time=09:00\r\n");
+    if (c.stored) host_->WriteFile("capcfg", std::string(c.stored) + "\r\n");
     EXPECT_EQ(Run(Keys(c.answer)), textfile::Outcome::kEndPrompt) << c.answer;
     EXPECT_TRUE(window_->Boxes().empty()) << c.answer;
     EXPECT_EQ(host_->ReadFile("capcfg"), std::string(c.capcfg) + "\r\n") << c.answer;

@@ -209,10 +209,12 @@ TEST(KorvaneHostileInput, EveryDamagedRunEndsThroughTheErrorBoxOrTheEndPrompt) {
         host->WriteFile(name, *c.mission);
     }
 
-    // Enter at the banner, then the reply at every prompt, then a key at the end.
+    // Enter at the banner, then the reply at every prompt, then Enter at every prompt
+    // (a reply that is no whole number is asked again until one comes), then a key at
+    // the end.
     std::string keys = "\r";
     for (int i = 0; i < 400; ++i) keys += c.reply + "\r";
-    keys += "k";
+    keys += std::string(400, '\r') + "k";
     textfile::ScriptedWindow window(keys, std::deque<bool>(kBoxes, true));
     textfile::Runtime rt(*host, window);
     Korvane program(rt);

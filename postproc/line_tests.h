@@ -1,7 +1,7 @@
 // Tests on the mission's lines that several of KORVANE's passes make: a line that starts
 // with or is a literal text, a directive of a strike flight, a number that is a row of
-// the runway and flight tables, and the point of a "waypoint.3=" line; with the text
-// operations of the text window's layer that the passes use.
+// the runway and flight tables, and the point of a "waypoint.3=" line; whether a reply is
+// a whole number; with the text operations of the text window's layer that the passes use.
 #pragma once
 
 #include <cstring>
@@ -43,6 +43,10 @@ inline bool WholeRow(Number n) { return WholeIn(n, 0, static_cast<Number>(kLastR
 inline bool IsStrike(const std::string& directive) {
   return directive == "directive=2048" || directive == "directive=128";
 }
+
+// Whether a reply is a whole number: digits with an optional sign before them, and
+// blanks before and after (no other character, no point, no exponent).
+bool IsWholeNumber(std::string_view reply);
 
 // Latitude and longitude texts of a "waypoint.3=" line: from its first "N" (else "S")
 // and its first "E" (else "W"), each up to two characters before the next one starts

@@ -9,6 +9,8 @@ namespace korvane {
 
 namespace {
 
+constexpr const char* kPayloadPrompt = "desired payload (hit ENTER for no change)";
+
 std::string SummaryText(const std::string& directive) {
   if (directive == "directive=2") return ": intercept at: ";
   if (directive == "directive=8") return ": armed recon at: ";
@@ -103,7 +105,13 @@ void PayloadDialogue(textfile::Runtime& rt, RunState& run) {
         rt.PrintText(" ", false);
         rt.PrintText(std::string(line));
       }
-      std::string reply = rt.At(1507).AskLine("desired payload (hit ENTER for no change)");
+      std::string reply = rt.At(1507).AskLine(kPayloadPrompt);
+      // A payload that is no whole number is asked for again; a whole number is written
+      // as typed, whatever its value.
+      while (!reply.empty() && !IsWholeNumber(reply)) {
+        rt.At(1511).PrintText("Please enter a whole payload number, or just hit ENTER for no change.");
+        reply = rt.At(1512).AskLine(kPayloadPrompt);
+      }
       rt.At(1508);
       if (!reply.empty()) {
         edited = "payload=" + reply;

@@ -7,8 +7,9 @@
 //  - PlanScreen: the flights of the player's base with name, summary text and point, and
 //    a pause for Enter.
 //  - PayloadDialogue: Missionx copied to Missionxx; every "payload=" line from the player
-//    flight's first line on is offered ("player", then "wingman" and its number), and a
-//    non-empty answer replaces it.
+//    flight's first line on is offered ("player", then "wingman" and its number); an
+//    answer that is neither empty nor a whole number is asked for again under a line
+//    saying what is expected, and a whole number replaces the line's value as typed.
 #pragma once
 
 #include "postproc/run_state.h"

@@ -38,14 +38,21 @@ TEST_F(KorvaneRun, PlanScreenRows) {
 TEST_F(KorvaneRun, PayloadDialogue) {
   Mission(Basic());
   host_->WriteFile("TIME", "time=09:00\r\n");
-  Run("\r1\r\r\"7,b\"\r 3x\rk");
+  // An answer that is no whole number is asked again; a whole number is written as typed,
+  // whatever its value.
+  Run("\r1\r\r\"7,b\"\r7\r 3x\rbanana\r-2\rk");
+  EXPECT_EQ(window_->KeysLeft(), 0u);
   V lines = Lines("Mission.mis");
-  EXPECT_EQ(lines[256], "payload=7,b");  // written as typed, no test
-  EXPECT_EQ(lines[264], "payload= 3x");
+  EXPECT_EQ(lines[256], "payload=7");
+  EXPECT_EQ(lines[264], "payload=-2");
   V screen = window_->LastScreen();
-  EXPECT_EQ(screen[11], "player payload=1");
-  EXPECT_EQ(screen[12], "desired payload (hit ENTER for no change)? \"7,b\"");
-  EXPECT_EQ(screen[13], "wingman  2  payload=1");
+  const std::string expected = "Please enter a whole payload number, or just hit ENTER for no change.";
+  EXPECT_EQ(V(screen.begin() + 11, screen.begin() + 20),
+            (V{"player payload=1", "desired payload (hit ENTER for no change)? \"7,b\"", expected,
+               "desired payload (hit ENTER for no change)? 7", "wingman  2  payload=1",
+               "desired payload (hit ENTER for no change)?  3x", expected,
+               "desired payload (hit ENTER for no change)? banana", expected}));
+  EXPECT_EQ(screen[20], "desired payload (hit ENTER for no change)? -2");
 
   // Without a player flight every payload line of the file is offered, the first as "player".
   SetUp();

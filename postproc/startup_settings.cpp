@@ -52,6 +52,12 @@ void CapQuestion(textfile::Runtime& rt, RunState& run) {
     };
     for (const char* text : kQuestion) rt.At(213).PrintText(text);
     run.answer = rt.At(214).AskLine("");
+    // A count that is no whole number is asked for again (an empty answer keeps the
+    // stored one).
+    while (!run.answer.empty() && !IsWholeNumber(run.answer)) {
+      rt.At(215).PrintText("Please enter a whole number of CAP's, or just hit ENTER.");
+      run.answer = rt.At(216).AskLine("");
+    }
   }
 
   // Settings: a non-empty answer is stored; capcfg is read in every case.

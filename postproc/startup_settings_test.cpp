@@ -18,6 +18,49 @@ TEST_F(KorvaneRun, AnEmptyAnswerUsesTheStoredCount) {
   EXPECT_EQ(Directives(Lines("Mission.mis"))[0], "32");  // three kept: nothing to escort with
 }
 
+TEST_F(KorvaneRun, ACapAnswerThatIsNoWholeNumberIsAskedAgain) {
+  const std::string expected = "Please enter a whole number of CAP's, or just hit ENTER.";
+  struct Case {
+    V answers;  // typed one after another; the last one is taken
+    const char* capcfg;
+  } cases[] = {
+      {{"abc", "2"}, " 2 "},
+      {{"2.5", "1e39", "3x", "3 4", "2"}, " 2 "},
+      {{"\"1,2\"", "&H3", "+", "-", "2"}, " 2 "},
+      // A whole number is taken whatever its value, blanks around it and its sign allowed.
+      {{" 4 "}, " 4 "},
+      {{"+2"}, " 2 "},
+      {{"-3"}, "-3 "},
+      {{"0099"}, " 99 "},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    Mission(Basic());
+    host_->WriteFile("TIME", "time=09:00\r\n");
+    std::string keys = "\r";
+    for (const std::string& answer : c.answers) keys += answer + "\r";
+    EXPECT_EQ(Run(keys + "\r\r\rk"), textfile::Outcome::kEndPrompt) << c.answers[0];
+    EXPECT_EQ(window_->KeysLeft(), 0u) << c.answers[0];
+    EXPECT_TRUE(window_->Boxes().empty()) << c.answers[0];
+    EXPECT_EQ(host_->ReadFile("capcfg"), std::string(c.capcfg) + "\r\n") << c.answers[0];
+    // The question's screen at its last answer: a line saying what is expected after
+    // every answer that was asked again, each followed by the prompt with the next one.
+    V question;
+    for (const auto& snap : window_->Snapshots())
+      if (snap[0] == "Please enter your recommended minimum number of CAP's you want") question = snap;
+    ASSERT_FALSE(question.empty());
+    V shown(question.begin() + 10, question.begin() + 10 + 2 * static_cast<long>(c.answers.size()) - 1);
+    V wanted;
+    for (std::size_t i = 0; i < c.answers.size(); ++i) {
+      if (i > 0) wanted.push_back(expected);
+      std::string prompt = "? " + c.answers[i];
+      while (!prompt.empty() && prompt.back() == ' ') prompt.pop_back();
+      wanted.push_back(prompt);
+    }
+    EXPECT_EQ(shown, wanted);
+  }
+}
+
 TEST_F(KorvaneRun, TimeAlternation) {
   struct Case {
     const char* timeFile;  // nullptr: no TIME file
