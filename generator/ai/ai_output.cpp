@@ -41,14 +41,19 @@ int AppendAircraftUnit(SectionCounters& counters, std::string& air_text, Mission
   Append(air_text, {"skill=", Decimal(slot.skill), "\r\naggression=", Decimal(slot.aggression), "\r\n"});
 
   // The script blocks (ScriptBlock's layout): head, "{", body lines, "}", an empty line.
-  Append(script.triggers,
-         {"trigger id ", n, "\r\n{\r\nname \"Trigger", n, "\"\r\nunit ", id, "\r\nunit_health le 1\r\n}\r\n\r\n"});
-  const Decimal speed_trigger(u + 300);
-  Append(script.triggers,
-         {"trigger id ", speed_trigger, "\r\n{\r\nname \"Speed", n, "\"\r\nunit ", id, "\r\nspeed gt 0\r\n}\r\n\r\n"});
-  const Decimal action(u + 100);
-  Append(script.events, {"event id ", Decimal(u + 200), "\r\n{\r\nname \"Event", n, "\"\r\ninput id ", n, " and id ",
-                         speed_trigger, "\r\naction { id ", action, "}\r\ndesc \"\"\r\n}\r\n\r\n"});
+  ScriptIds& ids = script.ids;
+  const Decimal trigger(ids.Take(ScriptIds::kTrigger, u));
+  const Decimal speed_trigger(ids.Take(ScriptIds::kTrigger, u + 300));
+  const Decimal event(ids.Take(ScriptIds::kEvent, u + 200));
+  const Decimal action(ids.Take(ScriptIds::kAction, u + 100));
+  const std::string number(n);
+  Append(script.triggers, {"trigger id ", trigger, "\r\n{\r\nname \"", ids.TakeName("Trigger" + number), "\"\r\nunit ",
+                           id, "\r\nunit_health le 1\r\n}\r\n\r\n"});
+  Append(script.triggers, {"trigger id ", speed_trigger, "\r\n{\r\nname \"", ids.TakeName("Speed" + number),
+                           "\"\r\nunit ", id, "\r\nspeed gt 0\r\n}\r\n\r\n"});
+  Append(script.events,
+         {"event id ", event, "\r\n{\r\nname \"", ids.TakeName("Event" + number), "\"\r\ninput id ", trigger,
+          " and id ", speed_trigger, "\r\naction { id ", action, "}\r\ndesc \"\"\r\n}\r\n\r\n"});
   Append(script.actions, {"action id ", action, "\r\n{\r\ntype debrief_text\r\nstring \"", counters.unit_names.Get(u),
                           " was shot down.\"\r\n}\r\n\r\n"});
   return u;
@@ -155,15 +160,18 @@ void AiFlightOutput(Qzd& q, int b, AiRowState& s) {
         p.target.lon == p.base.lon) {
       AppendLine(t, "time=10:" + IntToStr(counter));
       const std::string n = IntToStr(b);
-      w.script.areas += ScriptBlock("area id " + IntToStr(b + 1000),
-                                    {"name " + Quoted("Intercept" + n), PositionLine(p.base), "radius 38000"});
-      w.script.triggers +=
-          ScriptBlock("trigger id " + IntToStr(b + 1400),
-                      {"name " + Quoted("Trigger_Intercept" + n), "unit XXXX", "area enter id " + IntToStr(b + 1000)});
-      w.script.events += ScriptBlock("event id " + IntToStr(b + 1600),
-                                     {"name " + Quoted("Event_Intercept" + n), "input id " + IntToStr(b + 1400),
-                                      "action { id " + IntToStr(b + 1500) + "}", "desc " + Quoted("")});
-      w.script.actions += ScriptBlock("action id " + IntToStr(b + 1500), {"type spawn", "unit " + IntToStr(6000 + f)});
+      MissionScript& script = w.script;
+      const std::string area = IntToStr(script.Id(ScriptIds::kArea, b + 1000));
+      const std::string trigger = IntToStr(script.Id(ScriptIds::kTrigger, b + 1400));
+      const std::string action = IntToStr(script.Id(ScriptIds::kAction, b + 1500));
+      script.areas +=
+          ScriptBlock("area id " + area, {script.NameLine("Intercept" + n), PositionLine(p.base), "radius 38000"});
+      script.triggers += ScriptBlock("trigger id " + trigger,
+                                     {script.NameLine("Trigger_Intercept" + n), "unit XXXX", "area enter id " + area});
+      script.events += ScriptBlock("event id " + IntToStr(script.Id(ScriptIds::kEvent, b + 1600)),
+                                   {script.NameLine("Event_Intercept" + n), "input id " + trigger,
+                                    "action { id " + action + "}", "desc " + Quoted("")});
+      script.actions += ScriptBlock("action id " + action, {"type spawn", "unit " + IntToStr(6000 + f)});
       counter += 100;
     } else if (counter == 0) {
       AppendLine(t, "time=00:" + IntToStr(counter));
@@ -221,16 +229,18 @@ void AiFlightOutput(Qzd& q, int b, AiRowState& s) {
 
   // Time acceleration stops over the target of a strike.
   if (attack && !q.settings.action_warp) {
-    w.script.areas += ScriptBlock("area id " + IntToStr(b + 500), {"name " + Quoted("Area" + IntToStr(b + 100)),
-                                                                   PositionLine(p.target), "radius 5000"});
-    w.script.triggers += ScriptBlock("trigger id " + IntToStr(b + 400),
-                                     {"name " + Quoted("Trigger" + IntToStr(b + 400)), "unit " + IntToStr(6000 + f),
-                                      "area inside id " + IntToStr(b + 500)});
-    w.script.events +=
-        ScriptBlock("event id " + IntToStr(b + 600),
-                    {"name " + Quoted("Event" + IntToStr(b + 100)), "input id " + IntToStr(b + 400),
-                     "action { id " + IntToStr(b + 500) + "}", "time 1", "flags repeat", "desc " + Quoted("")});
-    w.script.actions += ScriptBlock("action id " + IntToStr(b + 500), {"type disable_warp"});
+    MissionScript& script = w.script;
+    const std::string area = IntToStr(script.Id(ScriptIds::kArea, b + 500));
+    const std::string trigger = IntToStr(script.Id(ScriptIds::kTrigger, b + 400));
+    const std::string action = IntToStr(script.Id(ScriptIds::kAction, b + 500));
+    script.areas += ScriptBlock("area id " + area,
+                                {script.NameLine("Area" + IntToStr(b + 100)), PositionLine(p.target), "radius 5000"});
+    script.triggers += ScriptBlock("trigger id " + trigger, {script.NameLine("Trigger" + IntToStr(b + 400)),
+                                                             "unit " + IntToStr(6000 + f), "area inside id " + area});
+    script.events += ScriptBlock("event id " + IntToStr(script.Id(ScriptIds::kEvent, b + 600)),
+                                 {script.NameLine("Event" + IntToStr(b + 100)), "input id " + trigger,
+                                  "action { id " + action + "}", "time 1", "flags repeat", "desc " + Quoted("")});
+    script.actions += ScriptBlock("action id " + action, {"type disable_warp"});
   }
 
   w.ai_briefing += s.briefing;

@@ -17,9 +17,10 @@
 //   scripts:     unit N: trigger N (destroyed), event N+200, action N+100, and for
 //                aircraft trigger N+300 (moving); AI row b: held-back patrol b+1000 to
 //                b+1600, warp switch-off b+400 to b+600; the player 997 to 999; the
-//                mission goal 9999. The ids are unique only while unit numbers stay
-//                below 100: the format leaves no room for more, and larger missions can
-//                give two blocks the same id.
+//                mission goal 9999. From unit 100 on these numbers can meet (a unit's
+//                moving trigger N+300 and a strike's warp trigger b+400): a block whose
+//                id or name an earlier block of the script holds takes a free one
+//                instead (ScriptIds), so no two blocks share an id or a name.
 #pragma once
 
 #include <string>

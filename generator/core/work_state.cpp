@@ -34,7 +34,10 @@ void MissionScript::Reset() {
   triggers = "# TRIGGERS\r\n\r\n";
   events = "# EVENTS\r\n\r\n";
   actions = "# ACTIONS\r\n\r\n";
+  ids.Clear();
 }
+
+std::string MissionScript::NameLine(const std::string& wanted) { return "name " + Quoted(ids.TakeName(wanted)); }
 
 Row& RowTable::NewRow() {
   if (current_row + 1 >= kRows)

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "generator/core/script_ids.h"
+
 namespace qzd {
 
 // A latitude and a longitude, each a coordinate text ("S 9* 25.50" ...), empty when unset.
@@ -125,13 +127,19 @@ class TypeNames : public NumberedNames {
 };
 
 // The script file's four blocks; each starts as its header line and one empty line.
+// Every writer takes its blocks' ids and names through `ids`, so no two blocks share one.
 struct MissionScript {
   std::string areas;
   std::string triggers;
   std::string events;
   std::string actions;
+  ScriptIds ids;
 
   void Reset();
+  // The id of a new block of `kind`: `wanted`, or a free one (ScriptIds::Take).
+  int Id(ScriptIds::Kind kind, int wanted) { return ids.Take(kind, wanted); }
+  // The name line of a new block: name "<wanted, or a free name>" (ScriptIds::TakeName).
+  std::string NameLine(const std::string& wanted);
   // The script file: areas, triggers, events, actions.
   std::string Text() const { return areas + triggers + events + actions; }
 };

@@ -59,14 +59,17 @@ bool ReportedDestroyed(const Qzd& q, const std::string& header) {
 
 // The unit's three script blocks: its destruction reported in the debrief by its header.
 void AppendScript(WorkState& w, int n, const std::string& header) {
-  const std::string id = IntToStr(n);
-  w.script.triggers += ScriptBlock(
-      "trigger id " + id, {"name " + Quoted("Trigger" + id), "unit " + IntToStr(1000 + n), "unit_health le 1"});
-  w.script.events +=
-      ScriptBlock("event id " + IntToStr(n + 200), {"name " + Quoted("Event" + id), "input id " + id,
-                                                    "action { id " + IntToStr(n + 100) + " }", "desc " + Quoted("")});
-  w.script.actions += ScriptBlock("action id " + IntToStr(n + 100),
-                                  {"type debrief_text", "string " + Quoted(header + " was destroyed.")});
+  MissionScript& script = w.script;
+  const std::string number = IntToStr(n);
+  const std::string trigger = IntToStr(script.Id(ScriptIds::kTrigger, n));
+  const std::string action = IntToStr(script.Id(ScriptIds::kAction, n + 100));
+  script.triggers += ScriptBlock(
+      "trigger id " + trigger, {script.NameLine("Trigger" + number), "unit " + IntToStr(1000 + n), "unit_health le 1"});
+  script.events += ScriptBlock(
+      "event id " + IntToStr(script.Id(ScriptIds::kEvent, n + 200)),
+      {script.NameLine("Event" + number), "input id " + trigger, "action { id " + action + " }", "desc " + Quoted("")});
+  script.actions +=
+      ScriptBlock("action id " + action, {"type debrief_text", "string " + Quoted(header + " was destroyed.")});
 }
 
 }  // namespace

@@ -47,19 +47,30 @@ void WriteUnit(Qzd& q, Row& v, int k) {
 // The player's script: warp on at full throttle; home on the alternate path when the
 // wheel brakes are set once waypoint 2 is reached.
 void WriteScript(WorkState& w, int formation_id) {
+  MissionScript& script = w.script;
   const std::string unit = "unit " + IntToStr(formation_id);
   const std::string desc = "desc " + Quoted("");
-  w.script.triggers += ScriptBlock("trigger id 999", {"name " + Quoted("Trigger999"), unit, "throttle gt 80"});
-  w.script.events += ScriptBlock("event id 999", {"name " + Quoted("Event999"), "input id 999", "action { id 999}",
-                                                  "time 30", "flags repeat", desc});
-  w.script.actions += ScriptBlock("action id 999", {"type enable_warp"});
-  w.script.triggers +=
-      ScriptBlock("trigger id 998", {"name " + Quoted("TriggerBrakes998"), unit, "wheel_brakes gt 10"});
-  w.script.triggers +=
-      ScriptBlock("trigger id 997", {"name " + Quoted("TriggerWaypoint997"), unit, "waipoint_reached eq 2"});
-  w.script.events +=
-      ScriptBlock("event id 998", {"name " + Quoted("Event998"), "input id 998 and id 997", "action { id 998}", desc});
-  w.script.actions += ScriptBlock("action id 998", {"type alt_route", unit});
+  auto id = [&](ScriptIds::Kind kind, int wanted) { return IntToStr(script.Id(kind, wanted)); };
+
+  const std::string throttle = id(ScriptIds::kTrigger, 999);
+  const std::string warp = id(ScriptIds::kAction, 999);
+  script.triggers += ScriptBlock("trigger id " + throttle, {script.NameLine("Trigger999"), unit, "throttle gt 80"});
+  script.events += ScriptBlock("event id " + id(ScriptIds::kEvent, 999),
+                               {script.NameLine("Event999"), "input id " + throttle, "action { id " + warp + "}",
+                                "time 30", "flags repeat", desc});
+  script.actions += ScriptBlock("action id " + warp, {"type enable_warp"});
+
+  const std::string brakes = id(ScriptIds::kTrigger, 998);
+  const std::string waypoint = id(ScriptIds::kTrigger, 997);
+  const std::string home = id(ScriptIds::kAction, 998);
+  script.triggers +=
+      ScriptBlock("trigger id " + brakes, {script.NameLine("TriggerBrakes998"), unit, "wheel_brakes gt 10"});
+  script.triggers +=
+      ScriptBlock("trigger id " + waypoint, {script.NameLine("TriggerWaypoint997"), unit, "waipoint_reached eq 2"});
+  script.events += ScriptBlock(
+      "event id " + id(ScriptIds::kEvent, 998),
+      {script.NameLine("Event998"), "input id " + brakes + " and id " + waypoint, "action { id " + home + "}", desc});
+  script.actions += ScriptBlock("action id " + home, {"type alt_route", unit});
 }
 
 }  // namespace

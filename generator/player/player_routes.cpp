@@ -27,11 +27,15 @@ bool SurfaceFits(const RunwayRecord& m, const RunwayRecord& home, int category) 
 // The three blocks of the mission goal (id 9999) on the player's formation.
 void WriteGoal(WorkState& w, const std::string& condition, const std::string& event_name,
                const std::string& debrief_text) {
+  MissionScript& script = w.script;
   const std::string unit = "unit " + IntToStr(6000 + w.player_plan.formation);
-  w.script.triggers += ScriptBlock("trigger id 9999", {"name " + Quoted("Trigger9999"), unit, condition});
-  w.script.events += ScriptBlock("event id 9999", {"name " + Quoted(event_name), "input id 9999", "action { id 9999}",
-                                                   "flags goal", "desc " + Quoted("")});
-  w.script.actions += ScriptBlock("action id 9999", {"type debrief_text", "string " + Quoted(debrief_text)});
+  const std::string trigger = IntToStr(script.Id(ScriptIds::kTrigger, 9999));
+  const std::string action = IntToStr(script.Id(ScriptIds::kAction, 9999));
+  script.triggers += ScriptBlock("trigger id " + trigger, {script.NameLine("Trigger9999"), unit, condition});
+  script.events += ScriptBlock("event id " + IntToStr(script.Id(ScriptIds::kEvent, 9999)),
+                               {script.NameLine(event_name), "input id " + trigger, "action { id " + action + "}",
+                                "flags goal", "desc " + Quoted("")});
+  script.actions += ScriptBlock("action id " + action, {"type debrief_text", "string " + Quoted(debrief_text)});
 }
 
 // The transfer and bug-out destination's route and path: out point halfway, mid point the

@@ -88,19 +88,23 @@ std::vector<Placed> WriteUnits(Qzd& q, int r, int& ship_type) {
     // Written in place, in the layout of AppendLine and ScriptBlock.
     const Decimal n(unit);
     const Decimal id(1000 + unit);
-    const Decimal action(unit + 100);
-    Append(w.taskforce_text, {"[unit.", n, "]\r\nid=", id, "\r\ntype_id=", Decimal(6040 + type), "\r\nname=%name_string.",
-                              n, "%\r\nheading=180\r\n", row.allegiance_line, "\r\nskill=", Decimal(slot.skill),
-                              "\r\npoints=0\r\n\r\n"});
+    ScriptIds& ids = w.script.ids;
+    const Decimal trigger(ids.Take(ScriptIds::kTrigger, unit));
+    const Decimal event(ids.Take(ScriptIds::kEvent, unit + 200));
+    const Decimal action(ids.Take(ScriptIds::kAction, unit + 100));
+    const std::string number(n);
+    Append(w.taskforce_text,
+           {"[unit.", n, "]\r\nid=", id, "\r\ntype_id=", Decimal(6040 + type), "\r\nname=%name_string.", n,
+            "%\r\nheading=180\r\n", row.allegiance_line, "\r\nskill=", Decimal(slot.skill), "\r\npoints=0\r\n\r\n"});
     w.unit_names.Set(unit, slot.name);
 
-    Append(w.script.triggers, {"trigger id ", n, "\r\n{\r\nname \"Trigger", n, "\"\r\nunit ", id,
-                               "\r\nunit_health le 1\r\n}\r\n\r\n"});
-    Append(w.script.events, {"event id ", Decimal(unit + 200), "\r\n{\r\nname \"Event", n, "\"\r\ninput id ", n,
-                             "\r\naction { id ", action, "}\r\ndesc \"\"\r\n}\r\n\r\n"});
+    Append(w.script.triggers, {"trigger id ", trigger, "\r\n{\r\nname \"", ids.TakeName("Trigger" + number),
+                               "\"\r\nunit ", id, "\r\nunit_health le 1\r\n}\r\n\r\n"});
+    Append(w.script.events, {"event id ", event, "\r\n{\r\nname \"", ids.TakeName("Event" + number), "\"\r\ninput id ",
+                             trigger, "\r\naction { id ", action, "}\r\ndesc \"\"\r\n}\r\n\r\n"});
     const char* const loss = row.slots[0].unit_family == "3" ? " was knocked out." : " was sunk.";
-    Append(w.script.actions, {"action id ", action, "\r\n{\r\ntype debrief_text\r\nstring \"", slot.name, loss,
-                              "\"\r\n}\r\n\r\n"});
+    Append(w.script.actions,
+           {"action id ", action, "\r\n{\r\ntype debrief_text\r\nstring \"", slot.name, loss, "\"\r\n}\r\n\r\n"});
     placed.push_back({s, unit});
   }
   return placed;
