@@ -33,13 +33,15 @@ std::string FindObjectDp(const Qzd& q, const std::string& name) {
 
 // A number of `count` characters from `index`, or of one character less when that is
 // no number (the second failure is the user's message), times `factor`, truncated.
-// Values beyond the integer range are held at its ends.
-long long ScaledNumber(const std::string& line, int index, int count, double factor) {
+// Values beyond the integer range are held at its ends. `read` takes the text converted.
+long long ScaledNumber(const std::string& line, int index, int count, double factor, std::string& read) {
   double v;
   try {
-    v = StrToFloat(Copy(line, index, count));
+    read = Copy(line, index, count);
+    v = StrToFloat(read);
   } catch (const platform::Failure&) {
-    v = StrToFloat(Copy(line, index, count - 1));
+    read = Copy(line, index, count - 1);
+    v = StrToFloat(read);
   }
   const double scaled = std::trunc(v * factor);
   if (scaled >= static_cast<double>(INT_MAX)) return INT_MAX;
@@ -48,6 +50,15 @@ long long ScaledNumber(const std::string& line, int index, int count, double fac
 }
 
 std::string NoDpFound(const std::string& aircraft) { return "No dp found for " + aircraft + "."; }
+
+// Stops for a cruise value (speed or altitude) whose kept value is 0 or below: a flight
+// would fly or be sent at it.
+void RefuseTooLow(long long kept, const std::string& aircraft, const std::string& what, const std::string& read,
+                  const std::string& file, int least) {
+  if (kept > 0) return;
+  throw platform::Failure("The aircraft " + aircraft + " cannot fly at the cruise " + what + " " + read + " of " +
+                          file + ".  Please give it a cruise " + what + " of " + IntToStr(least) + " or more.");
+}
 
 // The value of the last line holding `key`, `count` characters from `index`; "" when
 // the object has no description file or no such line.
@@ -187,8 +198,9 @@ bool ReadAircraftData(Qzd& q, const std::string& aircraft, AircraftData& data) {
       *q.steady_files.Derived<AircraftData>(q.host, *file, "aircraft data", [](const std::vector<std::string>& lines) {
         AircraftData read;
         for (const auto& line : lines) {
-          if (Contains(line, "cruise_speed=")) read.speed = IntToStr(ScaledNumber(line, 14, 4, 0.66));
-          if (Contains(line, "cruise_alt=")) read.cruise_altitude = static_cast<int>(ScaledNumber(line, 12, 5, 2.0));
+          if (Contains(line, "cruise_speed=")) read.speed = IntToStr(ScaledNumber(line, 14, 4, 0.66, read.speed_read));
+          if (Contains(line, "cruise_alt="))
+            read.cruise_altitude = static_cast<int>(ScaledNumber(line, 12, 5, 2.0, read.altitude_read));
           if (Contains(line, "category=")) read.category = StrToInt(Copy(line, 10, 2));
           if (Contains(line, "unit_family=")) read.unit_family = Trim(Copy(line, 13, 2));
           if (Contains(line, "crew=")) read.crew = StrToInt(Trim(Copy(line, 6, 2)));
@@ -196,6 +208,8 @@ bool ReadAircraftData(Qzd& q, const std::string& aircraft, AircraftData& data) {
         }
         return read;
       });
+  RefuseTooLow(StrToInt(data.speed), aircraft, "speed", data.speed_read, *file, 2);
+  RefuseTooLow(data.cruise_altitude, aircraft, "altitude", data.altitude_read, *file, 1);
   return true;
 }
 

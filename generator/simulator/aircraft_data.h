@@ -21,6 +21,8 @@ struct Qzd;
 struct AircraftData {
   std::string speed = "300";   // cruise speed x 0.66, truncated, as text
   int cruise_altitude = 5000;  // cruise altitude x 2, truncated
+  std::string speed_read;      // the cruise speed as the file gives it ("" when no line does)
+  std::string altitude_read;   // the cruise altitude likewise
   int category = 1;            // 1: the fighter class
   std::string unit_family = "1";
   int crew = 1;
@@ -33,7 +35,9 @@ std::string FindAircraftDp(const Qzd& q, const std::string& aircraft);
 std::string FindShipDp(const Qzd& q, const std::string& name);
 
 // Reads an aircraft's data; false (and the defaults) when it has no description file.
-// Fails with the conversion messages for a value that is no number.
+// Fails with the conversion messages for a value that is no number, and with a message
+// naming the aircraft, the file and the value when the cruise speed or cruise altitude
+// leaves the aircraft a speed or altitude of 0 or below: no flight is planned with it.
 bool ReadAircraftData(Qzd& q, const std::string& aircraft, AircraftData& data);
 
 // Reads the description of the aircraft of work-state row `row` into the row (speed,

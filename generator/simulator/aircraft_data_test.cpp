@@ -54,7 +54,8 @@ TEST_F(AircraftDataTest, AircraftValues) {
       {{"category=4", "category=1", "unit_family=1"}, "300", 5000, 1, "1", 1},
       {{"unit_family= 7 ", "crew= 3"}, "300", 5000, 1, "7", 3},
       {{"crew=10"}, "300", 5000, 1, "1", 10},
-      {{"cruise_speed=9e99", "cruise_alt=-9e99"}, "2147483647", -2147483647 - 1, 1, "1", 1},
+      {{"cruise_speed=9e99", "cruise_alt=9e99"}, "2147483647", 2147483647, 1, "1", 1},
+      {{"cruise_speed=0", "cruise_speed=2", "cruise_alt=0", "cruise_alt=1"}, "1", 2, 1, "1", 1},  // the last
   };
   for (const Case& c : cases) {
     Aircraft("f4f", c.lines);
@@ -89,6 +90,33 @@ TEST_F(AircraftDataTest, BadNumbersStopWithTheConversionMessage) {
     Aircraft("f4f", {c.line});
     q_.work.At(1).aircraft = "f4f";
     EXPECT_EQ(Message([&] { PlaneInfo(q_, 1); }), c.message) << c.line;
+  }
+}
+
+// A cruise speed or altitude that leaves the aircraft a speed or altitude of 0 or below
+// stops where it is read, before any flight is planned or written with it.
+TEST_F(AircraftDataTest, ACruiseSpeedOrAltitudeOfZeroOrBelowStopsNamingTheAircraftTheFileAndTheValue) {
+  const std::string file = "/sim\\aircraft\\f4f\\f4f.dp";
+  const std::string speed = "The aircraft f4f cannot fly at the cruise speed ";
+  const std::string speed_tail = " of " + file + ".  Please give it a cruise speed of 2 or more.";
+  const std::string altitude = "The aircraft f4f cannot fly at the cruise altitude ";
+  const std::string altitude_tail = " of " + file + ".  Please give it a cruise altitude of 1 or more.";
+  struct Case {
+    std::vector<std::string> lines;
+    std::string message;
+  } cases[] = {
+      {{"cruise_speed=0"}, speed + "0" + speed_tail},
+      {{"cruise_speed=-250"}, speed + "-250" + speed_tail},
+      {{"cruise_speed=1"}, speed + "1" + speed_tail},                      // 0.66 truncated to 0
+      {{"cruise_speed=250", "cruise_speed=0"}, speed + "0" + speed_tail},  // the last line's
+      {{"cruise_alt=0"}, altitude + "0" + altitude_tail},
+      {{"cruise_alt=-100"}, altitude + "-100" + altitude_tail},
+      {{"cruise_speed=0", "cruise_alt=0"}, speed + "0" + speed_tail},
+  };
+  for (const Case& c : cases) {
+    Aircraft("f4f", c.lines);
+    q_.work.At(2).aircraft = "f4f";
+    EXPECT_EQ(Message([&] { PlaneInfo(q_, 2); }), c.message) << ::testing::PrintToString(c.lines);
   }
 }
 
