@@ -64,21 +64,34 @@ unsigned KeysIn(std::string_view line) {
   return found;
 }
 
+// Stops when the line's base_lat or base_lon (`key`) has no value: the airfield would
+// have no position to fly from or to.
+void RequireCoordinate(const std::string& line, std::string_view key, const std::string& airfield,
+                       const std::string& dat_name) {
+  std::string_view value = TrimView(std::string_view(line).substr(line.find(key) + key.size()));
+  if (value.starts_with('=')) value = TrimView(value.substr(1));
+  if (value.empty())
+    throw platform::Failure("\"" + airfield + "\" airbase has an empty " + std::string(key) + " in " + dat_name + ".");
+}
+
 // Appends to the runway text the data lines found among the eleven lines after an
-// airfield's name line, and fills the entry's position and altitude.
-void TakeRunwayData(const std::vector<std::string>& dat, std::size_t name_index, RunwayRecord& entry,
-                    std::string& text) {
+// airfield's name line, and fills the entry's position and altitude (the airbase data
+// file `dat_name` must give both coordinates a value).
+void TakeRunwayData(const std::vector<std::string>& dat, std::size_t name_index, RunwayRecord& entry, std::string& text,
+                    const std::string& dat_name) {
   for (std::size_t k = 1; k <= 11; ++k) {
     const std::string& line = platform::LineAt(dat, name_index + k);
     const unsigned keys = KeysIn(line);
     if (keys == 0) continue;
     if (keys & kHeading) Append(text, {"heading=", TruncatedNumber(Copy(line, 9, 5)), kCrLf});
     if (keys & kBaseLat) {
+      RequireCoordinate(line, "base_lat", entry.name, dat_name);
       const std::string out = ReformatCoordinateLine(line);
       entry.base_lat = Trim(Copy(out, 10, 15));
       Append(text, {out, kCrLf});
     }
     if (keys & kBaseLon) {
+      RequireCoordinate(line, "base_lon", entry.name, dat_name);
       const std::string out = ReformatCoordinateLine(line);
       entry.base_lon = Trim(Copy(out, 10, 15));
       Append(text, {out, kCrLf});
@@ -175,7 +188,7 @@ void RunwayGenerator(Qzd& q, int campaign_day, int campaign_month, int campaign_
     entry.surface = surface;
     entry.runway_id = Copy(id_line, 4, 4);
     q.work.runway_text += std::string(kCrLf) + "[runway." + IntToStr(index) + "]" + kCrLf + id_line + kCrLf;
-    TakeRunwayData(dat, found, entry, q.work.runway_text);
+    TakeRunwayData(dat, found, entry, q.work.runway_text, dat_name);
   }
   q.work.runway_text += kCrLf;
 }

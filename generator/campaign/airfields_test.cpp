@@ -200,6 +200,27 @@ TEST_F(AirfieldsTest, FailuresStopWithTheirMessages) {
   }
 }
 
+// An airfield whose entry in the airbase data file has a base_lat or base_lon without a
+// value has no position to fly from or to: the airfield list stops, naming it and the file.
+TEST_F(AirfieldsTest, AnEmptyBaseLatOrLonStopsNamingTheAirfieldAndTheFile) {
+  struct Case {
+    std::string lat, lon, key;
+  } cases[] = {
+      {"base_lat=S4 13.25", "base_lon=", "base_lon"},
+      {"base_lat=", "base_lon=E152 11.40", "base_lat"},
+      {"base_lat=S4 13.25", "base_lon=   ", "base_lon"},
+      {"base_lat", "base_lon=E152 11.40", "base_lat"},
+      {"base_lat=", "base_lon=", "base_lat"},
+  };
+  Runways(Crlf({"[runway.0]", "name=Rabaul", "startdt=01/01/1942", "strip=paved"}));
+  for (const Case& c : cases) {
+    Airbases(Crlf({"id=2202", "name=Rabaul", "heading=359.9", c.lat, c.lon, "base_alt=12.9"}));
+    EXPECT_EQ(FailureOf(10, 10, 1942),
+              "\"Rabaul\" airbase has an empty " + c.key + " in " + kMain + "info\\airbases.dat.")
+        << c.lat << " " << c.lon;
+  }
+}
+
 TEST_F(AirfieldsTest, ANumberThatIsNoDecimalStopsWithTheConversionError) {
   Airbases(Crlf({"id=2202", "name=Rabaul", "heading=north", "base_lat=S4 13.25"}));
   Runways(Crlf({"[runway.0]", "name=Rabaul", "startdt=01/01/1942", "strip=paved"}));
