@@ -35,7 +35,7 @@ std::optional<std::string> ScriptedFileChooser::Choose(const OpenDialog& dialog)
 Application::Application(platform::Host& host, const std::string& program_file)
     : host_(host), error_title_(ErrorBoxTitle(program_file)) {}
 
-bool Application::Run(const std::function<void()>& handler) {
+bool Application::Run(const std::function<void()>& handler, Input input) {
   if (!handler) return true;
   if (depth_ > 0) {
     handler();
@@ -51,8 +51,9 @@ bool Application::Run(const std::function<void()>& handler) {
     message = e.what();
   }
   --depth_;
-  if (!ok) error_box_->Show(error_title_, ErrorBoxText(message));
   if (after_event) after_event();
+  if (input == Input::kCommand && after_command) after_command();
+  if (!ok) error_box_->Show(error_title_, ErrorBoxText(message));
   return ok;
 }
 

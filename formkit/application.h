@@ -70,12 +70,20 @@ class Application {
   platform::Host& host() const { return host_; }
   const std::string& error_title() const { return error_title_; }
 
+  // What started a handler: a command (a click, a choice, a key that presses a
+  // control, the window's activation) or typing into a text.
+  enum class Input { kCommand, kTyping };
+
   // Runs one event handler. A failure stops it and shows the error box; returns
   // false then. A handler run from inside another one (code calling an event) runs
   // directly and its failure goes on to the outer handler. After each outermost
-  // handler, after_event runs (the Qt drawing brings its widgets up to date there).
-  bool Run(const std::function<void()>& handler);
+  // handler, before any error box (so the window shows what the handler left while the
+  // box is open), after_event runs, and after a command after_command (the Qt drawing
+  // brings its widgets up to date in the first and drops, in the second, the clicks
+  // and keys that came while the command ran; typed text keeps its keys).
+  bool Run(const std::function<void()>& handler, Input input = Input::kCommand);
   std::function<void()> after_event;
+  std::function<void()> after_command;
 
   // The boxes and the chooser in use; by default the recording box and the scripted
   // chooser below.

@@ -25,10 +25,12 @@ Form::Form(Application& app, std::string name, int width, int height)
 void Form::Activate() { app_.Run(on_activate); }
 
 void Edit::UserType(const std::string& new_text) {
-  app().Run([&] {
-    text = new_text;
-    if (on_change) on_change();
-  });
+  app().Run(
+      [&] {
+        text = new_text;
+        if (on_change) on_change();
+      },
+      Application::Input::kTyping);
 }
 
 void Edit::Click() { app().Run(on_click); }
@@ -47,10 +49,12 @@ void ComboBox::UserChoose(int index) {
 }
 
 void ComboBox::UserType(const std::string& new_text) {
-  app().Run([&] {
-    text = new_text;
-    if (on_change) on_change();
-  });
+  app().Run(
+      [&] {
+        text = new_text;
+        if (on_change) on_change();
+      },
+      Application::Input::kTyping);
 }
 
 }  // namespace formkit

@@ -103,6 +103,37 @@ TEST_F(FormkitTest, AFailingHandlerStopsThereAndShowsTheErrorBox) {
   EXPECT_EQ(after, 4);
 }
 
+// After a handler the window is brought up to date before its error box shows; after a
+// command (not after typing into a text) the window's input that came meanwhile goes.
+TEST_F(FormkitTest, TheWindowFollowsAHandlerBeforeItsBoxAndACommandsInputGoesAfterIt) {
+  struct OrderBox : ErrorBox {
+    explicit OrderBox(std::vector<std::string>& seen) : seen(seen) {}
+    void Show(const std::string&, const std::string&) override { seen.push_back("box"); }
+    std::vector<std::string>& seen;
+  };
+  std::vector<std::string> seen;
+  OrderBox box(seen);
+  app.set_error_box(&box);
+  app.after_event = [&] { seen.push_back("event"); };
+  app.after_command = [&] { seen.push_back("command"); };
+  Button button(form, "Button1", {0, 0, 10, 10}, "Go");
+  button.on_click = [] { throw platform::Failure("stop"); };
+  Edit edit(form, "Edit1", {0, 20, 10, 10});
+  ComboBox combo(form, "Combo1", {0, 40, 10, 10}, {"Full"});
+  combo.on_change = [] { throw platform::Failure("stop"); };
+
+  button.Click();
+  EXPECT_EQ(seen, (std::vector<std::string>{"event", "command", "box"}));
+  seen.clear();
+  edit.UserType("a");
+  combo.UserType("b");
+  EXPECT_EQ(seen, (std::vector<std::string>{"event", "event", "box"}));
+  seen.clear();
+  combo.UserChoose(0);
+  EXPECT_EQ(seen, (std::vector<std::string>{"event", "command", "box"}));
+  app.set_error_box(nullptr);
+}
+
 TEST_F(FormkitTest, MenuItemsKeepOrderAndDisabledItemsDoNothing) {
   MenuItem options(form.menu, "Options1", "&Options");
   MenuItem warp(options, "ActionWarp", "Action &Warp");

@@ -2,6 +2,7 @@
 #include "formkit/qt/qt_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
@@ -96,6 +97,35 @@ class PanelWidget : public QFrame {
   formkit::Bevel inner_ = formkit::Bevel::kNone;
 };
 
+// Eats the user's clicks and keys, for every window of the program, while installed.
+class InputDropper : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::NonClientAreaMouseButtonPress:
+      case QEvent::NonClientAreaMouseButtonRelease:
+      case QEvent::NonClientAreaMouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::ContextMenu:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::TabletPress:
+      case QEvent::TabletRelease:
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
 }  // namespace
 
 class Window::MainWindow : public QMainWindow {
@@ -132,12 +162,27 @@ Window::Window(formkit::Form& form) : form_(form), window_(std::make_unique<Main
   Build(form, client);
   for (formkit::MenuItem* menu : form.menu.items()) BuildMenu(*menu, window_->menuBar());
   form.app().after_event = [this] { Sync(); };
+  form.app().after_command = [] { DropWaitingInput(); };
   Sync();
 }
 
-Window::~Window() { form_.app().after_event = nullptr; }
+Window::~Window() {
+  form_.app().after_event = nullptr;
+  form_.app().after_command = nullptr;
+}
 
 QMainWindow& Window::widget() { return *window_; }
+
+void Window::DropWaitingInput() {
+  // Clicks and keys that came while the command ran wait in the queues; they are let
+  // through now with the dropper in place, and so are lost rather than run as new
+  // commands. Everything else (painting, activation) is delivered as usual. The time is
+  // only a bound on a long run of other events.
+  InputDropper dropper;
+  qApp->installEventFilter(&dropper);
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+  qApp->removeEventFilter(&dropper);
+}
 
 QWidget* Window::WidgetFor(const formkit::Control& control) const {
   auto it = widgets_.find(&control);

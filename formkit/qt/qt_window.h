@@ -1,8 +1,11 @@
 // The Qt drawing of a formkit form: a real Qt 6 window with a widget for every
 // control at its pixel position and a menu bar for the main menu. Widgets follow the
-// formkit objects after every event handler the application runs; the user's clicks,
-// choices and typing become the same formkit events (Click, UserChoose, UserType), and
-// the window's activation fires the form's activation event. A QApplication must exist.
+// formkit objects after every event handler the application runs (before its error box
+// shows); the user's clicks, choices and typing become the same formkit events (Click,
+// UserChoose, UserType). A command blocks the window while it runs: the clicks and keys
+// that reach the program meanwhile are dropped when it ends, not run after it (typing
+// into a text is no command: its keys stay). The window's activation fires the form's
+// activation event. A QApplication must exist.
 #pragma once
 
 #include <map>
@@ -36,6 +39,8 @@ class Window {
   void Build(formkit::Container& container, QWidget* parent);
   void BuildMenu(formkit::MenuItem& item, QWidget* parent);
   void SyncControl(formkit::Control& control, QWidget* widget);
+  // Lets Qt deliver what is waiting, the user's clicks and keys dropped.
+  static void DropWaitingInput();
 
   formkit::Form& form_;
   std::unique_ptr<MainWindow> window_;
