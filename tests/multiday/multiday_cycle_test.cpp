@@ -553,18 +553,23 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
     const std::vector<std::string> texts = DebriefTexts(tmp.Read("sim/campaigns/Mission.dyn"));
     const SquadronFile file = ReadSquadrons(Campaign("squadrons.qzd"));
     std::vector<FlightUnit> victims;
+    std::string victims_squadron;
     int fewest = 9;
     for (const std::vector<FlightUnit>& flight : AiFlights(tmp.Read("sim/campaigns/Mission.mis"))) {
       const Squadron* s = FlownBy(file, flight);
       if (s && s->planes < fewest) {
         fewest = s->planes;
         victims = flight;
+        victims_squadron = s->name;
       }
     }
     Lines debrief = {"Mission Debriefing"};
+    shot_down.clear();
     for (const FlightUnit& unit : victims)
-      if (std::count(texts.begin(), texts.end(), unit.name + " was shot down."))
+      if (std::count(texts.begin(), texts.end(), unit.name + " was shot down.")) {
         debrief.push_back(unit.name + " was shot down.");
+        shot_down.emplace_back(victims_squadron, unit.name);
+      }
     for (const std::string& t : texts)
       if (Contains(t, " was sunk.") && day > 1) debrief.push_back(t);
     for (const std::string& t : texts)
@@ -596,6 +601,22 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
   void GenerateAndCheck(QzdSession& qzd);
   void Cycle(int days);
 
+  // The AI pilots shot down in the last flight are in neither squadron file any more:
+  // the squadron that flew holds new pilots in their places.
+  void CheckLostPilotsReplaced() {
+    SCOPED_TRACE("the last flight's lost pilots replaced");
+    for (const std::string& file : {"squadrons.qzd", "squadz.qzd"}) {
+      if (!tmp.Exists("sim/qzd_campaign/Guadalcanal/" + file)) continue;
+      for (const Squadron& s : ReadSquadrons(Campaign(file)).squadrons)
+        for (const auto& [squadron, pilot] : shot_down)
+          if (s.name == squadron) {
+            EXPECT_TRUE(std::none_of(s.roster.begin(), s.roster.end(), [&](const Pilot& p) { return p.name == pilot; }))
+                << pilot << " of " << squadron << " still flies in " << file;
+          }
+    }
+    lost_and_replaced += static_cast<int>(shot_down.size());
+  }
+
   testsupport::TempFolder tmp;
   std::unique_ptr<platform::Host> host;
   std::int64_t bonus = 0;  // the bonus the next generation's front moves add
@@ -603,7 +624,8 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
   std::string country_cfg;
   // What the cycle showed, so that the test proves it saw each effect.
   int escorts = 0, planes_capped = 0, capped_by_installations = 0, routes_advanced = 0, flights = 0, weak_flights = 0,
-      pruned = 0, front_moves = 0, replaced = 0, sunk = 0, raised = 0;
+      pruned = 0, front_moves = 0, replaced = 0, sunk = 0, raised = 0, lost_and_replaced = 0;
+  std::vector<std::pair<std::string, std::string>> shot_down;  // (squadron, pilot) lost in the last flight
 };
 
 // One generation in the open window, checked against the files before it.
@@ -632,9 +654,12 @@ void MultiDayCycle::GenerateAndCheck(QzdSession& qzd) {
   if (!debrief.empty()) bonus = Contains(debrief.back(), "Objectives achieved.") ? 50000 : 0;
 }
 
-// The user's cycle for `days` days. QZD is started on odd days and left open for the
-// next. With two squadron files QZD generates once more after the flight, without
-// flying, so that the losses reach the file that is active.
+// The user's cycle for `days` days, as ZORV's screen and the README give it: ZORV, QZD's
+// Generate Mission, KORVANE, the flight and, with two squadron files, Generate Mission
+// once more without flying, so that the losses reach the file that is active (the next
+// ZORV exchanges the files). QZD is started on odd days and left open for the next. The
+// AI pilots lost in a day's flight are replaced by the next day's first generation at the
+// latest.
 void MultiDayCycle::Cycle(int days) {
   const bool two_files = tmp.Exists("sim/qzd_campaign/Guadalcanal/squadz.qzd");
   const std::set<std::string> files = testsupport::FilesUnder(tmp.At("sim"));
@@ -656,6 +681,7 @@ void MultiDayCycle::Cycle(int days) {
       bonus = 0;
     }
     GenerateAndCheck(*qzd);
+    CheckLostPilotsReplaced();
 
     // KORVANE: the mission's time of day alternates between 09:00 and 13:00; the patrols
     // to keep at each base are the count typed (0: every patrol is free to escort the
@@ -682,6 +708,7 @@ void MultiDayCycle::Cycle(int days) {
   EXPECT_GT(pruned, 0);
   EXPECT_GT(front_moves, 0);
   EXPECT_GT(replaced, 0);
+  EXPECT_GT(lost_and_replaced, 0);
   EXPECT_GT(sunk, 0);
   EXPECT_GT(raised, 0);
   EXPECT_GT(flights, 0);
