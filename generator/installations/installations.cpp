@@ -2,6 +2,7 @@
 #include "generator/installations/installations.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generator/core/coords.h"
@@ -34,6 +35,12 @@ class CopyingReader {
   }
   // The next line, not copied: the caller writes its own.
   std::string Take() { return AtEnd() ? std::string() : lines_[next_++]; }
+  // The line `ahead` lines after the next one (0: the next one); nullptr past the end.
+  const std::string* Ahead(std::size_t ahead) const {
+    return next_ + ahead < lines_.size() ? &lines_[next_ + ahead] : nullptr;
+  }
+  // The 1-based number of the next line in the file.
+  std::size_t NextLineNumber() const { return next_ + 1; }
 
   std::string copy;
 
@@ -94,6 +101,39 @@ void CheckInfrastructureDP(Qzd& q, const std::string& path) {
 
 namespace {
 
+bool StartsWithAnyCase(const std::string& line, std::string_view prefix) {
+  return StartsWith(LowerCase(line.substr(0, prefix.size())), prefix);
+}
+
+// A unit takes seven lines: its "[unit." header, its status (one character), four position
+// lines (the fourth "position_pbh..."), an empty line. One missing shifts every line after
+// it, so a unit that has not all of them stops the step, naming it, before the file is
+// rewritten. Only the closing empty line of the file's last unit may be cut off.
+void CheckUnitLines(const CopyingReader& in) {
+  const std::size_t first = in.NextLineNumber();
+  const auto number = [first](std::size_t ahead) { return IntToStr(static_cast<long long>(first + ahead)); };
+  const std::string& header = *in.Ahead(0);
+  const bool has_header = StartsWithAnyCase(header, "[unit.");
+  std::string fault;
+  if (!has_header) {
+    fault = "line " + number(0) + " should be its \"[unit.\" header";
+  } else if (in.Ahead(5) == nullptr) {
+    fault = "the file ends inside it";
+  } else if (in.Ahead(1)->size() != 1) {
+    fault = "line " + number(1) + " should hold its status, one digit";
+  } else if (!StartsWithAnyCase(*in.Ahead(5), "position_pbh")) {
+    fault = "line " + number(5) + " should be its position_pbh line";
+  } else if (in.Ahead(6) != nullptr && !Trim(*in.Ahead(6)).empty()) {
+    fault = "line " + number(6) + " should be empty";
+  } else {
+    return;
+  }
+  const std::string unit = has_header ? Trim(header) + " (line " + number(0) + ")" : "at line " + number(0);
+  throw platform::Failure("The unit " + unit + " of " + files::kInfrastructures + " is not whole: " + fault + "." +
+                          kCrLf + "Please correct the file in a text editor.  " + files::kInfrastructures +
+                          " has not been changed.");
+}
+
 // Step 3: the records of `lines`, read in order. Fills the installation texts and script
 // blocks from type section k + 1 and unit number n + 1 on; returns the file's new text.
 std::string UpdateRecords(Qzd& q, const std::vector<std::string>& lines, int k, int n) {
@@ -116,6 +156,7 @@ std::string UpdateRecords(Qzd& q, const std::vector<std::string>& lines, int k, 
 
     // A count beyond the file's end stops at its end: no line is made up.
     for (int u = 0; u < units && !in.AtEnd(); ++u) {
+      CheckUnitLines(in);
       const std::string header = in.Next();
       // a. Destroyed in the last flight?
       std::string status = in.Take();

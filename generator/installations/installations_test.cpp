@@ -14,6 +14,7 @@
 
 #include "generator/core/qzd.h"
 #include "platform/host.h"
+#include "platform/textlines.h"
 #include "testsupport/crlf.h"
 #include "testsupport/cutting_host.h"
 #include "testsupport/failure_of.h"
@@ -283,8 +284,7 @@ TEST_F(InstallationsTest, FailuresLeaveTheFileAsItWas) {
   }
 }
 
-// A unit count beyond the end of the file stops at its end: no line is made up, and a
-// unit cut short fails on its missing position like any unreadable coordinate.
+// A unit count beyond the end of the file stops at its end: no line is made up.
 TEST_F(InstallationsTest, CountBeyondTheFileEndStopsThere) {
   const std::string whole = Record(0, "hut", "3", {{0, "1", "S9* 30.00'"}});
   std::string file = whole;
@@ -293,11 +293,63 @@ TEST_F(InstallationsTest, CountBeyondTheFileEndStopsThere) {
   ObjectsGenerator(q);
   EXPECT_EQ(host->ReadFile(kFile), file);
   EXPECT_NE(q.work.installation_units.find("[unit.0]"), std::string::npos);
+}
 
-  const std::string cut = Crlf({"[unit_type.0]", "name=hut", "allegiance=3", "3", "", "[unit.0]", "1"});
-  host->WriteFile(kFile, cut);
-  EXPECT_EQ(FailureOf([&] { ObjectsGenerator(q); }), "'' is not a valid integer value");
-  EXPECT_EQ(host->ReadFile(kFile), cut);
+// A unit that lacks one of its seven lines (header, status, four position lines, empty
+// line) would shift every line after it: a status written over a position line, a unit
+// without its latitude in the mission, empty lines added to a file cut off inside a unit.
+// The step stops, naming the unit and the line, before the file is rewritten; only a
+// last unit's closing empty line may be missing at the end of the file.
+TEST_F(InstallationsTest, AUnitWithoutAllItsLinesStopsBeforeTheRewrite) {
+  // Lines 6 to 12 are [unit.0], 13 to 19 [unit.1], 25 to 31 [unit.2].
+  const std::string whole = Record(0, "gun_us", "3", {{0, "1", "S9* 25.00'"}, {1, "1", "S9* 26.00'"}}) +
+                            Record(1, "hut", "0", {{2, "1", "S8* 10.00'"}});
+  const auto message = [](const std::string& unit, const std::string& fault) {
+    return "The unit " + unit + " of infrastructures.qzd is not whole: " + fault +
+           ".\r\nPlease correct the file in a text editor.  infrastructures.qzd has not been changed.";
+  };
+  struct Case {
+    const char* what;
+    std::size_t line;  // 1-based line to drop, or (with `cut`) the last line kept
+    bool cut;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"no status", 14, false, message("[unit.1] (line 13)", "line 14 should hold its status, one digit")},
+      {"no latitude", 15, false, message("[unit.1] (line 13)", "line 18 should be its position_pbh line")},
+      {"no position_pbh line", 11, false, message("[unit.0] (line 6)", "line 11 should be its position_pbh line")},
+      {"no empty line after it", 12, false, message("[unit.0] (line 6)", "line 12 should be empty")},
+      {"no header", 13, false, message("at line 13", "line 13 should be its \"[unit.\" header")},
+      {"no status in the file's last unit", 26, false,
+       message("[unit.2] (line 25)", "line 26 should hold its status, one digit")},
+      {"no latitude in the file's last unit", 27, false,
+       message("[unit.2] (line 25)", "line 30 should be its position_pbh line")},
+      {"cut off after its latitude", 27, true, message("[unit.2] (line 25)", "the file ends inside it")},
+      {"cut off after its header", 25, true, message("[unit.2] (line 25)", "the file ends inside it")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> lines = platform::SplitLines(whole);
+    if (c.cut)
+      lines.resize(c.line);
+    else
+      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(c.line - 1));
+    const std::string file = platform::JoinLines(lines);
+    host->WriteFile(kFile, file);
+    EXPECT_EQ(FailureOf([&] { ObjectsGenerator(q); }), c.message);
+    EXPECT_EQ(host->ReadFile(kFile), file);
+  }
+
+  // A count above the units of its record: the next record's header is no unit.
+  std::string counted = whole;
+  counted.replace(counted.find("allegiance=3\r\n2\r\n") + 14, 1, "3");
+  host->WriteFile(kFile, counted);
+  EXPECT_EQ(FailureOf([&] { ObjectsGenerator(q); }), message("at line 20", "line 20 should be its \"[unit.\" header"));
+
+  // The file may end in place of its last unit's empty line; the rewrite adds it.
+  host->WriteFile(kFile, whole.substr(0, whole.size() - 2));
+  ObjectsGenerator(q);
+  EXPECT_EQ(host->ReadFile(kFile), whole);
 }
 
 // An empty file places nothing and stays empty.
