@@ -1,6 +1,7 @@
 // The campaign step: campaign.qzd read, the clock advanced, the front moved, the file rewritten.
 #include "generator/campaign/campaign.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,37 @@ void SplitWaypoint(const std::string& line, std::string& first, std::string& sec
   const int comma = Pos(",", line);
   first = Copy(line, 12, comma - 12);
   second = Trim(Copy(line, comma + 1, static_cast<int>(line.size())));
+}
+
+// A CR that no LF follows ends a line for the text editors and for ZORV, but not for
+// QZD, which reads squadrons.qzd by line position: such a file would show the player's
+// record as empty (no aircraft, "No aircraft folder found for .") and lose its squadrons
+// at the next rewrite, whatever the picker repairs. It is refused before any line is taken.
+void RefuseLoneCarriageReturns(const std::string& bytes) {
+  for (std::size_t at = bytes.find('\r'); at != std::string::npos; at = bytes.find('\r', at + 1)) {
+    if (at + 1 < bytes.size() && bytes[at + 1] == '\n') continue;
+    throw platform::Failure(std::string(files::kSquadrons) +
+                            " has lines ended by a carriage return alone (CR without LF), as some editors save "
+                            "them: QZD reads such lines as one and finds none of the squadron records in them." +
+                            kCrLf + "Please save " + files::kSquadrons +
+                            " with CR LF line ends (as a Windows text file) and run again.");
+  }
+}
+
+// The campaign date as read must be a date of the campaign's calendar (days 1 to 28,
+// months 1 to 12, a year of four digits): a month 00 would pass the weather and stop the
+// generation later, after the files were rewritten. Refused before anything is written.
+void RefuseNoDate(const std::string& date_line, int day, int month) {
+  std::string why;
+  const std::string year = Copy(date_line, 12, 4);
+  if (month < 1 || month > 12) why = "\"" + Copy(date_line, 9, 2) + "\" is not a month from 01 to 12";
+  if (day < 1 || day > 28) why = "\"" + Copy(date_line, 6, 2) + "\" is not a day from 01 to 28";
+  if (why.empty() &&
+      (year.size() != 4 || !std::all_of(year.begin(), year.end(), [](char ch) { return ch >= '0' && ch <= '9'; })))
+    why = "\"" + year + "\" is not a year of four digits";
+  if (why.empty()) return;
+  throw platform::Failure(std::string("The date line of ") + files::kCampaign + ", \"" + date_line +
+                          "\", holds no date: " + why + ".  " + files::kCampaign + " has not been changed.");
 }
 
 }  // namespace
@@ -80,7 +112,9 @@ void CampaignGenerator(Qzd& q) {
 
   // 3. Head of the player's record.
   {
-    const std::vector<std::string> lines = platform::SplitFirstLines(host.ReadFile(squadrons), 8);
+    const std::string bytes = host.ReadFile(squadrons);
+    RefuseLoneCarriageReturns(bytes);
+    const std::vector<std::string> lines = platform::SplitFirstLines(bytes, 8);
     c.player_name_line = platform::LineAt(lines, 1);
     c.player_allegiance_line = platform::LineAt(lines, 2);
     c.player_aircraft = Trim(Copy(platform::LineAt(lines, 3), 9, 30));
@@ -115,6 +149,7 @@ void CampaignGenerator(Qzd& q) {
   c.end_day = StrToInt(Copy(end_line, 10, 2));
   c.end_month = StrToInt(Copy(end_line, 13, 2));
   c.end_year = StrToInt(Copy(end_line, 16, 4));
+  RefuseNoDate(date_line, day, month);
 
   // 7. Clock advance.
   int f = hour + 4 + q.random(3);

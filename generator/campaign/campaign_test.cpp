@@ -257,6 +257,13 @@ TEST_F(CampaignTest, FailuresLeaveTheFileAsItWas) {
     std::string message;
   };
   const std::string good = CampaignFile("10:00", "14/10/1942");
+  const auto no_date = [](const std::string& date, const std::string& why) {
+    return "The date line of campaign.qzd, \"date=" + date + "\", holds no date: " + why +
+           ".  campaign.qzd has not been changed.";
+  };
+  std::string cr_only = PlayerRecord("f4f");
+  for (std::size_t at = cr_only.find("\r\n"); at != std::string::npos; at = cr_only.find("\r\n", at))
+    cr_only.erase(at + 1, 1);
   const std::vector<Case> cases = {
       {"no squadrons.qzd", good, "", squadrons_message},
       {"no campaign.qzd", "", PlayerRecord("f4f"), "The campaign file was not found."},
@@ -270,6 +277,20 @@ TEST_F(CampaignTest, FailuresLeaveTheFileAsItWas) {
       {"empty file", "\r\n", PlayerRecord("f4f"), "'' is not a valid integer value"},
       {"end date not a number", Crlf({"time=10:00", "date=14/10/1942", "end_date=soon"}), PlayerRecord("f4f"),
        "'so' is not a valid integer value"},
+      {"month 00", CampaignFile("10:00", "14/00/1942"), PlayerRecord("f4f"),
+       no_date("14/00/1942", "\"00\" is not a month from 01 to 12")},
+      {"month 13", CampaignFile("22:00", "14/13/1942"), PlayerRecord("f4f"),
+       no_date("14/13/1942", "\"13\" is not a month from 01 to 12")},
+      {"day 00", CampaignFile("10:00", "00/10/1942"), PlayerRecord("f4f"),
+       no_date("00/10/1942", "\"00\" is not a day from 01 to 28")},
+      {"day 30, beyond the campaign's 28-day month", CampaignFile("10:00", "30/10/1942"), PlayerRecord("f4f"),
+       no_date("30/10/1942", "\"30\" is not a day from 01 to 28")},
+      {"year of two digits", CampaignFile("10:00", "14/10/42"), PlayerRecord("f4f"),
+       no_date("14/10/42", "\"42\" is not a year of four digits")},
+      {"squadrons.qzd with lines ended by CR alone", good, cr_only,
+       "squadrons.qzd has lines ended by a carriage return alone (CR without LF), as some editors save them: QZD "
+       "reads such lines as one and finds none of the squadron records in them.\r\n"
+       "Please save squadrons.qzd with CR LF line ends (as a Windows text file) and run again."},
       {"side in lower case", CampaignFile("10:00", "14/10/1942", "side=south"), PlayerRecord("f4f"), side_message},
       {"no side line", Crlf({"time=10:00", "date=14/10/1942", "end_date=15/06/1943"}), PlayerRecord("f4f"),
        side_message},
