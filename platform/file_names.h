@@ -53,11 +53,14 @@ inline constexpr const char* kMission = "Mission.mis";
 inline constexpr const char* kMissionScript = "Mission.dyn";
 
 // KORVANE's files, in the campaigns folder: the mission under the spelling of its first
-// passes, its scratch copies and its settings.
+// passes, its scratch copies and its settings; while the mission and TIME are replaced
+// together, TIME's next line beside it and the note of the replacement under way.
 inline constexpr const char* kMissionAsRead = "Mission.MIS";
 inline constexpr const char* kMissionScratch = "Missionx";
 inline constexpr const char* kMissionScratch2 = "Missionxx";
 inline constexpr const char* kPatrolSetting = "capcfg";
 inline constexpr const char* kTimeSetting = "TIME";
+inline constexpr const char* kTimeSettingNext = "TIMEx";
+inline constexpr const char* kTimeReplacementNote = "TIMExx";
 
 }  // namespace files

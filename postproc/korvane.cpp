@@ -17,7 +17,7 @@ void Korvane::Run() {
   run_.Reset(rt_.host());
   rt_.At(101).CloseAll();
   rt_.At(102).ClearScreen();
-  if (RestoreInterruptedResult(rt_, run_)) rt_.At(106).EndPrompt();
+  if (RecoverReplacement(rt_, run_) || RestoreInterruptedResult(rt_, run_)) rt_.At(106).EndPrompt();
   Banner(rt_);
   CapQuestion(rt_, run_);
   MissionTime(rt_, run_);

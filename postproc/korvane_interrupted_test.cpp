@@ -1,11 +1,14 @@
 // KORVANE cut off at each change of a file (before its N-th write, deletion or rename, in
-// memory) and run again, on a disk that refuses its scratch files or its finished
-// mission, and after a run of an earlier version that stopped between deleting the
-// mission and renaming its result: Mission.mis is always there and whole, and never
-// replaced by a partial result.
+// memory) and run again, on a disk that refuses its scratch files, its finished mission
+// or what it writes beside TIME, and after a run of an earlier version that stopped
+// between deleting the mission and renaming its result: Mission.mis is always there and
+// whole, never replaced by a partial result, and TIME changes with it: the time it holds
+// is the one the mission was given.
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
+#include <memory>
 #include <set>
 
 #include "platform/textlines.h"
@@ -52,29 +55,43 @@ std::string ResultOf(const std::string& time, const std::string& mission) {
   return host->ReadFile("Mission.mis");
 }
 
+// The time lines that a mission holds, each once.
+std::set<std::string> TimeLines(const std::string& mission) {
+  std::set<std::string> times;
+  for (const std::string& line : platform::SplitLines(mission))
+    if (line.starts_with("time=")) times.insert(line);
+  return times;
+}
+
+// The number of file changes of an uninterrupted run on the folder that `start` makes.
+std::size_t ChangesOfARun(const std::function<std::unique_ptr<platform::Host>()>& start) {
+  auto host = start();
+  CuttingHost counting(*host, kNoCut);
+  RunKorvane(counting);
+  return counting.changes();
+}
+
+// The campaigns folder after a run cut off before its change `n`.
+std::unique_ptr<platform::Host> CutBefore(std::size_t n) {
+  auto host = Campaigns();
+  CuttingHost cutting(*host, n);
+  EXPECT_THROW(RunKorvane(cutting), Cut);
+  return host;
+}
+
 TEST(KorvaneInterrupted, EveryCutLeavesAWholeMissionAndTheNextRunFinishes) {
   const std::string original = fixtures::Mission("mission_basic.mis");
-  // A cut-off run followed by a whole one gives the mission rewritten once (with either
-  // time, as the cut came before or after TIME was rewritten) or twice.
+  // A cut-off run followed by a whole one gives the mission rewritten once or twice.
   const std::string once_at_13 = ResultOf("time=09:00\r\n", original);
-  const std::string once_at_09 = ResultOf("time=13:00\r\n", original);
-  const std::set<std::string> whole = {once_at_13, once_at_09, ResultOf("time=13:00\r\n", once_at_13)};
+  const std::set<std::string> whole = {once_at_13, ResultOf("time=13:00\r\n", once_at_13)};
 
-  std::size_t total = 0;
-  {
-    auto host = Campaigns();
-    CuttingHost counting(*host, kNoCut);
-    RunKorvane(counting);
-    total = counting.changes();
-  }
-  ASSERT_EQ(total, 3u);  // capcfg, TIME and the mission: the scratch copies stay in memory
+  const std::size_t total = ChangesOfARun([] { return Campaigns(); });
+  // capcfg, TIME's next line, the note of the replacement, the mission, TIME and the
+  // note's deletion: the scratch copies stay in memory.
+  ASSERT_EQ(total, 6u);
   for (std::size_t n = 0; n < total; ++n) {
     SCOPED_TRACE("cut before change " + std::to_string(n));
-    auto host = Campaigns();
-    {
-      CuttingHost cutting(*host, n);
-      EXPECT_THROW(RunKorvane(cutting), Cut);
-    }
+    auto host = CutBefore(n);
     // Whole at the cut: QZD's mission or the finished one.
     const std::string at_cut = host->ReadFile("Mission.mis");
     EXPECT_TRUE(at_cut == original || at_cut == once_at_13);
@@ -86,6 +103,57 @@ TEST(KorvaneInterrupted, EveryCutLeavesAWholeMissionAndTheNextRunFinishes) {
   }
 }
 
+TEST(KorvaneInterrupted, TimeAndTheMissionChangeTogetherAtEveryCut) {
+  // TIME says the last mission was given 09:00: this one gets 13:00, and the cut run
+  // with the one after it give it 13:00 once, as TIME says afterwards.
+  const std::string original = fixtures::Mission("mission_basic.mis");
+  const std::string finished = ResultOf("time=09:00\r\n", original);
+  ASSERT_EQ(TimeLines(finished), std::set<std::string>{"time=13:00"});
+  const std::size_t total = ChangesOfARun([] { return Campaigns(); });
+  for (std::size_t n = 0; n < total; ++n) {
+    SCOPED_TRACE("cut before change " + std::to_string(n));
+    auto host = CutBefore(n);
+    const bool finished_at_cut = host->ReadFile("Mission.mis") == finished;
+    if (host->ReadFile("TIME") != "time=09:00\r\n") EXPECT_TRUE(finished_at_cut) << "TIME ran ahead of the mission";
+    const Shown shown = RunKorvane(*host);
+    EXPECT_TRUE(shown.boxes.empty()) << shown.boxes[0];
+    // A replacement cut off after the mission is completed, and said so; the mission is
+    // not rewritten again.
+    bool completed = false;
+    for (const std::string& row : shown.rows)
+      completed = completed || row.starts_with("The last run was cut off after replacing Mission.mis");
+    EXPECT_EQ(completed, finished_at_cut);
+    const std::string mission = host->ReadFile("Mission.mis");
+    EXPECT_EQ(TimeLines(mission), std::set<std::string>{"time=13:00"});
+    EXPECT_TRUE(mission == finished) << "not the mission rewritten once";
+    EXPECT_EQ(host->ReadFile("TIME"), "time=13:00\r\n");
+    EXPECT_EQ(host->FindFiles("*"), (std::vector<std::string>{"capcfg", "Mission.mis", "TIME"}));
+  }
+}
+
+TEST(KorvaneInterrupted, AMissionGeneratedAgainAfterACutRunIsProcessedAsItStands) {
+  // QZD generates a new mission between the cut run and the next: the next run gives it
+  // the time after the one TIME holds, and never puts the cut run's result in its place.
+  const std::string generated = fixtures::Mission("mission_basic.mis");
+  std::string again = generated;
+  again.replace(again.find("time=10:00"), 10, "time=11:00");
+  const std::size_t total = ChangesOfARun([] { return Campaigns(); });
+  for (std::size_t n = 0; n < total; ++n) {
+    SCOPED_TRACE("cut before change " + std::to_string(n));
+    auto host = CutBefore(n);
+    const std::string time = host->ReadFile("TIME");
+    host->WriteFile("Mission.mis", again);
+    const Shown shown = RunKorvane(*host);
+    EXPECT_TRUE(shown.boxes.empty()) << shown.boxes[0];
+    const std::string mission = host->ReadFile("Mission.mis");
+    const std::string given = time == "time=09:00\r\n" ? "time=13:00" : "time=09:00";
+    EXPECT_EQ(TimeLines(mission), std::set<std::string>{given});
+    EXPECT_TRUE(mission == ResultOf(time, again)) << "not the new mission rewritten once";
+    EXPECT_EQ(host->ReadFile("TIME"), given + "\r\n");
+    EXPECT_EQ(host->FindFiles("*"), (std::vector<std::string>{"capcfg", "Mission.mis", "TIME"}));
+  }
+}
+
 TEST(KorvaneInterrupted, AScratchFileOrResultThatCannotBeWrittenNeverReplacesTheMission) {
   const std::string original = fixtures::Mission("mission_basic.mis");
   const struct {
@@ -94,6 +162,8 @@ TEST(KorvaneInterrupted, AScratchFileOrResultThatCannotBeWrittenNeverReplacesThe
     const char* folder;  // a folder of that name left in the way
   } cases[] = {
       {"disk full at the finished mission", {"Mission.mis"}, nullptr},
+      {"disk full at TIME's next line", {"TIMEx"}, nullptr},
+      {"disk full at the note of the replacement", {"TIMExx"}, nullptr},
       {"folder Missionx", {}, "Missionx"},
       {"folder Missionxx", {}, "Missionxx"},
   };
@@ -106,6 +176,9 @@ TEST(KorvaneInterrupted, AScratchFileOrResultThatCannotBeWrittenNeverReplacesThe
     ASSERT_FALSE(shown.boxes.empty());
     EXPECT_EQ(shown.boxes[0].substr(0, 20), "Unhandled Error #75|") << shown.boxes[0];
     EXPECT_EQ(host->ReadFile("Mission.mis"), original);
+    // TIME stays with the mission, and nothing is left beside it.
+    EXPECT_EQ(host->ReadFile("TIME"), "time=09:00\r\n");
+    EXPECT_EQ(host->FindFiles("TIME*"), std::vector<std::string>{"TIME"});
   }
 }
 

@@ -66,8 +66,10 @@ TEST_F(KorvaneRun, EachFileWrittenOnceAndNoScratchCopyReachesTheDisk) {
     Korvane program(*rt_);
     EXPECT_EQ(textfile::RunProgram(*rt_, [&](textfile::Runtime&) { program.Run(); }), textfile::Outcome::kEndPrompt);
     EXPECT_TRUE(window_->Boxes().empty()) << window_->Boxes()[0];
-    // Durable: the settings and the finished mission; the passes' copies stay in memory.
-    EXPECT_EQ(counter.durable, (FileCounter::Counts{{"capcfg", 1}, {"Mission.mis", 1}, {"TIME", 1}}));
+    // Durable: capcfg, the finished mission, and TIME's next line and the note of the
+    // replacement beside TIME (TIME then takes the line by a rename); the passes' copies
+    // stay in memory.
+    EXPECT_EQ(counter.durable, (FileCounter::Counts{{"capcfg", 1}, {"Mission.mis", 1}, {"TIMEx", 1}, {"TIMExx", 1}}));
     EXPECT_EQ(counter.scratch, FileCounter::Counts{});
     // The mission is read by the summary scan and, after the question, by the runway
     // scan, whose bytes the passes after it share.

@@ -4,9 +4,14 @@
 #include "postproc/rewrite_passes.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/failure.h"
 #include "platform/file_names.h"
 #include "postproc/line_tests.h"
 #include "textfile/error_codes.h"
@@ -161,13 +166,107 @@ void StartPointPass(textfile::Runtime& rt, RunState& run) {
   run.CheckFiles(rt);
 }
 
+namespace {
+
+// The note of a replacement under way: the finished mission's length and a 64-bit FNV-1a
+// hash of its bytes, as one line. A later run tells by it whether the mission in place
+// is the one the note was written for.
+std::string NoteOf(const std::string& mission) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const unsigned char c : mission) {
+    hash ^= c;
+    hash *= 1099511628211ull;
+  }
+  char text[48];
+  std::snprintf(text, sizeof text, "%zu %016llx", mission.size(), static_cast<unsigned long long>(hash));
+  return text;
+}
+
+// The bytes of a file; nothing when it cannot be read.
+std::optional<std::string> BytesOf(platform::Host& host, const std::string& name) {
+  try {
+    return host.ReadFile(name);
+  } catch (const platform::Failure&) {
+    return std::nullopt;
+  }
+}
+
+// Replaces the mission by the finished one and TIME by its next line, in this order:
+//   1. TIMEx: TIME's next line, written beside TIME;
+//   2. TIMExx: the note naming the finished mission; a run cut off from here on is
+//      completed by the next one when the mission in place is the one it names, and
+//      undone otherwise (RecoverReplacement);
+//   3. the finished mission renamed over the mission, in one step;
+//   4. TIMEx renamed over TIME;
+//   5. the note deleted.
+// A failure before 3, or of 3, undoes what was written (after its box), so the mission
+// and TIME are both as they were; only a folder changed meanwhile can fail 4 or 5, and
+// the note then stays for the next run. Writes are whole or none, and 4 and 5 need no
+// room on the disk.
+void ReplaceTogether(textfile::Runtime& rt, RunState& run) {
+  // Both files must be able to take their new content before either changes.
+  rt.At(1601).CheckReplaceable(run.mission);
+  rt.CheckReplaceable(files::kTimeSetting);
+  if (rt.Pending() != 0) return;
+  const std::optional<std::string> finished = BytesOf(rt.host(), files::kMissionScratch2);
+  if (!finished) return rt.Fail(textfile::kFileNotFound);
+  rt.At(1602).OpenForWriting(files::kTimeSettingNext, kIn);
+  rt.WriteLine(kIn, run.next_time_setting);
+  rt.CloseAll();
+  if (rt.Pending() != 0) return;
+  rt.At(1603).OpenForWriting(files::kTimeReplacementNote, kIn);
+  rt.WriteLine(kIn, NoteOf(*finished));
+  rt.CloseAll();
+  if (rt.Pending() != 0) {
+    rt.At(1604).DeleteFiles(files::kTimeSettingNext);
+    return;
+  }
+  rt.At(1605).RenameOver(files::kMissionScratch2, run.mission);
+  if (rt.Pending() != 0) {
+    rt.At(1606).DeleteFiles(files::kTimeReplacementNote);
+    rt.At(1607).DeleteFiles(files::kTimeSettingNext);
+    return;
+  }
+  rt.At(1608).RenameOver(files::kTimeSettingNext, files::kTimeSetting);
+  if (rt.Pending() != 0) return;
+  rt.At(1609).DeleteFiles(files::kTimeReplacementNote);
+}
+
+}  // namespace
+
 void ReplaceMission(textfile::Runtime& rt, RunState& run) {
-  // Only a result written whole in this run replaces the mission, in one rename over
-  // it: the mission file is at every moment QZD's mission or the finished one.
+  // Only a result written whole in this run replaces the mission, and TIME changes
+  // with it.
   rt.At(1600);
   if (!run.result_whole) return;
-  rt.At(1601).RenameOver(files::kMissionScratch2, run.mission);
-  rt.At(1602).DeleteFiles(files::kMissionScratch);
+  ReplaceTogether(rt, run);
+  rt.At(1610).DeleteFiles(files::kMissionScratch);
+}
+
+bool RecoverReplacement(textfile::Runtime& rt, RunState& run) {
+  // A run cut off while it replaced the mission and TIME left its note, and maybe TIME's
+  // next line. When the mission in place is the one the note names, the replacement was
+  // made: TIME takes its next line now and the run ends, the mission not processed
+  // again. Otherwise nothing was replaced (or the mission has been generated anew since),
+  // and what the cut run left beside TIME goes.
+  platform::Host& host = rt.host();
+  rt.At(1620);
+  if (host.FileExists(files::kTimeReplacementNote)) {
+    const std::optional<std::string> mission = BytesOf(host, run.mission);
+    const std::optional<std::string> note = BytesOf(host, files::kTimeReplacementNote);
+    if (mission && note && *note == NoteOf(*mission) + "\r\n") {
+      if (host.FileExists(files::kTimeSettingNext))
+        rt.At(1621).RenameOver(files::kTimeSettingNext, files::kTimeSetting);
+      if (rt.Pending() != 0) return true;  // the note stays for the next run
+      rt.At(1622).DeleteFiles(files::kTimeReplacementNote);
+      rt.At(1623).PrintText("The last run was cut off after replacing Mission.mis: its TIME is now in place.");
+      return true;
+    }
+    rt.At(1624).DeleteFiles(files::kTimeReplacementNote);
+  }
+  rt.At(1625);
+  if (host.FileExists(files::kTimeSettingNext)) rt.DeleteFiles(files::kTimeSettingNext);
+  return false;
 }
 
 bool RestoreInterruptedResult(textfile::Runtime& rt, RunState& run) {

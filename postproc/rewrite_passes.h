@@ -1,5 +1,5 @@
-// KORVANE's rewrite passes and the mission's replacement (steps 103 to 106, 900 to 1210,
-// 1600 to 1602). Each pass keeps the number of lines.
+// KORVANE's rewrite passes and the mission's replacement (steps 103 to 105, 900 to 1210,
+// 1600 to 1625). Each pass keeps the number of lines.
 //  - DirectivePass: Missionx to Missionxx (which then takes the name Missionx): every
 //    flight's directive line becomes its decided one, and an escort's seven waypoint
 //    lines after its path's "id=" line become its strike flight's edited route.
@@ -8,8 +8,15 @@
 //  - StartPointPass: the mission and Missionxx, in step, to Missionx (Missionxx deleted):
 //    flights of the player's base keep their own "waypoint.0=" line from the mission.
 //  - ReplaceMission: a result written whole in this run (no file step failed) takes the
-//    mission's place in one rename over it; the mission is at every moment QZD's or the
-//    finished one.
+//    mission's place in one rename over it, and TIME takes its next line together with
+//    it: TIME's next line and a note naming the finished mission are written beside
+//    first, then the mission is replaced, TIME after it, and the note goes. A failure
+//    before the mission is replaced undoes the rest, so the mission and TIME are both as
+//    they were or both replaced.
+//  - RecoverReplacement: the note of a run cut off during that replacement is found: when
+//    the mission in place is the one it names, TIME takes its next line, and true is
+//    returned (the run then ends); otherwise what the cut run wrote beside TIME is
+//    removed and the run goes on.
 //  - RestoreInterruptedResult: a mission missing beside a Missionxx (a run stopped
 //    between deleting the mission and renaming its result) is put back from it; true
 //    when it was, and the run then ends.
@@ -23,6 +30,7 @@ void DirectivePass(textfile::Runtime& rt, RunState& run);
 void PayloadPass(textfile::Runtime& rt, RunState& run);
 void StartPointPass(textfile::Runtime& rt, RunState& run);
 void ReplaceMission(textfile::Runtime& rt, RunState& run);
+bool RecoverReplacement(textfile::Runtime& rt, RunState& run);
 bool RestoreInterruptedResult(textfile::Runtime& rt, RunState& run);
 
 }  // namespace korvane

@@ -21,6 +21,7 @@ void RunState::Reset(platform::Host& host) {
   answer.clear();
   minimum_cap_count = 0;
   new_time_line.clear();
+  next_time_setting.clear();
   runways.Reset();
   runway_count = 0;
   units.Reset();

@@ -49,6 +49,7 @@ struct RunState {
   std::string answer;
   Number minimum_cap_count = 0;
   std::string new_time_line;
+  std::string next_time_setting;          // TIME's line once the mission is replaced
   textfile::Table2<std::string> runways;  // rows 0-55: id, base_lat, base_lon
   Number runway_count = 0;
   textfile::Table2<std::string> units;  // rows 0-55, columns 0-7

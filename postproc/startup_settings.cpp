@@ -83,11 +83,9 @@ void MissionTime(textfile::Runtime& rt, RunState& run) {
     run.new_time_line = "time=09:00";
   else
     run.new_time_line = "";
-  rt.At(304).OpenForWriting(files::kTimeSetting, kIn);
-  // With no valid time in TIME the mission keeps its own times and TIME starts the
-  // alternation again.
-  rt.At(305).WriteLine(kIn, run.new_time_line.empty() ? "time=09:00" : run.new_time_line);
-  rt.At(306).CloseAll();
+  // TIME takes its next line together with the mission (ReplaceMission). With no valid
+  // time in TIME the mission keeps its own times and TIME starts the alternation again.
+  run.next_time_setting = run.new_time_line.empty() ? "time=09:00" : run.new_time_line;
 }
 
 }  // namespace korvane

@@ -1,4 +1,4 @@
-// KORVANE's start, before the mission is rewritten (steps 110 to 306).
+// KORVANE's start, before the mission is rewritten (steps 110 to 303).
 //  - Banner: the version banner and a pause for Enter.
 //  - CapQuestion: the mission's last summary line gives the mode marks (its characters
 //    20 to 23); ">+" there (two squadron files in use) takes 1 as the answer without
@@ -9,7 +9,8 @@
 //    rounded up).
 //  - MissionTime: TIME holds the time line given to the previous mission; this mission
 //    gets the other one of "time=09:00" and "time=13:00" (none when TIME holds neither),
-//    and TIME is rewritten with it at once ("time=09:00" when it held neither).
+//    and TIME's next line is that one ("time=09:00" when it held neither), written
+//    only together with the mission (rewrite_passes.h).
 #pragma once
 
 #include "postproc/run_state.h"
