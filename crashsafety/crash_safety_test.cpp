@@ -1,10 +1,12 @@
 // The three programs killed at every moment at which they change a file, each kill
 // followed by an uninterrupted run (the text-window programs answered Yes at every box),
-// and run on a disk that fills up at each of their writes in turn
-// (crashsafety/kill_harness.h, crashsafety/full_disk.h), on copies of the sample: QZD's
-// generation and task-force import, KORVANE on the mission QZD generated from it, ZORV's
-// exchange of the sample's two squadron files and its pruning of a fully sunk ship
-// squadron.
+// and run on a real small disk that fills up at each of their writes in turn
+// (crashsafety/kill_harness.h, crashsafety/full_disk.h), on copies of the sample: QZD
+// and QZD release 6.1 from start-up through a generation and both imports, QZD's
+// squadron editor saving two records and its three pickers repairing the campaign
+// files, KORVANE on the mission QZD generated from it, ZORV's exchange of the sample's
+// two squadron files and its pruning of a fully sunk ship squadron. Besides files
+// whole and none lost: the squadron files take turns.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +19,8 @@ namespace crashsafety {
 namespace {
 
 constexpr const char* kCampaign = "qzd_campaign/Guadalcanal";
+
+void Add(Problems& to, const Problems& more) { to.insert(to.end(), more.begin(), more.end()); }
 
 // The sample's campaign folder with a fully sunk ship squadron between its two, and a
 // route section of its own between their two.
@@ -47,8 +51,8 @@ Files ZorvStart(const std::string&) {
 // exchange may have been refused, possibly not at all.
 Problems ZorvChecks(const Files& start, const Files& end, bool unexchanged_too) {
   Problems problems = FilesLostOrEmptied(start, end);
-  for (Problems more : {RostersOutOfTurn(start, end, "", unexchanged_too), ShipsAndRoutesUnpaired(start, end, "")})
-    problems.insert(problems.end(), more.begin(), more.end());
+  Add(problems, RostersOutOfTurn(start, end, "", unexchanged_too));
+  Add(problems, ShipsAndRoutesUnpaired(start, end, ""));
   return problems;
 }
 
@@ -92,13 +96,73 @@ Problems KorvaneChecks(const Files& start, const Files& end, bool as_before_too)
   return problems;
 }
 
-Problems QzdChecks(const Files& start, const Files& end) {
+// What every QZD command must leave: no file lost or emptied, the same squadron and
+// ship-squadron records.
+Problems CampaignKept(const Files& start, const Files& end) {
   Problems problems = FilesLostOrEmptied(start, end);
-  const Problems records = CampaignRecordsChanged(start, end, kCampaign);
-  problems.insert(problems.end(), records.begin(), records.end());
+  Add(problems, CampaignRecordsChanged(start, end, kCampaign));
+  return problems;
+}
+
+// The campaign kept and the mission generated.
+Problems QzdChecks(const Files& start, const Files& end) {
+  Problems problems = CampaignKept(start, end);
   for (const char* mission : {"campaigns/Mission.mis", "missions/Mission.mis"})
     if (!end.count(mission) || end.at(mission).empty())
       problems.push_back(std::string(mission) + " is missing or empty");
+  return problems;
+}
+
+std::string CampaignFile(const std::string& name) { return std::string(kCampaign) + "/" + name; }
+
+// The campaign kept, both records saved with their new skills, the editor's temporary
+// airfield list gone.
+Problems EditorChecks(const Files& start, const Files& end) {
+  Problems problems = CampaignKept(start, end);
+  const auto squadrons = end.find(CampaignFile("squadrons.qzd"));
+  if (squadrons != end.end()) {
+    const std::string& text = squadrons->second;
+    const std::size_t third = text.find("[squadron.3]");
+    if (text.substr(0, text.find("[squadron.0]")).find("\r\nskill=4\r\n") == std::string::npos)
+      problems.push_back("the player's record was not saved as Ace");
+    if (third == std::string::npos || text.find("\r\nskill=3\r\n", third) > text.find("[squadron.4]", third))
+      problems.push_back("Squadron.3 was not saved as Veteran");
+  }
+  if (end.count(CampaignFile("airfields.txt"))) problems.push_back("the editor's airfields.txt is left behind");
+  return problems;
+}
+
+// The sample with an aircraft, a ship and an installation whose description files are
+// missing, one in each campaign file that a picker repairs, and the pilot chosen.
+struct MissingName {
+  const char* file;
+  const char* found;    // in the sample
+  const char* missing;  // in its place
+};
+constexpr MissingName kMissingNames[] = {{"squadrons.qzd", "type_id=a6m2", "type_id=A6M9"},
+                                         {"ships.qzd", "name=kagero Oyashio", "name=kagerox Oyashio"},
+                                         {"infrastructures.qzd", "name=hangar_jp", "name=hangar_xx"}};
+
+Files RepairStart(const std::string& root) {
+  Files files = SampleFiles(root);
+  for (const MissingName& name : kMissingNames) {
+    std::string& file = files.at(CampaignFile(name.file));
+    file.replace(file.find(name.found), std::string(name.found).size(), name.missing);
+  }
+  std::vector<std::string> ini = platform::SplitLines(files.at("qzd.ini"));
+  ini.at(1) = root + "\\PilotLog\\Briggs.LOG";
+  files["qzd.ini"] = platform::JoinLines(ini);
+  return files;
+}
+
+// The campaign kept and every missing name repaired.
+Problems RepairChecks(const Files& start, const Files& end) {
+  Problems problems = CampaignKept(start, end);
+  for (const MissingName& name : kMissingNames) {
+    const auto now = end.find(CampaignFile(name.file));
+    if (now != end.end() && now->second.find(name.missing) != std::string::npos)
+      problems.push_back(std::string(name.file) + " still holds " + name.missing);
+  }
   return problems;
 }
 
@@ -108,21 +172,54 @@ void Expect(const KillReport& report) {
 }
 
 void Expect(const FullDiskReport& report) {
+  if (!report.skipped.empty()) GTEST_SKIP() << report.skipped;
   EXPECT_GT(report.cases, 0u);
   for (const std::string& problem : report.problems) ADD_FAILURE() << problem;
 }
 
-TEST(CrashSafety, QzdKilledAtEveryFileChange) {
-  Expect(KillAtEveryPoint({SampleFiles, "",
-                           [](platform::Host& host, const std::string& folder) { return RunQzd(host, folder, false); },
-                           QzdChecks}));
+ProgramRun Qzd(qzd::Release release) {
+  return [release](platform::Host& host, const std::string& folder) { return RunQzd(host, folder, false, release); };
 }
 
-TEST(CrashSafety, QzdOnAFullDisk) {
-  Expect(FillTheDiskAtEveryWrite(
-      {SampleFiles, "",
-       [](platform::Host& host, const std::string& folder, bool) { return RunQzd(host, folder, true); }, false,
-       nullptr}));
+FullDiskCase QzdOnFullDisk(qzd::Release release) {
+  return {
+      SampleFiles, "",
+      [release](platform::Host& host, const std::string& folder, bool) { return RunQzd(host, folder, true, release); },
+      false, nullptr};
+}
+
+TEST(CrashSafety, QzdKilledAtEveryFileChange) {
+  Expect(KillAtEveryPoint({SampleFiles, "", Qzd(qzd::Release::k631), QzdChecks}));
+}
+
+TEST(CrashSafety, Qzd61KilledAtEveryFileChange) {
+  Expect(KillAtEveryPoint({SampleFiles, "", Qzd(qzd::Release::k61), QzdChecks}));
+}
+
+TEST(CrashSafety, QzdEditorKilledAtEveryFileChange) {
+  Expect(KillAtEveryPoint({SampleFiles, "", RunQzdEditor, EditorChecks}));
+}
+
+TEST(CrashSafety, QzdPickersKilledAtEveryFileChange) {
+  Expect(KillAtEveryPoint({RepairStart, "", RunQzdRepairs, RepairChecks}));
+}
+
+TEST(CrashSafety, QzdOnAFullDisk) { Expect(FillTheDiskAtEveryWrite(QzdOnFullDisk(qzd::Release::k631))); }
+
+TEST(CrashSafety, Qzd61OnAFullDisk) { Expect(FillTheDiskAtEveryWrite(QzdOnFullDisk(qzd::Release::k61))); }
+
+// The editor and the pickers go on after a box, as a user may.
+FullDiskCase QzdCommandsOnFullDisk(std::function<Files(const std::string&)> start, ProgramRun run) {
+  return {std::move(start), "",
+          [run](platform::Host& host, const std::string& folder, bool) { return run(host, folder); }, false, nullptr};
+}
+
+TEST(CrashSafety, QzdEditorOnAFullDisk) {
+  Expect(FillTheDiskAtEveryWrite(QzdCommandsOnFullDisk(SampleFiles, RunQzdEditor)));
+}
+
+TEST(CrashSafety, QzdPickersOnAFullDisk) {
+  Expect(FillTheDiskAtEveryWrite(QzdCommandsOnFullDisk(RepairStart, RunQzdRepairs)));
 }
 
 TEST(CrashSafety, KorvaneKilledAtEveryFileChange) {

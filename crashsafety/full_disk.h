@@ -1,12 +1,19 @@
-// Runs a program on a disk that fills up: the full-disk half of the crash-safety test.
+// Runs a program on a real disk that fills up: the full-disk half of the crash-safety
+// test.
 //
-// An uninterrupted run in memory measures the writes. Then, for each write in turn, the
-// run is repeated with a disk that holds only the bytes written before it and half of
-// its own (crashsafety/watched_host.h: that write and every later one fail with "Disk
-// full"), twice: once answering No to the first box (QZD: stopping at the first command
-// that shows one), where every file must hold its start content or one the run gave it;
-// once answering Yes to every box, where the program's own checks must hold. In both, a
-// box must have been shown.
+// The disk is a small tmpfs, mounted in a mount namespace of a child process of its own
+// (as root, or as this user through a user namespace), so it is gone with the child;
+// where the machine cannot mount one, the report says why and the test skips.
+//
+// An uninterrupted run on that disk counts the writes. Then, for each write in turn, the
+// run is repeated on the same start files, and just before that write the disk fills up,
+// as when another program takes its space: a ballast file leaves free only half of the
+// blocks the write needs, so that the system refuses it ("Disk full") and, but for
+// space freed by the run itself, every later one. Each such run is made twice: once
+// answering No to the first box (QZD: stopping at the first command that shows one),
+// where every file must hold its start content or one the run gave it; once answering
+// Yes to every box, where the program's own checks must hold. In both, a box must have
+// been shown, and no scratch file of the atomic rewrite may be left.
 #pragma once
 
 #include <functional>
@@ -36,6 +43,7 @@ struct FullDiskCase {
 struct FullDiskReport {
   std::size_t cases = 0;
   Problems problems;
+  std::string skipped;  // why no small disk could be mounted ("" when one was)
 };
 
 FullDiskReport FillTheDiskAtEveryWrite(const FullDiskCase& c);

@@ -3,8 +3,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "platform/failure.h"
-
 namespace crashsafety {
 
 RecordingHost::RecordingHost(platform::Host& target, std::string root, const Files& start)
@@ -25,7 +23,6 @@ void RecordingHost::Call(const std::string& what, bool writes_bytes) {
 
 void RecordingHost::WriteFile(const std::string& name, const std::string& bytes) {
   Call("WriteFile " + Relative(name), bytes.size() >= 2);
-  write_sizes_.push_back(bytes.size());
   target().WriteFile(name, bytes);
   contents_[Relative(name)].insert(bytes);
 }
@@ -93,16 +90,6 @@ void KillingHost::RenameOver(const std::string& from, const std::string& to) {
 void KillingHost::CreateFolder(const std::string& name) {
   Before();
   target().CreateFolder(name);
-}
-
-void FullDiskHost::WriteFile(const std::string& name, const std::string& bytes) {
-  if (bytes.size() > left_) {
-    ++refused_;
-    left_ = 0;
-    throw platform::Failure("Disk full", 101);
-  }
-  left_ -= bytes.size();
-  target().WriteFile(name, bytes);
 }
 
 std::vector<std::string> FilesNotWhole(const Files& state, const RunRecord& run) {

@@ -8,8 +8,6 @@
 //  - KillingHost ends the process at one of those moments, as a kill would: _exit()
 //    before the call, or, halfway through a write, a file-size limit that makes the
 //    system end the process inside its write (SIGXFSZ), leaving what the disk holds.
-//  - FullDiskHost refuses every write with "Disk full" once the bytes written through
-//    it would pass a budget; the file is then left as it was.
 #pragma once
 
 #include <cstddef>
@@ -47,8 +45,6 @@ class RecordingHost : public platform::HostWrapper {
   const std::vector<KillPoint>& points() const { return points_; }
   // Files (relative paths) the run deleted or renamed away at some moment.
   const std::set<std::string>& removed() const { return removed_; }
-  // Sizes of the writes, in call order.
-  const std::vector<std::size_t>& write_sizes() const { return write_sizes_; }
   // Every content each file (relative path) held during the run.
   const std::map<std::string, std::set<std::string>>& contents() const { return contents_; }
 
@@ -60,7 +56,6 @@ class RecordingHost : public platform::HostWrapper {
   std::string root_;
   std::size_t calls_ = 0;
   std::vector<KillPoint> points_;
-  std::vector<std::size_t> write_sizes_;
   std::map<std::string, std::set<std::string>> contents_;
   std::set<std::string> removed_;
 };
@@ -80,18 +75,6 @@ class KillingHost : public platform::HostWrapper {
   void Before();
   std::size_t calls_ = 0;
   KillPoint point_;
-};
-
-class FullDiskHost : public platform::HostWrapper {
- public:
-  FullDiskHost(platform::Host& target, std::size_t budget) : HostWrapper(target), left_(budget) {}
-
-  void WriteFile(const std::string& name, const std::string& bytes) override;
-  int refused() const { return refused_; }
-
- private:
-  std::size_t left_;
-  int refused_ = 0;
 };
 
 // What an uninterrupted run did to the files, for judging a state taken after a kill.
