@@ -130,17 +130,28 @@ class InputDropper : public QObject {
 
 class Window::MainWindow : public QMainWindow {
  public:
-  explicit MainWindow(formkit::Form& form) : form_(form) {}
+  explicit MainWindow(formkit::Form& form) : form_(form) {
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+      if (state != Qt::ApplicationActive) away_ = true;
+    });
+  }
 
  protected:
   bool event(QEvent* e) override {
     const bool handled = QMainWindow::event(e);
-    if (e->type() == QEvent::WindowActivate) form_.Activate();
+    // Deactivated with no window of the program taking over: the user went elsewhere.
+    if (e->type() == QEvent::WindowDeactivate && QApplication::activeWindow() == nullptr) away_ = true;
+    if (e->type() == QEvent::WindowActivate && away_) {
+      away_ = false;
+      form_.Activate();
+    }
     return handled;
   }
 
  private:
   formkit::Form& form_;
+  // No window of the program is active: the next activation is the user's coming to it.
+  bool away_ = true;
 };
 
 Window::Window(formkit::Form& form) : form_(form), window_(std::make_unique<MainWindow>(form)) {

@@ -5,7 +5,9 @@
 // UserChoose, UserType). A command blocks the window while it runs: the clicks and keys
 // that reach the program meanwhile are dropped when it ends, not run after it (typing
 // into a text is no command: its keys stay). The window's activation fires the form's
-// activation event. A QApplication must exist.
+// activation event when the user comes to the program: at its first showing and on a
+// return from another program, not when the focus comes back from one of the
+// program's own boxes or dialogs. A QApplication must exist.
 #pragma once
 
 #include <map>

@@ -4,12 +4,20 @@
 
 #include <string>
 
+#include "platform/host.h"
+
 namespace qzd {
 
 struct Settings {
-  std::string main_folder;      // the simulator's main folder, with a trailing "\"
-  std::string campaign_folder;  // no trailing "\"
-  std::string pilot_log_path;   // may be empty or a bare folder such as "C:\"
+  // The folder QZD started in (the current folder then, a host path): the simulator's
+  // main folder, where qzd.ini lies. The window sets it when it is made.
+  std::string start_folder;
+  std::string main_folder;  // the simulator's main folder, with a trailing "\"; set by the start-up
+  // The campaign folder as qzd.ini stores it, no trailing "\". A relative one is taken
+  // from the main folder, never from the current folder (which the folder lists and the
+  // dialogs change).
+  std::string campaign_folder;
+  std::string pilot_log_path;  // may be empty or a bare folder such as "C:\"
 
   // The option marks, as checked in a new window.
   bool action_warp = true;
@@ -27,8 +35,15 @@ struct Settings {
   std::string squadron_density_text;  // text of the squadron density box
   std::string object_density_text;    // text of the object density box
 
+  // The main folder, or the folder QZD started in while the start-up has not set it.
+  std::string MainOrStartFolder() const { return main_folder.empty() ? start_folder : main_folder; }
+  // The campaign folder, a relative one taken from the main folder.
+  std::string CampaignFolder() const {
+    const bool relative = !campaign_folder.empty() && campaign_folder[0] != '/' && campaign_folder[0] != '\\';
+    return relative ? platform::JoinName(MainOrStartFolder(), campaign_folder) : campaign_folder;
+  }
   // campaign folder + "\" + name
-  std::string CampaignFile(const std::string& name) const { return campaign_folder + "\\" + name; }
+  std::string CampaignFile(const std::string& name) const { return CampaignFolder() + "\\" + name; }
   // main folder + relative name (the main folder ends in "\")
   std::string MainFile(const std::string& name) const { return main_folder + name; }
 };

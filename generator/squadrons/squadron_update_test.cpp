@@ -84,7 +84,7 @@ class SquadronUpdateTest : public ::testing::Test {
     for (const char* f : {"sim", "sim\\qzd_campaign", kCampaign, "sim\\aircraft", "sim\\missions"})
       host_->CreateFolder(f);
     q_.settings.main_folder = "sim\\";
-    q_.settings.campaign_folder = kCampaign;
+    q_.settings.campaign_folder = "qzd_campaign\\G";  // kCampaign, named from the main folder
     q_.settings.pilot_log_path = "sim\\PilotLog\\Joe Foss.log";
     q_.settings.small_squadrons = false;
     q_.pilot.allegiance_line = kUs;

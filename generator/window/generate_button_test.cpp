@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,17 +25,26 @@ namespace {
 // texts afterwards, and a failure goes to the error box titled after the program file.
 class WindowGeneration : public Generation {
  protected:
-  MainForm& Start() {
-    const Settings& s = q_.settings;  // the fixture's settings, stored as qzd.ini
+  // The fixture's settings stored as qzd.ini.
+  void StoreSettings() {
+    const Settings& s = q_.settings;
     auto mark = [](bool on) { return std::string(on ? "True" : "False"); };
     tmp_.Write("sim/qzd.ini", platform::JoinLines({s.campaign_folder, s.pilot_log_path, mark(s.action_warp),
                                                    mark(s.clouds_on), mark(s.take_offs), mark(s.landings),
                                                    mark(s.front_movement), mark(s.small_squadrons), mark(s.night),
                                                    mark(s.fix_squad_skill), mark(s.pilot_names), "Full", "Full"}));
+  }
+  // Makes the window in the simulator's folder, as the program starts, and activates it.
+  MainForm& Open() {
     host_->SetCurrentFolder(tmp_.At("sim"));
     form_ = std::make_unique<MainForm>(app_);
     form_->seed_random = [](Random& r) { r.set_seed(20240101); };
     form_->Activate();
+    return *form_;
+  }
+  MainForm& Start() {
+    StoreSettings();
+    Open();
     EXPECT_EQ(form_->core.settings.main_folder, q_.settings.main_folder);
     return *form_;
   }
@@ -135,6 +146,41 @@ TEST_F(WindowGeneration, ADamagedCampaignPictureStopsBeforeAnyFileIsWritten) {
   }
   EXPECT_EQ(Campaign("campaign.qzd"), before[0]);
   EXPECT_EQ(tmp_.Read("sim/PilotLog/Hollis.log"), log);
+}
+
+// A start-up stopped by a failure (here qzd.ini is write-protected, so its first rewrite
+// fails) has read no country file. Generate Mission runs the start-up again first and
+// stops with its message, before any campaign file is touched; the next activation, with
+// the file writable again, completes the start-up, and Generate Mission generates.
+TEST_F(WindowGeneration, AFailedStartUpRunsAgainAndGenerateWaitsForIt) {
+  namespace fs = std::filesystem;
+  StoreSettings();
+  const fs::path ini = tmp_.At("sim/qzd.ini");
+  fs::permissions(ini, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  MainForm& f = Open();
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].text, "File access denied.");
+  const char* const kept[] = {"campaign.qzd", "squadrons.qzd", "ships.qzd", "infrastructures.qzd"};
+  std::vector<std::string> before;
+  for (const char* name : kept) before.push_back(Campaign(name));
+  const std::string log = tmp_.Read("sim/PilotLog/Hollis.log");
+
+  f.MissionButton.Click();
+  ASSERT_EQ(boxes().size(), 2u);
+  EXPECT_EQ(boxes()[1].text, "File access denied.");
+  for (std::size_t i = 0; i < std::size(kept); ++i) EXPECT_EQ(Campaign(kept[i]), before[i]) << kept[i];
+  EXPECT_EQ(tmp_.Read("sim/PilotLog/Hollis.log"), log);
+  EXPECT_FALSE(tmp_.Exists("sim/campaigns/Mission.mis"));
+
+  fs::permissions(ini, fs::perms::owner_write, fs::perm_options::add);
+  f.Activate();
+  EXPECT_EQ(boxes().size(), 2u);
+  EXPECT_EQ(f.core.settings.main_folder, q_.settings.main_folder);
+  f.MissionButton.Click();
+  EXPECT_EQ(boxes().size(), 2u);
+  EXPECT_TRUE(tmp_.Exists("sim/campaigns/Mission.mis"));
+  EXPECT_EQ(f.Panel1.caption.substr(0, 19), "Mission Generated: ");
 }
 
 // Generate Mission on the sample simulator folder as the demo runs it: the demo's folder

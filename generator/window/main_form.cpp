@@ -105,6 +105,7 @@ MainForm::MainForm(formkit::Application& app, Release release)
   core.face.trace = {Label4.caption, Label3.caption, Label9.caption, Label10.caption, Label1.caption};
   core.settings.squadron_density_text = "Squadron";
   core.settings.object_density_text = "Object";
+  core.settings.start_folder = app.host().CurrentFolder();
 
   on_activate = Command(&MainForm::Action1Execute);
   ActionWarp.on_click = Command(&MainForm::ActionWarpClick);
@@ -123,7 +124,12 @@ MainForm::MainForm(formkit::Application& app, Release release)
   CampListBox.on_change = Command(&MainForm::CampListBoxChange);
   CampImage.on_click = Command(&MainForm::CampListBoxChange);
   About1.on_click = Command(&MainForm::Info1Click);
-  MissionButton.on_click = Command([this] { MissionButtonClick(core); });
+  MissionButton.on_click = Command([this] {
+    // A generation needs a start-up that has completed; one that failed runs again first
+    // and, failing again, stops the command before any campaign file is touched.
+    if (!started_) Action1Execute();
+    MissionButtonClick(core);
+  });
   Pilot1.on_click = Command(&MainForm::Pilot1Click);
   OpenPilot.on_can_close = [this](bool&) { OpenPilotCanClose(core, OpenPilot.file_name); };
   TaskForces1.on_click = Command(&MainForm::ImportTaskForcesClick);
@@ -178,17 +184,17 @@ void MainForm::ShowState() {
 }
 
 void MainForm::Action1Execute() {
-  // Run again, the sequence would read qzd.ini from whatever folder a list or a dialog
-  // made current and take the main folder from the folder list again: once is enough.
+  // A start-up that has completed is not run again: it would reset the title and seed
+  // the generator again for nothing. One that failed runs again at the next activation.
   if (started_) return;
-  started_ = true;
   Settings& s = core.settings;
   platform::Host& host = core.host;
 
   seed_random(core.random);
   core.face.title = core.release == Release::k61 ? kRelease61 : kRelease;
 
-  const std::vector<std::string> lines = platform::ReadLines(host, files::kQzdIni);
+  // qzd.ini and the main folder are where QZD started, whatever folder is current now.
+  const std::vector<std::string> lines = platform::ReadLines(host, IniFile(s));
   s.campaign_folder = platform::LineAt(lines, 0);
   s.pilot_log_path = platform::LineAt(lines, 1);
   core.face.title = "No Pilot Chosen";
@@ -196,19 +202,22 @@ void MainForm::Action1Execute() {
   bool* const marks[] = {&s.action_warp,     &s.clouds_on, &s.take_offs,       &s.landings,   &s.front_movement,
                          &s.small_squadrons, &s.night,     &s.fix_squad_skill, &s.pilot_names};
   for (std::size_t i = 0; i < 9; ++i) *marks[i] = platform::LineAt(lines, 2 + i) == "True";
-  SqDensityBox.text = platform::LineAt(lines, 11);
-  ObDensityBox.text = platform::LineAt(lines, 12);
+  // Both density texts are taken before the first rewrite, so that each rewrite holds
+  // the user's values.
+  SqDensityBox.text = s.squadron_density_text = platform::LineAt(lines, 11);
+  ObDensityBox.text = s.object_density_text = platform::LineAt(lines, 12);
 
   SqDensityBoxChange();
   ObDensityBoxChange();
 
-  s.main_folder = CampListBox.folder() + "\\";
+  s.main_folder = s.start_folder + "\\";
   core.face.status = "Current Campaign Directory = " + s.campaign_folder;
   const std::string picture = s.CampaignFile(files::kCampaignPicture);
   if (host.FileExists(picture)) CampImage.LoadFromFile(picture);
 
   // The simulator's country file, last (release 6.1 has its nations built in).
   if (core.release == Release::k631) CountryCfg(core);
+  started_ = true;
 }
 
 void MainForm::WriteIni() { qzd::WriteIni(core); }

@@ -1,11 +1,12 @@
 // MainForm: QZD's one window, built of formkit controls at the pixel positions the
 // program has always used. It holds the generator's state (`core`, a Qzd) and runs
-// every command as an event handler: the start-up sequence at the window's first
-// activation, qzd.ini (WriteIni), the nine option marks, the density settings, the
-// campaign folder choice and the About text. Commands of other modules are wired to
-// their menu items and button here through Command(), which shows core.face and the
-// settings in the controls when the command ends, normally or by a failure (the
-// failure then goes on to the application's error box).
+// every command as an event handler: the start-up sequence at the window's activation
+// (until it has completed once), qzd.ini (WriteIni), the nine option marks, the density
+// settings, the campaign folder choice and the About text. Commands of other modules are
+// wired to their menu items and button here through Command(), which shows core.face and
+// the settings in the controls when the command ends, normally or by a failure (the
+// failure then goes on to the application's error box). Generate Mission runs a start-up
+// that has not completed first.
 #pragma once
 
 #include <functional>
@@ -82,7 +83,7 @@ class MainForm : public formkit::Form {
   Pickers pickers;        // the repair pickers over the campaign picture
 
   // Event handlers.
-  void Action1Execute();  // the start-up sequence; runs at the first activation only
+  void Action1Execute();  // the start-up sequence; runs at activations until it has completed once
   void WriteIni();
   void ActionWarpClick();
   void Clouds1Click();

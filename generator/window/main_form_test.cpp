@@ -8,6 +8,7 @@
 #include "generator/simulator/nations.h"
 #include "generator/window/qzd_ini.h"
 #include "platform/failure.h"
+#include "platform/host_wrapper.h"
 #include "platform/textlines.h"
 
 namespace qzd {
@@ -204,11 +205,36 @@ TEST_F(MainFormTest, StartUpWithoutIniShowsFileNotFoundAndStops) {
   EXPECT_EQ(f.StatusPanel.text, "");
   EXPECT_FALSE(host->FileExists("/sim/qzd.ini"));
   EXPECT_EQ(f.CampImage.picture_version(), 1);
-  // Not run again at the next activation.
+  // Run again at the next activation, with qzd.ini read from the folder QZD started in
+  // whatever folder a list has made current since.
   host->WriteFile("/sim/qzd.ini", Ini(kFullIni));
+  host->SetCurrentFolder("/sim/qzd_campaign");
   f.Activate();
-  EXPECT_EQ(f.core.settings.campaign_folder, "");
   EXPECT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(f.core.settings.campaign_folder, "/sim/qzd_campaign/Guadalcanal");
+  EXPECT_EQ(f.core.settings.main_folder, "/sim\\");
+  EXPECT_EQ(f.Panel1.caption, "Pilot: Smith");
+  ExpectIni(kFullIni);
+  EXPECT_FALSE(host->FileExists("/sim/qzd_campaign/qzd.ini"));
+}
+
+// Each of the start-up's rewrites of qzd.ini holds the values read from it: a program
+// stopped between two of them leaves the user's settings.
+TEST_F(MainFormTest, EveryStartUpRewriteHoldsTheUsersValues) {
+  struct IniWatch : platform::HostWrapper {
+    using HostWrapper::HostWrapper;
+    void WriteFile(const std::string& name, const std::string& bytes) override {
+      HostWrapper::WriteFile(name, bytes);
+      if (platform::BaseName(name) == "qzd.ini") written.push_back(bytes);
+    }
+    std::vector<std::string> written;
+  } watch(*host);
+  host->WriteFile("/sim/qzd.ini", Ini(kFullIni));
+  formkit::Application watched_app(watch, "qzd");
+  MainForm f(watched_app);
+  f.Activate();
+  EXPECT_TRUE(watched_app.recorded_boxes().shown.empty());
+  EXPECT_EQ(watch.written, (std::vector<std::string>{Ini(kFullIni), Ini(kFullIni)}));
 }
 
 TEST_F(MainFormTest, EveryOptionToggleRewritesIni) {

@@ -20,9 +20,9 @@ std::vector<std::string> SettingsLines(const Settings& s) {
           s.object_density_text};
 }
 
-void WriteIni(Qzd& q) {
-  platform::WriteLines(q.host, q.settings.main_folder + files::kQzdIni, SettingsLines(q.settings));
-}
+std::string IniFile(const Settings& s) { return platform::JoinName(s.MainOrStartFolder(), files::kQzdIni); }
+
+void WriteIni(Qzd& q) { platform::WriteLines(q.host, IniFile(q.settings), SettingsLines(q.settings)); }
 
 void ApplySquadronDensity(Settings& s) {
   const std::string& t = s.squadron_density_text;

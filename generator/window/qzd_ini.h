@@ -3,7 +3,9 @@
 // (Action Warp, Clouds On, Take Offs, AI Landings, Front Movement, Small Squadrons,
 // Night, Fix Squad Skill, Pilot Names), the squadron density text and the object
 // density text. Rewritten whole into the main folder after every change of an option,
-// a density, the campaign or the pilot; read at start-up by the main window.
+// a density, the campaign or the pilot; read from there at start-up by the main window.
+// The campaign folder is written as it was read or chosen: a relative one stays relative
+// (it is taken from the main folder, settings.h), so the file can move with the folder.
 #pragma once
 
 #include <string>
@@ -15,8 +17,10 @@ namespace qzd {
 
 // The 13 lines of qzd.ini for these settings.
 std::vector<std::string> SettingsLines(const Settings& s);
-// Writes SettingsLines to main folder + "qzd.ini" (with the main folder still empty:
-// "qzd.ini" in the current folder).
+// qzd.ini in the main folder (before the start-up has set it: in the folder QZD started
+// in, which is the same), whatever folder is current.
+std::string IniFile(const Settings& s);
+// Writes SettingsLines to IniFile.
 void WriteIni(Qzd& q);
 
 // Sets SquadronDensity (ObjectDensity) from the density text: "Full" 0, "Dense" 2,

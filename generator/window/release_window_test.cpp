@@ -76,8 +76,7 @@ TEST_F(ReleaseWindowTest, StartUpTitleCountryFileAboutAndTitlePanel) {
     const char* generation_box;   // Generate Mission without a country file, "" for none
   } cases[] = {
       {Release::k631, "Sarvane Beta 6.31", "Beta 6.31", "July 2004", "The CFS2 Country.Cfg file is not found.", 0, 0,
-       true, formkit::Bevel::kRaised, formkit::Bevel::kNone,
-       "The nation in the QZD Taskforces file is not in the Country.cfg file."},
+       true, formkit::Bevel::kRaised, formkit::Bevel::kNone, "The CFS2 Country.Cfg file is not found."},
       {Release::k61, "Sarvane Beta 6.1", "Beta 6.1", "January 2002", "", 1, 7, false, formkit::Bevel::kLowered,
        formkit::Bevel::kLowered, ""},
   };
@@ -113,8 +112,9 @@ TEST_F(ReleaseWindowTest, StartUpTitleCountryFileAboutAndTitlePanel) {
     EXPECT_NE(f.Panel1.caption.find(c.about_date), std::string::npos) << f.Panel1.caption;
     EXPECT_EQ(f.Panel1.caption.find('\n'), std::string::npos);
 
-    // Without a country file release 6.31 stops at the first task force at sea; release
-    // 6.1 generates the mission, its name pools filled on the way.
+    // Without a country file the start-up of release 6.31 has not completed: Generate
+    // Mission runs it again, which stops at the country file before the campaign is
+    // touched; release 6.1 generates the mission, its name pools filled on the way.
     app.recorded_boxes().shown.clear();
     f.MissionButton.Click();
     const std::string stop = c.generation_box;

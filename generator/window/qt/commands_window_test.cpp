@@ -1,14 +1,17 @@
 // The main window around its commands, in the real Qt window (offscreen): what the title
 // panel shows while a failure box is open, the clicks and keys that come while a command
-// runs, and a start-up that failed.
+// runs, a start-up that failed, and the campaign folder and qzd.ini kept in the main
+// folder while the lists and dialogs change the current folder.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -18,6 +21,7 @@
 #include "formkit/qt/qt_window.h"
 #include "generator/window/main_form.h"
 #include "platform/host_wrapper.h"
+#include "platform/textlines.h"
 #include "testsupport/hang_limit.h"
 #include "testsupport/sample_start_folder.h"
 #include "testsupport/temp_folder.h"
@@ -35,18 +39,45 @@ class WatchingHost : public platform::HostWrapper {
   std::function<void(const std::string& file)> on_write;
 };
 
-// The main window on a fresh copy of sample/ started as the user starts it (the copy's
-// qzd.ini naming the campaign by its full path and the pilot Briggs), shown and activated.
+// The main window on a fresh copy of sample/ started as the user starts it, shown and
+// activated; the start-up has run (or stopped with a box) when the constructor returns.
+// The copy's qzd.ini names the campaign by its full path and the pilot Briggs
+// (kUsersStart), or is the sample's own (kSamples: the campaign named relative to the
+// main folder, no pilot), or is missing (kNone).
 struct SampleRun {
-  SampleRun() : host(testsupport::SampleStartFolder(temp, "Briggs.LOG")), app(host, "qzd"), form(app), window(form) {
+  enum class Ini { kUsersStart, kSamples, kNone };
+  explicit SampleRun(Ini ini = Ini::kUsersStart) : host(Folder(temp, ini)), app(host, "qzd"), form(app), window(form) {
     form.seed_random = [](qzd::Random& r) { r.set_seed(1942); };
     window.widget().show();
     window.widget().activateWindow();
-    testsupport::WaitUntil([&] { return !form.core.settings.main_folder.empty(); }, [] { Let(); });
+    testsupport::WaitUntil(
+        [&] { return !form.core.settings.main_folder.empty() || !app.recorded_boxes().shown.empty(); }, [] { Let(); });
+  }
+  static std::unique_ptr<platform::Host> Folder(const testsupport::TempFolder& temp, Ini ini) {
+    if (ini == Ini::kUsersStart) return testsupport::SampleStartFolder(temp, "Briggs.LOG");
+    temp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
+    std::unique_ptr<platform::Host> host = platform::NewDiskHost();
+    if (ini == Ini::kNone) host->DeleteFile(temp.At("sim/qzd.ini"));
+    host->SetCurrentFolder(temp.At("sim"));
+    return host;
   }
   static void Let() { QApplication::processEvents(QEventLoop::AllEvents, 50); }
   QPushButton& GenerateButton() { return *static_cast<QPushButton*>(window.WidgetFor(form.MissionButton)); }
   QString TitlePanelText() { return window.WidgetFor(form.Panel1)->findChild<QLabel*>()->text(); }
+  std::vector<std::string> BoxTexts() {
+    std::vector<std::string> texts;
+    for (const formkit::ShownBox& box : app.recorded_boxes().shown) texts.push_back(box.text);
+    return texts;
+  }
+  // Chooses entries one after the other in a folder list drawn by Qt.
+  void ChooseFolders(const formkit::FolderList& list, const std::vector<std::string>& entries) {
+    auto* folders = static_cast<QListWidget*>(window.WidgetFor(list));
+    for (const std::string& entry : entries) {
+      const QList<QListWidgetItem*> found = folders->findItems(QString::fromStdString(entry), Qt::MatchExactly);
+      ASSERT_EQ(found.size(), 1) << entry;
+      Q_EMIT folders->itemActivated(found[0]);
+    }
+  }
 
   testsupport::TempFolder temp;
   WatchingHost host;
@@ -115,6 +146,109 @@ TEST(QzdWindowCommands, ClicksAndKeysWhileAGenerationRunsAreDropped) {
   // The button still answers a click that comes after the generation.
   button.click();
   EXPECT_EQ(generations, 2);
+}
+
+// A start-up that failed runs again when the user comes back to the program, not when
+// the focus comes back from one of the program's own windows (as a box that closes);
+// meanwhile Files > Campaign writes qzd.ini into the main folder, not into the folder
+// its list made current.
+TEST(QzdWindowCommands, AFailedStartUpRunsAgainWhenTheUserComesBack) {
+  SampleRun run(SampleRun::Ini::kNone);
+  ASSERT_EQ(run.BoxTexts(), std::vector<std::string>{"File not found."});
+  EXPECT_EQ(run.form.core.settings.main_folder, "");
+
+  run.window.ActionFor(run.form.SelectCamp)->trigger();
+  run.ChooseFolders(run.form.CampListBox, {"qzd_campaign", "Guadalcanal"});
+  EXPECT_FALSE(run.window.WidgetFor(run.form.CampListBox)->isVisible());
+  ASSERT_TRUE(run.temp.Exists("sim/qzd.ini"));
+  EXPECT_FALSE(run.temp.Exists("sim/qzd_campaign/Guadalcanal/qzd.ini"));
+  EXPECT_FALSE(run.temp.Exists("sim/qzd_campaign/qzd.ini"));
+  EXPECT_EQ(platform::ReadLines(run.host, run.temp.At("sim/qzd.ini"))[0], run.host.CurrentFolder());
+
+  // Another window of the program takes the focus and gives it back.
+  QWidget own(&run.window.widget(), Qt::Dialog);
+  own.show();
+  SampleRun::Let();
+  ASSERT_EQ(QApplication::activeWindow(), &own);
+  own.hide();
+  QApplication::setActiveWindow(&run.window.widget());
+  SampleRun::Let();
+  EXPECT_EQ(run.BoxTexts().size(), 1u);
+  EXPECT_EQ(run.form.core.settings.main_folder, "");
+
+  // The user goes to another program and comes back.
+  QApplication::setActiveWindow(nullptr);
+  QApplication::setActiveWindow(&run.window.widget());
+  SampleRun::Let();
+  EXPECT_EQ(run.BoxTexts().size(), 1u);
+  EXPECT_EQ(run.form.core.settings.main_folder, run.temp.At("sim") + "\\");
+  EXPECT_EQ(run.TitlePanelText(), "No Pilot Chosen");
+}
+
+// The sample's own qzd.ini names its campaign relative to the main folder. Files > Pilot,
+// the aircraft picker's folder list and the editor's aircraft list each make another
+// folder current; the campaign's files are still found in the main folder's campaign, and
+// qzd.ini keeps the campaign folder as the user's file had it.
+TEST(QzdWindowCommands, TheCampaignFolderIsTakenFromTheMainFolder) {
+  SampleRun run(SampleRun::Ini::kSamples);
+  qzd::MainForm& form = run.form;
+  ASSERT_TRUE(run.BoxTexts().empty());
+  ASSERT_EQ(form.core.settings.campaign_folder, "qzd_campaign\\Guadalcanal");
+  const std::string campaign = "sim/qzd_campaign/Guadalcanal/";
+
+  // Files > Pilot: the dialog makes the PilotLog folder current; choosing the pilot runs
+  // the campaign step on the campaign's files.
+  const std::string days_before = run.temp.Read(campaign + "campaign.qzd");
+  run.app.scripted_chooser().answers.push_back(run.temp.At("sim/PilotLog/Briggs.LOG"));
+  run.window.ActionFor(form.Pilot1)->trigger();
+  EXPECT_EQ(run.BoxTexts(), std::vector<std::string>{});
+  EXPECT_EQ(run.host.CurrentFolder(), run.temp.At("sim/PilotLog"));
+  EXPECT_EQ(run.TitlePanelText(), "Pilot: Briggs");
+  EXPECT_NE(run.temp.Read(campaign + "campaign.qzd"), days_before);
+
+  // Generate Mission.
+  run.GenerateButton().click();
+  EXPECT_EQ(run.BoxTexts(), std::vector<std::string>{});
+  EXPECT_EQ(run.TitlePanelText().left(19), "Mission Generated: ");
+  EXPECT_TRUE(run.temp.Exists("sim/campaigns/Mission.mis"));
+
+  // A picker repair: the player's aircraft has no description file; the picker's
+  // folder list makes the aircraft's folder current and the repair rewrites squadrons.qzd.
+  std::string squadrons = run.temp.Read(campaign + "squadrons.qzd");
+  squadrons.replace(squadrons.find("type_id=f4f4"), 12, "type_id=f4f9");
+  run.temp.Write(campaign + "squadrons.qzd", squadrons);
+  run.GenerateButton().click();
+  ASSERT_EQ(run.BoxTexts().size(), 1u);
+  EXPECT_EQ(run.BoxTexts()[0].rfind("No aircraft folder found for f4f9.", 0), 0u);
+  ASSERT_TRUE(run.window.WidgetFor(form.pickers.RepoPlaneBox)->isVisible());
+  run.ChooseFolders(form.pickers.RepoPlaneBox, {"aircraft", "f4f4"});
+  EXPECT_EQ(run.BoxTexts().size(), 1u);
+  EXPECT_FALSE(run.window.WidgetFor(form.pickers.RepoPlaneBox)->isVisible());
+  EXPECT_EQ(run.host.CurrentFolder(), run.temp.At("sim/aircraft/f4f4"));
+  EXPECT_EQ(run.temp.Read(campaign + "squadrons.qzd").find("f4f9"), std::string::npos);
+
+  // An editor save after a choice in its aircraft list.
+  run.window.ActionFor(form.Edit1)->trigger();
+  EXPECT_EQ(run.BoxTexts().size(), 1u);
+  QWidget* plane = run.window.WidgetFor(form.editor.PlyrSqPlane);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), plane->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(plane, &press);
+  ASSERT_TRUE(run.window.WidgetFor(form.editor.PlaneListBox)->isVisible());
+  run.ChooseFolders(form.editor.PlaneListBox, {"aircraft", "sbd3"});
+  EXPECT_EQ(run.host.CurrentFolder(), run.temp.At("sim/aircraft/sbd3"));
+  static_cast<QPushButton*>(run.window.WidgetFor(form.editor.UpButton))->click();
+  EXPECT_EQ(run.BoxTexts().size(), 1u);
+  squadrons = run.temp.Read(campaign + "squadrons.qzd");
+  EXPECT_NE(squadrons.substr(0, squadrons.find("[squadron.")).find("type_id=sbd3\r\n"), std::string::npos);
+  static_cast<QPushButton*>(run.window.WidgetFor(form.editor.EditCancel))->click();
+
+  // qzd.ini, in the main folder only, still names the campaign relative to it.
+  const std::vector<std::string> ini = platform::ReadLines(run.host, run.temp.At("sim/qzd.ini"));
+  EXPECT_EQ(ini[0], "qzd_campaign\\Guadalcanal");
+  EXPECT_EQ(ini[1], run.temp.At("sim/PilotLog/Briggs.LOG"));
+  for (const char* stray : {"sim/PilotLog/qzd.ini", "sim/aircraft/f4f4/qzd.ini", "sim/aircraft/sbd3/qzd.ini"})
+    EXPECT_FALSE(run.temp.Exists(stray)) << stray;
 }
 
 }  // namespace
