@@ -6,13 +6,22 @@
 namespace zorv {
 namespace {
 
-constexpr std::string_view kShipHeader = "[squadron.";
-constexpr std::string_view kUnitTypeHeader = "[unit_type.";
 constexpr std::string_view kPathHeader = "[waypoint_path.";
 
 bool InTable(int index) { return index >= 0 && index < kShipRecordLimit; }
 
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 }  // namespace
+
+std::optional<std::size_t> HeaderInOtherCase(const Lines& lines, std::string_view header) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (line.size() < header.size() || line.starts_with(header)) continue;
+    if (std::equal(header.begin(), header.end(), line.begin(), [](char h, char c) { return h == Lower(c); })) return i;
+  }
+  return std::nullopt;
+}
 
 ShipCount CountShipsAfloat(const Lines& ships, const FaultReport& fault) {
   ShipCount result;

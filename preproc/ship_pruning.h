@@ -8,6 +8,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "preproc/pass_support.h"
@@ -15,6 +17,14 @@
 namespace zorv {
 
 constexpr int kShipRecordLimit = 31;
+// What a line begins with to head a record of ships.qzd and a section of taskforces.qzd.
+constexpr std::string_view kShipHeader = "[squadron.";
+constexpr std::string_view kUnitTypeHeader = "[unit_type.";
+
+// The index of the first line that begins with `header` in other letter case
+// ("[Squadron." for "[squadron."): no header to the passes below, so its record would
+// go with the one before it. Nothing when every line is as written.
+std::optional<std::size_t> HeaderInOtherCase(const Lines& lines, std::string_view header);
 
 struct ShipCount {
   // Per record 0 to 30: 8 less the number of its lines that end in "Sunk" (negative

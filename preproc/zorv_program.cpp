@@ -2,6 +2,8 @@
 #include "preproc/zorv_program.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/file_names.h"
 #include "preproc/folder_listing.h"
@@ -125,6 +127,19 @@ void FinishExchange(Runtime& rt, const ZorvState& state) {
   if (state.exchanged) rt.RenameFile(files::kExchangeSquadrons, files::kAlternateSquadrons);
 }
 
+// A record header in other letter case in ships.qzd or taskforces.qzd: two screen lines
+// name the file and the line, and the removal of sunk ship squadrons is left undone, so
+// that no record goes with the one before it and no section is renumbered onto another
+// record. True when such a header was found.
+bool HeaderInOtherCaseShown(Runtime& rt, const Lines& lines, const char* file, std::string_view header) {
+  const auto line = HeaderInOtherCase(lines, header);
+  if (!line) return false;
+  rt.PrintText(std::string(file) + ", line " + std::to_string(*line + 1) + ": \"" + lines[*line] +
+               "\" is a record header");
+  rt.PrintText("in other letter case. Sunk ship squadrons were not removed: correct the header.");
+  return true;
+}
+
 // Sunk ship squadrons: ships.qzd loses its records with no ship afloat and is
 // renumbered; taskforces.qzd loses the sections of exactly the records removed. Both
 // new files are written whole beside (shipsx.qzd, task.qzd) before either is renamed
@@ -135,6 +150,7 @@ void SunkSquadronPruning(Runtime& rt) {
   rt.At(200);
   const auto ships = ReadWhole(rt, files::kShips);
   if (!ships) return;
+  if (HeaderInOtherCaseShown(rt, *ships, files::kShips, kShipHeader)) return;
   rt.At(210);
   const ShipCount count = CountShipsAfloat(*ships, FaultsAt(rt, 210));
   rt.At(220);
@@ -146,6 +162,10 @@ void SunkSquadronPruning(Runtime& rt) {
   const auto taskforces = ReadWhole(rt, files::kTaskforces);
   rt.At(250);
   if (taskforces) {
+    if (HeaderInOtherCaseShown(rt, *taskforces, files::kTaskforces, kUnitTypeHeader)) {
+      rt.At(256).DeleteFiles(files::kScratchShips);
+      return;
+    }
     const Lines kept = DropTaskforceSections(*taskforces, pruned.removed, FaultsAt(rt, 250));
     rt.At(260);
     if (!ReplaceWhole(rt, files::kScratchTaskforces, RenumberTaskforceSections(kept))) {

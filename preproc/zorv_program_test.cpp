@@ -264,6 +264,46 @@ TEST(ZorvRun, ShipRecordsAreCutAtTheirHeaders) {
             Join({TaskforceSection(0, "a"), TaskforceSection(1, "c"), TaskforceSection(2, "d")}));
 }
 
+// A record header in other letter case is no header to the counts: its record would go
+// with the one before it, be dropped with it or shift the renumbering, so that a task
+// force takes another's route. The removal of sunk ship squadrons is left undone for the
+// run, with two screen lines naming the file and the line; the later steps run as usual.
+TEST(ZorvRun, AHeaderInOtherLetterCaseLeavesTheSunkSquadronsInPlace) {
+  struct Case {
+    const char* file;
+    std::size_t line;  // 0-based
+    std::string slip;
+  };
+  const Case cases[] = {{"ships.qzd", 16, "[Squadron.1]"}, {"taskforces.qzd", 13, "[UNIT_TYPE.1]"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.file);
+    Campaign c;
+    PutBattlefield(c);
+    c.Put("squadrons.qzd", kActiveSquadrons);
+    Lines ships = Join({ShipRecord(0, "TF-61", 2, 3), ShipRecord(1, "TF-62", 2, 5, 8), ShipRecord(2, "TF-64", 2, 0)});
+    Lines taskforces = Join({TaskforceSection(0, "a"), TaskforceSection(1, "b"), TaskforceSection(2, "c")});
+    Lines& slipped = std::string(k.file) == "ships.qzd" ? ships : taskforces;
+    slipped.at(k.line) = k.slip;
+    c.Put("ships.qzd", ships);
+    c.Put("taskforces.qzd", taskforces);
+
+    EXPECT_EQ(c.Run(), textfile::Outcome::kEndPrompt);
+
+    EXPECT_TRUE(c.window().Boxes().empty());
+    EXPECT_EQ(c.Get("ships.qzd"), ships);
+    EXPECT_EQ(c.Get("taskforces.qzd"), taskforces);
+    EXPECT_FALSE(c.Has("shipsx.qzd"));
+    EXPECT_FALSE(c.Has("task.qzd"));
+    const std::vector<std::string> screen = c.window().LastScreen();
+    const std::string first =
+        std::string(k.file) + ", line " + std::to_string(k.line + 1) + ": \"" + k.slip + "\" is a record header";
+    const auto at = std::find(screen.begin(), screen.end(), first);
+    ASSERT_NE(at, screen.end());
+    ASSERT_NE(at + 1, screen.end());
+    EXPECT_EQ(*(at + 1), "in other letter case. Sunk ship squadrons were not removed: correct the header.");
+  }
+}
+
 // Task-force sections go only with ship records really removed: surplus sections stay,
 // and when ships.qzd cannot be read or replaced taskforces.qzd stays as it was.
 TEST(ZorvRun, TaskforcesFollowOnlyShipRecordsReallyRemoved) {

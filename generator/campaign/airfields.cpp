@@ -152,7 +152,8 @@ void RunwayGenerator(Qzd& q, int campaign_day, int campaign_month, int campaign_
   const std::string runways_name = q.settings.CampaignFile(files::kRunways);
   if (!q.host.FileExists(runways_name))
     throw platform::Failure("Error: Either no Runway File (runways.qzd) exists or no campaign has been selected.");
-  const std::vector<std::string> runways = platform::ReadLines(q.host, runways_name);
+  const auto runways_file = q.steady_files.Read(q.host, runways_name);  // written by no step
+  const std::vector<std::string>& runways = *runways_file;
   const std::string dat_name = q.settings.MainFile(files::kAirbases);
   JoinedLines dat_search;
 

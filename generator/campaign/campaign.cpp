@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/campaign/record_headers.h"
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "generator/simulator/aircraft_data.h"
@@ -114,7 +115,8 @@ void CampaignGenerator(Qzd& q) {
   {
     const std::string bytes = host.ReadFile(squadrons);
     RefuseLoneCarriageReturns(bytes);
-    const std::vector<std::string> lines = platform::SplitFirstLines(bytes, 8);
+    const std::vector<std::string> lines = platform::SplitLines(bytes);
+    CheckSquadronHeaders(lines);
     c.player_name_line = platform::LineAt(lines, 1);
     c.player_allegiance_line = platform::LineAt(lines, 2);
     c.player_aircraft = Trim(Copy(platform::LineAt(lines, 3), 9, 30));

@@ -59,7 +59,7 @@ struct Qzd {
   NationTable nations{release};
   DebriefLosses debrief;  // losses of the last flight (ReadDebrief), rebuilt every generation
   // The lines of the files no step writes during a generation (description files,
-  // airbases.dat, taskforces.qzd), read once per generation (steady_files.h).
+  // airbases.dat, taskforces.qzd, runways.qzd), read once per generation (steady_files.h).
   platform::SteadyFiles steady_files;
   // campaign.qzd while the campaign step runs twice, and squadrons.qzd from the squadron
   // update to the planning's last move: each written once in a generation (held_file.h).

@@ -4,6 +4,7 @@
 #include "generator/ai/ai_planning.h"
 #include "generator/campaign/airfields.h"
 #include "generator/campaign/campaign.h"
+#include "generator/campaign/record_headers.h"
 #include "generator/campaign/weather.h"
 #include "generator/core/mission_file.h"
 #include "generator/core/pilot_state.h"
@@ -97,7 +98,9 @@ void MissionButtonClick(Qzd& q) {
   q.face.editor_panel = false;
   q.campaign.editor_open = false;
   q.face.title.clear();
-  // An installation file cut off in a rewrite through its backup is put back first.
+  // A record header in other letter case stops the command before anything is written;
+  // an installation file cut off in a rewrite through its backup is put back first.
+  CheckRecordHeaders(q);
   RestoreInfrastructures(q);
 
   // A generation needs a pilot: a log to read at step 3, or one read earlier in this run.
