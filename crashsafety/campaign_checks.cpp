@@ -131,6 +131,24 @@ Problems CampaignRecordsChanged(const Files& start, const Files& end, const std:
   return problems;
 }
 
+Problems SettingsLost(const Files& start, const Files& end) {
+  std::vector<std::string> was = platform::SplitLines(start.at("qzd.ini"));
+  const std::string* now_bytes = Find(end, "qzd.ini");
+  if (!now_bytes) return {"qzd.ini is gone"};
+  std::vector<std::string> now = platform::SplitLines(*now_bytes);
+  for (auto* lines : {&was, &now})
+    if (lines->size() > 1) (*lines)[1].clear();
+  if (now == was) return {};
+  Problems problems;
+  for (std::size_t i = 0; i < std::max(was.size(), now.size()); ++i) {
+    const std::string before = i < was.size() ? was[i] : "(none)", after = i < now.size() ? now[i] : "(none)";
+    if (before != after)
+      problems.push_back("qzd.ini line " + std::to_string(i + 1) + " holds \"" + after + "\", not the user's \"" +
+                         before + "\"");
+  }
+  return problems;
+}
+
 std::string WithoutTimes(const std::string& mission) {
   std::string out;
   std::size_t at = 0;
@@ -143,6 +161,23 @@ std::string WithoutTimes(const std::string& mission) {
     while (at < mission.size() && (mission[at] == '\r' || mission[at] == '\n')) out += mission[at++];
   }
   return out;
+}
+
+Problems TimesOutOfTurn(const Files& start, const Files& end) {
+  const std::string was = platform::LineAt(platform::SplitLines(start.at("TIME")), 0);
+  const std::string next = was == "time=09:00" ? "time=13:00" : "time=09:00";
+  const std::string* time = Find(end, "TIME");
+  const std::string* mission = Find(end, "Mission.mis");
+  if (!time || !mission) return {"TIME or Mission.mis is gone"};
+  const std::string now = platform::LineAt(platform::SplitLines(*time), 0);
+  Problems problems;
+  if (now != next) problems.push_back("TIME holds \"" + now + "\", not \"" + next + "\" that follows \"" + was + "\"");
+  for (const std::string& line : platform::SplitLines(*mission))
+    if (BeginsWith(line, "time=") && line.size() >= 7 && std::stoi("0" + line.substr(5, 2)) < 17 && line != now) {
+      problems.push_back("Mission.mis holds \"" + line + "\" while TIME holds \"" + now + "\"");
+      break;
+    }
+  return problems;
 }
 
 }  // namespace crashsafety

@@ -35,5 +35,13 @@ Problems CampaignRecordsChanged(const Files& start, const Files& end, const std:
 
 // Bytes with every "time=" line's value blanked (KORVANE alternates it from run to run).
 std::string WithoutTimes(const std::string& mission);
+// KORVANE's TIME (in the mission's folder) holds the time line that follows the one it
+// held at the start ("time=09:00" and "time=13:00" take turns), and every time line of
+// Mission.mis whose hour is before 17 is that line.
+Problems TimesOutOfTurn(const Files& start, const Files& end);
+
+// qzd.ini holds the user's settings of the start: every line but the pilot log path
+// (line 2), which Files > Pilot sets.
+Problems SettingsLost(const Files& start, const Files& end);
 
 }  // namespace crashsafety

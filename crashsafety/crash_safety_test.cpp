@@ -6,7 +6,8 @@
 // squadron editor saving two records and its three pickers repairing the campaign
 // files, KORVANE on the mission QZD generated from it, ZORV's exchange of the sample's
 // two squadron files and its pruning of a fully sunk ship squadron. Besides files
-// whole and none lost: the squadron files take turns.
+// whole and none lost: qzd.ini keeps the user's settings, the squadron files take
+// turns, and the mission's times and TIME follow the alternation.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -83,8 +84,10 @@ const std::vector<std::string>& KorvaneResults() {
 }
 
 // Mission.mis holds the result of one or two complete runs, or, when `as_before_too`,
-// the mission as it was.
-Problems KorvaneChecks(const Files& start, const Files& end, bool as_before_too) {
+// the mission as it was. After a kill and the next run (`one_turn`), the two count as
+// one run of the alternation: the mission's times are the ones that follow TIME's start
+// value, and TIME holds them.
+Problems KorvaneChecks(const Files& start, const Files& end, bool as_before_too, bool one_turn) {
   Problems problems = FilesLostOrEmptied(start, end);
   const auto mission = end.find("Mission.mis");
   if (mission == end.end()) return problems;
@@ -93,14 +96,16 @@ Problems KorvaneChecks(const Files& start, const Files& end, bool as_before_too)
   if (now != results[0] && now != results[1] && !(as_before_too && mission->second == start.at("Mission.mis")))
     problems.push_back("Mission.mis (" + std::to_string(mission->second.size()) +
                        " bytes) is the result of no complete run");
+  if (one_turn) Add(problems, TimesOutOfTurn(start, end));
   return problems;
 }
 
 // What every QZD command must leave: no file lost or emptied, the same squadron and
-// ship-squadron records.
+// ship-squadron records, the user's settings in qzd.ini.
 Problems CampaignKept(const Files& start, const Files& end) {
   Problems problems = FilesLostOrEmptied(start, end);
   Add(problems, CampaignRecordsChanged(start, end, kCampaign));
+  Add(problems, SettingsLost(start, end));
   return problems;
 }
 
@@ -226,7 +231,7 @@ TEST(CrashSafety, KorvaneKilledAtEveryFileChange) {
   Expect(
       KillAtEveryPoint({[](const std::string&) { return KorvaneStartFiles(); }, "",
                         [](platform::Host& host, const std::string& folder) { return RunKorvane(host, folder, true); },
-                        [](const Files& start, const Files& end) { return KorvaneChecks(start, end, false); }}));
+                        [](const Files& start, const Files& end) { return KorvaneChecks(start, end, false, true); }}));
 }
 
 TEST(CrashSafety, ZorvKilledAtEveryFileChange) {
@@ -238,7 +243,7 @@ TEST(CrashSafety, ZorvKilledAtEveryFileChange) {
 TEST(CrashSafety, KorvaneOnAFullDisk) {
   Expect(FillTheDiskAtEveryWrite(
       {[](const std::string&) { return KorvaneStartFiles(); }, "", RunKorvane, true,
-       [](const Files& start, const Files& end, const auto&) { return KorvaneChecks(start, end, true); }}));
+       [](const Files& start, const Files& end, const auto&) { return KorvaneChecks(start, end, true, false); }}));
 }
 
 TEST(CrashSafety, ZorvOnAFullDisk) {
