@@ -33,7 +33,7 @@ std::optional<std::string> ScriptedFileChooser::Choose(const OpenDialog& dialog)
 }
 
 Application::Application(platform::Host& host, const std::string& program_file)
-    : host_(host), error_title_(ErrorBoxTitle(program_file)) {}
+    : host_(host), error_title_(ErrorBoxTitle(program_file)), start_folder_(host.CurrentFolder()) {}
 
 bool Application::Run(const std::function<void()>& handler, Input input) {
   if (!handler) return true;
@@ -42,18 +42,22 @@ bool Application::Run(const std::function<void()>& handler, Input input) {
     return true;
   }
   bool ok = true;
-  std::string message;
+  std::string text;
   ++depth_;
   try {
     handler();
+  } catch (const platform::Failure& e) {
+    ok = false;
+    text = ErrorBoxText(e.what());
+    if (!e.file().empty()) text += "\n" + platform::ShownFileName(e.file(), start_folder_);
   } catch (const std::exception& e) {
     ok = false;
-    message = e.what();
+    text = ErrorBoxText(e.what());
   }
   --depth_;
   if (after_event) after_event();
   if (input == Input::kCommand && after_command) after_command();
-  if (!ok) error_box_->Show(error_title_, ErrorBoxText(message));
+  if (!ok) error_box_->Show(error_title_, text);
   return ok;
 }
 

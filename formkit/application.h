@@ -1,7 +1,10 @@
 // Application: runs the window's event handlers as the message loop does. A handler
 // that fails (platform::Failure or any std::exception) stops where it was and its
 // message goes to the error box: an error icon, an OK button, the program file's name
-// as the title and "." appended to a message whose last character sorts above ".".
+// as the title and "." appended to a message whose last character sorts above "."; a
+// failure of the file layer names its file on the next line, relative to the folder the
+// program was started in (the Host's current folder when the Application is made) when
+// it lies below it.
 // The error box and the open dialog's file chooser are interfaces: tests keep the
 // recording box and the scripted chooser that an Application starts with; the Qt
 // drawing (formkit/qt) puts in real ones.
@@ -98,6 +101,7 @@ class Application {
  private:
   platform::Host& host_;
   std::string error_title_;
+  std::string start_folder_;
   int depth_ = 0;
   RecordingErrorBox recorded_;
   ScriptedFileChooser scripted_;

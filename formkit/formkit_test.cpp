@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -42,6 +43,34 @@ TEST(ErrorBox, FullStopAppendedWhenTheLastCharacterSortsAboveIt) {
       {"\xC3\xA9", "\xC3\xA9."},  // bytes above 127 sort above "."
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.message;
+}
+
+// A failure of the file layer keeps its message (full stop and all) and names its file
+// on the next line: relative to the folder the program was started in when the file
+// lies below it, else by its whole path. Other failures name nothing.
+TEST(ErrorBox, AFileFailureNamesItsFileOnTheNextLine) {
+  auto host = platform::NewMemoryHost();
+  host->CreateFolder("/home/pilot/sim/qzd_campaign/Guadalcanal");
+  host->SetCurrentFolder("/home/pilot/sim");
+  Application app(*host, "qzd");
+  host->SetCurrentFolder("qzd_campaign/Guadalcanal");  // a folder list moved it since
+  const struct {
+    std::function<void()> handler;
+    const char* shown;
+  } cases[] = {
+      {[&] { host->ReadFile("/home/pilot/sim/qzd.ini"); }, "File not found.\nqzd.ini"},
+      {[&] { host->ReadFile("squadrons.qzd"); }, "File not found.\nqzd_campaign/Guadalcanal/squadrons.qzd"},
+      {[&] { host->WriteFile("/gone/qzd.ini", ""); }, "Path not found.\n/gone/qzd.ini"},
+      {[&] { host->ReadFile("/home/pilot/sim"); }, "File access denied.\n/home/pilot/sim"},
+      {[] { throw platform::Failure("Hostilities in the area have ceased.  The campaign has ended."); },
+       "Hostilities in the area have ceased.  The campaign has ended."},
+  };
+  for (const auto& c : cases) {
+    app.recorded_boxes().shown.clear();
+    EXPECT_FALSE(app.Run(c.handler));
+    ASSERT_EQ(app.recorded_boxes().shown.size(), 1u);
+    EXPECT_EQ(app.recorded_boxes().shown[0].text, c.shown);
+  }
 }
 
 class FormkitTest : public ::testing::Test {
@@ -222,7 +251,7 @@ TEST_F(FormkitTest, ChoosingAFolderMakesItCurrentRefreshesTheFileListThenFiresCh
   seen_current.clear();
   folders.UserChoose("nowhere");
   ASSERT_EQ(boxes().size(), 1u);
-  EXPECT_EQ(boxes()[0].text, "Path not found.");
+  EXPECT_EQ(boxes()[0].text, "Path not found.\n/sim/qzd_campaign/Guadalcanal/nowhere");
   EXPECT_EQ(seen_current, "");
   EXPECT_EQ(folders.folder(), "/sim/qzd_campaign/Guadalcanal");
 }
@@ -290,6 +319,10 @@ TEST_F(FormkitTest, ImageLoadsJpegByExtensionAndKeepsItsPictureOnFailure) {
       ADD_FAILURE() << f.file << " loaded";
     } catch (const platform::Failure& e) {
       EXPECT_TRUE(std::string(e.what()).starts_with(f.message)) << f.file << ": " << e.what();
+      EXPECT_EQ(e.file(), "/sim/" + std::string(f.file));  // the picture named
+      if (std::string(f.file) == "empty.jpg") {
+        EXPECT_TRUE(std::string(e.what()).ends_with(": Empty input file")) << e.what();  // the cause in words
+      }
     }
     EXPECT_EQ(image.picture().width, 256) << f.file;
   }

@@ -22,8 +22,14 @@ std::string LowerExtension(const std::string& name) {
 
 platform::Picture LoadPictureFile(const platform::Host& host, const std::string& name) {
   const std::string ext = LowerExtension(name);
-  if (ext != ".jpg" && ext != ".jpeg") throw platform::Failure("Unknown picture file extension (" + ext + ")");
-  return platform::DecodeJpeg(host.ReadFile(name));
+  if (ext != ".jpg" && ext != ".jpeg")
+    throw platform::Failure("Unknown picture file extension (" + ext + ")", 0, host.Resolve(name));
+  const std::string bytes = host.ReadFile(name);
+  try {
+    return platform::DecodeJpeg(bytes);
+  } catch (const platform::Failure& e) {
+    throw platform::Failure(e.what(), e.code(), host.Resolve(name));  // the picture named
+  }
 }
 
 void Image::LoadFromFile(const std::string& name) { SetPicture(LoadPictureFile(app().host(), name)); }

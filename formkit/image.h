@@ -14,7 +14,7 @@ namespace formkit {
 
 // Reads and decodes a picture file; fails with "File not found" and the like, with
 // "Unknown picture file extension (<ext>)" for an extension it has no decoder for,
-// and with the decoder's error on bad data.
+// and with the decoder's error on bad data; every failure names the file.
 platform::Picture LoadPictureFile(const platform::Host& host, const std::string& name);
 
 class Image : public Control {

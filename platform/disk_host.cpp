@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -16,25 +17,40 @@ namespace platform {
 
 namespace {
 
-[[noreturn]] void FailFromErrno(int err) {
+// "I/O error" with its number and the cause in words, as the system states it (in
+// English whatever the user's language: every other text of the programs is English).
+std::string IoErrorMessage(int err) {
+  std::string cause = ::strerrordesc_np(err) != nullptr ? ::strerrordesc_np(err) : "";
+  if (!cause.empty()) cause[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(cause[0])));
+  return "I/O error " + std::to_string(err) + (cause.empty() ? "" : ": " + cause);
+}
+
+// The failure of a system call on `path`, in the texts the programs show. A cause that
+// has no text of the programs' own is told in words after its number.
+[[noreturn]] void FailFromErrno(int err, const std::string& path) {
   switch (err) {
     case ENOENT:
-      throw Failure("File not found", 2);
+      throw Failure("File not found", 2, path);
     case ENOTDIR:
-      throw Failure("Path not found", 3);
+      throw Failure("Path not found", 3, path);
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
-      throw Failure("File access denied", 5);
+      throw Failure("File access denied", 5, path);
     case ENOSPC:
     case EDQUOT:
-      throw Failure("Disk full", 101);
+      throw Failure("Disk full", 101, path);
     case EEXIST:
-      throw Failure("File exists", 80);
+      throw Failure("File exists", 80, path);
     default:
-      throw Failure("I/O error " + std::to_string(err), err);
+      throw Failure(IoErrorMessage(err), err, path);
   }
+}
+
+// A failed rename: a missing source names the source, anything else the target.
+[[noreturn]] void FailRename(int err, const std::string& src, const std::string& dst) {
+  FailFromErrno(err, err == ENOENT ? src : dst);
 }
 
 // A file that this user may not change: no write permission for its owner (the
@@ -57,9 +73,9 @@ class DiskHost : public HostBase {
 
   std::string ReadFile(const std::string& name) const override {
     const std::string path = Resolve(name);
-    if (KeptKindOf(path) == Kind::kFolder) throw Failure("File access denied", 5);
+    if (KeptKindOf(path) == Kind::kFolder) throw Failure("File access denied", 5, path);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) FailFromErrno(errno);
+    if (fd < 0) FailFromErrno(errno, path);
     // Read straight into a string of the file's size (one more byte, to see the end in
     // the same read), growing it should the file be longer than it said.
     struct stat st {};
@@ -73,7 +89,7 @@ class DiskHost : public HostBase {
         if (errno == EINTR) continue;
         const int err = errno;
         ::close(fd);
-        FailFromErrno(err);
+        FailFromErrno(err, path);
       }
       if (n == 0) break;
       size += static_cast<std::size_t>(n);
@@ -99,7 +115,7 @@ class DiskHost : public HostBase {
     RemoveStaleScratch(folder, prefix);
     std::string scratch = (folder == "/" ? "/" : folder + "/") + prefix + "XXXXXX";
     const int fd = ::mkstemp(scratch.data());
-    if (fd < 0) FailFromErrno(errno);
+    if (fd < 0) FailFromErrno(errno, path);
     std::size_t done = 0;
     while (done < bytes.size()) {
       const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -108,7 +124,7 @@ class DiskHost : public HostBase {
         const int err = errno;
         ::close(fd);
         ::unlink(scratch.c_str());
-        FailFromErrno(err);
+        FailFromErrno(err, path);
       }
       done += static_cast<std::size_t>(n);
     }
@@ -116,54 +132,54 @@ class DiskHost : public HostBase {
     if ((durable && ::fsync(fd) != 0) || ::close(fd) != 0) {
       const int err = errno;
       ::unlink(scratch.c_str());
-      FailFromErrno(err);
+      FailFromErrno(err, path);
     }
     if (::rename(scratch.c_str(), path.c_str()) != 0) {
       const int err = errno;
       ::unlink(scratch.c_str());
-      FailFromErrno(err);
+      FailFromErrno(err, path);
     }
   }
 
   void CheckWritable(const std::string& name) const override {
     const std::string path = Resolve(name);
     const std::string folder = ParentOf(path);
-    if (KeptKindOf(folder) != Kind::kFolder) throw Failure("Path not found", 3);
-    if (KeptKindOf(path) == Kind::kFolder || WriteProtected(path)) throw Failure("File access denied", 5);
-    if (::access(folder.c_str(), W_OK | X_OK) != 0) FailFromErrno(errno);
+    if (KeptKindOf(folder) != Kind::kFolder) throw Failure("Path not found", 3, path);
+    if (KeptKindOf(path) == Kind::kFolder || WriteProtected(path)) throw Failure("File access denied", 5, path);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) FailFromErrno(errno, path);
   }
 
   void DeleteFile(const std::string& name) override {
     const std::string path = Resolve(name);
     const ForgetAfter forget(*this, path);
     const Kind kind = KeptKindOf(path);
-    if (kind == Kind::kNone) throw Failure("File not found", 2);
-    if (kind == Kind::kFolder || WriteProtected(path)) throw Failure("File access denied", 5);
-    if (::unlink(path.c_str()) != 0) FailFromErrno(errno);
+    if (kind == Kind::kNone) throw Failure("File not found", 2, path);
+    if (kind == Kind::kFolder || WriteProtected(path)) throw Failure("File access denied", 5, path);
+    if (::unlink(path.c_str()) != 0) FailFromErrno(errno, path);
   }
 
   void RenameFile(const std::string& from, const std::string& to) override {
     const std::string src = Resolve(from);
-    if (KeptKindOf(src) == Kind::kNone) throw Failure("File not found", 2);
+    if (KeptKindOf(src) == Kind::kNone) throw Failure("File not found", 2, src);
     const std::string dst = Resolve(to);
     const ForgetAfter forget_from(*this, src), forget_to(*this, dst);
-    if (KeptKindOf(dst) != Kind::kNone) throw Failure("File exists", 80);
-    if (KeptKindOf(ParentOf(dst)) != Kind::kFolder) throw Failure("Path not found", 3);
+    if (KeptKindOf(dst) != Kind::kNone) throw Failure("File exists", 80, dst);
+    if (KeptKindOf(ParentOf(dst)) != Kind::kFolder) throw Failure("Path not found", 3, dst);
     if (::renameat2(AT_FDCWD, src.c_str(), AT_FDCWD, dst.c_str(), RENAME_NOREPLACE) != 0) {
-      if (errno != EINVAL && errno != ENOSYS) FailFromErrno(errno);
+      if (errno != EINVAL && errno != ENOSYS) FailRename(errno, src, dst);
       // The file system cannot refuse atomically; the test above stands.
-      if (::rename(src.c_str(), dst.c_str()) != 0) FailFromErrno(errno);
+      if (::rename(src.c_str(), dst.c_str()) != 0) FailRename(errno, src, dst);
     }
   }
 
   void RenameOver(const std::string& from, const std::string& to) override {
     const std::string src = Resolve(from);
-    if (KeptKindOf(src) != Kind::kFile) throw Failure("File not found", 2);
+    if (KeptKindOf(src) != Kind::kFile) throw Failure("File not found", 2, src);
     const std::string dst = Resolve(to);
     const ForgetAfter forget_from(*this, src), forget_to(*this, dst);
-    if (KeptKindOf(ParentOf(dst)) != Kind::kFolder) throw Failure("Path not found", 3);
-    if (KeptKindOf(dst) == Kind::kFolder || WriteProtected(dst)) throw Failure("File access denied", 5);
-    if (::rename(src.c_str(), dst.c_str()) != 0) FailFromErrno(errno);
+    if (KeptKindOf(ParentOf(dst)) != Kind::kFolder) throw Failure("Path not found", 3, dst);
+    if (KeptKindOf(dst) == Kind::kFolder || WriteProtected(dst)) throw Failure("File access denied", 5, dst);
+    if (::rename(src.c_str(), dst.c_str()) != 0) FailRename(errno, src, dst);
   }
 
   void CreateFolder(const std::string& name) override {
@@ -171,7 +187,7 @@ class DiskHost : public HostBase {
     const ForgetAfter forget(*this, path);
     if (KeptKindOf(path) == Kind::kFolder) return;
     if (path != "/" && KeptKindOf(ParentOf(path)) != Kind::kFolder) CreateFolder(ParentOf(path));
-    if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) FailFromErrno(errno);
+    if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) FailFromErrno(errno, path);
   }
 
  protected:

@@ -110,6 +110,13 @@ std::string ParentOf(const std::string& path) {
   return path.substr(0, p);
 }
 
+std::string ShownFileName(const std::string& file, const std::string& start_folder) {
+  if (start_folder.empty() || start_folder == "/") return file;
+  const std::string below = start_folder + "/";
+  if (file.size() > below.size() && file.compare(0, below.size(), below) == 0) return file.substr(below.size());
+  return file;
+}
+
 bool IsRewriteScratch(const std::string& name) {
   return name.size() >= 10 && name.compare(0, 2, ".~") == 0 && name[name.size() - 7] == '.';
 }
@@ -192,7 +199,7 @@ std::vector<std::string> HostBase::ListFolders(const std::string& name) const {
 
 void HostBase::SetCurrentFolder(const std::string& name) {
   const std::string dir = Resolve(name);
-  if (KeptKindOf(dir) != Kind::kFolder) throw Failure("Path not found", 3);
+  if (KeptKindOf(dir) != Kind::kFolder) throw Failure("Path not found", 3, dir);
   if (dir != current_) resolved_.clear();
   current_ = dir;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -107,20 +108,43 @@ TEST_P(HostTest, RenameRefusesAnExistingTargetAndDeleteNeedsAFile) {
   EXPECT_THROW(host().RenameFile("Missionx", "y"), Failure);
 }
 
-TEST_P(HostTest, FailuresCarryTheTextsTheUserSees) {
-  auto message = [](const std::function<void()>& f) -> std::string {
+// Each failure names the file it concerns: the host path, the folders spelled as they
+// stand, a missing name as the program gave it.
+TEST_P(HostTest, FailuresCarryTheTextsTheUserSeesAndTheirFile) {
+  auto failure = [](const std::function<void()>& f) -> std::string {
     try {
       f();
     } catch (const Failure& e) {
-      return e.what();
+      return std::string(e.what()) + "|" + e.file();
     }
     return "no failure";
   };
-  EXPECT_EQ(message([&] { host().ReadFile("qzd.ini"); }), "File not found");
-  EXPECT_EQ(message([&] { host().WriteFile("no\\such\\folder\\qzd.ini", "x"); }), "Path not found");
-  EXPECT_EQ(message([&] { host().SetCurrentFolder("no\\such"); }), "Path not found");
+  const std::string here = host().CurrentFolder();
+  host().CreateFolder("Campaigns");
+  host().WriteFile("Campaigns/Mission.mis", "m");
+  host().WriteFile("Campaigns/Missionx", "x");
   host().CreateFolder("dir");
-  EXPECT_EQ(message([&] { host().ReadFile("dir"); }), "File access denied");
+  const struct {
+    const char* what;
+    std::function<void()> call;
+    std::string expected;
+  } cases[] = {
+      {"read a missing file", [&] { host().ReadFile("campaigns\\TIME"); },
+       "File not found|" + here + "/Campaigns/TIME"},
+      {"write in a missing folder", [&] { host().WriteFile("no\\such\\folder\\qzd.ini", "x"); },
+       "Path not found|" + here + "/no/such/folder/qzd.ini"},
+      {"enter a missing folder", [&] { host().SetCurrentFolder("no\\such"); }, "Path not found|" + here + "/no/such"},
+      {"read a folder", [&] { host().ReadFile("DIR"); }, "File access denied|" + here + "/dir"},
+      {"delete a missing file", [&] { host().DeleteFile("campaigns\\capcfg"); },
+       "File not found|" + here + "/Campaigns/capcfg"},
+      {"rename a missing file", [&] { host().RenameFile("campaigns\\Missionxx", "campaigns\\y"); },
+       "File not found|" + here + "/Campaigns/Missionxx"},
+      {"rename onto a file", [&] { host().RenameFile("campaigns\\missionx", "campaigns\\MISSION.MIS"); },
+       "File exists|" + here + "/Campaigns/Mission.mis"},
+      {"rename over a folder", [&] { host().RenameOver("campaigns\\missionx", "dir"); },
+       "File access denied|" + here + "/dir"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(failure(c.call), c.expected) << c.what;
 }
 
 TEST_P(HostTest, RewriteReplacesWholeAndLeavesNoScratchFile) {
@@ -248,12 +272,40 @@ TEST(TextLines, LineEndsAndReadingPastTheEnd) {
   EXPECT_EQ(LineAt(lines, 5), "");
 }
 
+// A box names a file relative to the folder the program was started in when it lies
+// below it, else by its whole path.
+TEST(Names, ShownFileNames) {
+  EXPECT_EQ(ShownFileName("/home/pilot/sim/campaigns/TIME", "/home/pilot/sim"), "campaigns/TIME");
+  EXPECT_EQ(ShownFileName("/home/pilot/sim/campaigns/TIME", "/home/pilot/sim/campaigns"), "TIME");
+  EXPECT_EQ(ShownFileName("/home/pilot/sim/campaigns/TIME", "/home/pilot/si"), "/home/pilot/sim/campaigns/TIME");
+  EXPECT_EQ(ShownFileName("/home/pilot/sim", "/home/pilot/sim"), "/home/pilot/sim");
+  EXPECT_EQ(ShownFileName("/gone/qzd.ini", "/home/pilot/sim"), "/gone/qzd.ini");
+  EXPECT_EQ(ShownFileName("/sim/qzd.ini", "/"), "/sim/qzd.ini");
+  EXPECT_EQ(ShownFileName("/sim/qzd.ini", ""), "/sim/qzd.ini");
+}
+
 TEST(Names, JoinBaseAndFolder) {
   EXPECT_EQ(JoinName("C:\\sim\\", "qzd.ini"), "C:\\sim\\qzd.ini");
   EXPECT_EQ(JoinName("/sim", "qzd.ini"), "/sim\\qzd.ini");
   EXPECT_EQ(BaseName("C:\\sim\\PilotLog\\Joe.log"), "Joe.log");
   EXPECT_EQ(FolderOf("C:\\sim/PilotLog\\Joe.log"), "C:\\sim/PilotLog");
   EXPECT_EQ(FolderOf("Joe.log"), "");
+}
+
+// A cause the programs have no text of their own for is told in words after its number,
+// with the file named: a link that leads to itself.
+TEST(DiskHost, ALinkLoopIsToldInWords) {
+  testsupport::TempFolder temp;
+  auto host = NewDiskHost();
+  host->SetCurrentFolder(temp.path());
+  ASSERT_EQ(::symlink("squadrons.qzd", temp.At("squadrons.qzd").c_str()), 0);
+  try {
+    host->ReadFile("squadrons.qzd");
+    ADD_FAILURE() << "read";
+  } catch (const Failure& f) {
+    EXPECT_STREQ(f.what(), "I/O error 40: too many levels of symbolic links");
+    EXPECT_EQ(f.file(), temp.At("squadrons.qzd"));
+  }
 }
 
 // Kept folders last for one command: a file made behind the host's back (by another

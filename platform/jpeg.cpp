@@ -28,9 +28,10 @@ void ErrorExit(j_common_ptr cinfo) {
 
 void IgnoreMessage(j_common_ptr, int) {}
 
-// Decodes into `out`. Returns 0, or the libjpeg error code. No C++ object is created
-// between setjmp and a possible longjmp, so nothing is skipped but libjpeg's frames.
-int Decode(const std::string& bytes, Picture& out) {
+// Decodes into `out`. Returns 0, or the libjpeg error code with libjpeg's words for it
+// in `cause`. No C++ object is created between setjmp and a possible longjmp, so nothing
+// is skipped but libjpeg's frames.
+int Decode(const std::string& bytes, Picture& out, char (&cause)[JMSG_LENGTH_MAX]) {
   jpeg_decompress_struct cinfo;
   ErrorManager err;
   cinfo.err = jpeg_std_error(&err.pub);
@@ -38,6 +39,7 @@ int Decode(const std::string& bytes, Picture& out) {
   err.pub.emit_message = IgnoreMessage;
   if (setjmp(err.jump)) {
     const int code = err.pub.msg_code;
+    err.pub.format_message(reinterpret_cast<j_common_ptr>(&cinfo), cause);
     jpeg_destroy_decompress(&cinfo);
     return code == 0 ? -1 : code;
   }
@@ -65,8 +67,10 @@ int Decode(const std::string& bytes, Picture& out) {
 
 Picture DecodeJpeg(const std::string& bytes) {
   Picture picture;
-  const int code = Decode(bytes, picture);
-  if (code != 0) throw Failure("JPEG error #" + std::to_string(code));
+  char cause[JMSG_LENGTH_MAX] = "";
+  const int code = Decode(bytes, picture, cause);
+  if (code != 0)
+    throw Failure("JPEG error #" + std::to_string(code) + (cause[0] != 0 ? ": " + std::string(cause) : ""));
   return picture;
 }
 

@@ -13,7 +13,8 @@ struct Picture {
   std::vector<std::uint8_t> rgb;  // width * height * 3 bytes, rows top to bottom
 };
 
-// Decodes JPEG bytes; fails with platform::Failure("JPEG error #" ...) on bad data.
+// Decodes JPEG bytes; fails on bad data with platform::Failure("JPEG error #" + the
+// decoder's code + ": " + its words for it).
 Picture DecodeJpeg(const std::string& bytes);
 
 }  // namespace platform

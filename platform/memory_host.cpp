@@ -15,41 +15,41 @@ class MemoryHost : public HostBase {
 
   std::string ReadFile(const std::string& name) const override {
     const std::string path = Resolve(name);
-    if (folders_.count(path)) throw Failure("File access denied", 5);
+    if (folders_.count(path)) throw Failure("File access denied", 5, path);
     const auto it = files_.find(path);
-    if (it == files_.end()) throw Failure("File not found", 2);
+    if (it == files_.end()) throw Failure("File not found", 2, path);
     return it->second;
   }
 
   void WriteFile(const std::string& name, const std::string& bytes) override {
     const std::string path = Resolve(name);
     const ForgetAfter forget(*this, path);
-    if (!folders_.count(ParentOf(path))) throw Failure("Path not found", 3);
-    if (folders_.count(path)) throw Failure("File access denied", 5);
+    if (!folders_.count(ParentOf(path))) throw Failure("Path not found", 3, path);
+    if (folders_.count(path)) throw Failure("File access denied", 5, path);
     files_[path] = bytes;
   }
 
   void CheckWritable(const std::string& name) const override {
     const std::string path = Resolve(name);
-    if (!folders_.count(ParentOf(path))) throw Failure("Path not found", 3);
-    if (folders_.count(path)) throw Failure("File access denied", 5);
+    if (!folders_.count(ParentOf(path))) throw Failure("Path not found", 3, path);
+    if (folders_.count(path)) throw Failure("File access denied", 5, path);
   }
 
   void DeleteFile(const std::string& name) override {
     const std::string path = Resolve(name);
     const ForgetAfter forget(*this, path);
-    if (folders_.count(path)) throw Failure("File access denied", 5);
-    if (!files_.erase(path)) throw Failure("File not found", 2);
+    if (folders_.count(path)) throw Failure("File access denied", 5, path);
+    if (!files_.erase(path)) throw Failure("File not found", 2, path);
   }
 
   void RenameFile(const std::string& from, const std::string& to) override {
     const std::string src = Resolve(from);
     const auto it = files_.find(src);
-    if (it == files_.end()) throw Failure("File not found", 2);
+    if (it == files_.end()) throw Failure("File not found", 2, src);
     const std::string dst = Resolve(to);
     const ForgetAfter forget_from(*this, src), forget_to(*this, dst);
-    if (KindOf(dst) != Kind::kNone) throw Failure("File exists", 80);
-    if (!folders_.count(ParentOf(dst))) throw Failure("Path not found", 3);
+    if (KindOf(dst) != Kind::kNone) throw Failure("File exists", 80, dst);
+    if (!folders_.count(ParentOf(dst))) throw Failure("Path not found", 3, dst);
     std::string bytes = std::move(it->second);
     files_.erase(it);
     files_[dst] = std::move(bytes);
@@ -58,11 +58,11 @@ class MemoryHost : public HostBase {
   void RenameOver(const std::string& from, const std::string& to) override {
     const std::string src = Resolve(from);
     const auto it = files_.find(src);
-    if (it == files_.end()) throw Failure("File not found", 2);
+    if (it == files_.end()) throw Failure("File not found", 2, src);
     const std::string dst = Resolve(to);
     const ForgetAfter forget_from(*this, src), forget_to(*this, dst);
-    if (!folders_.count(ParentOf(dst))) throw Failure("Path not found", 3);
-    if (folders_.count(dst)) throw Failure("File access denied", 5);
+    if (!folders_.count(ParentOf(dst))) throw Failure("Path not found", 3, dst);
+    if (folders_.count(dst)) throw Failure("File access denied", 5, dst);
     if (dst == src) return;
     std::string bytes = std::move(it->second);
     files_.erase(it);
@@ -73,7 +73,7 @@ class MemoryHost : public HostBase {
     const std::string path = Resolve(name);
     const ForgetAfter forget(*this, path);
     if (KindOf(path) == Kind::kFolder) return;
-    if (KindOf(path) == Kind::kFile) throw Failure("File exists", 80);
+    if (KindOf(path) == Kind::kFile) throw Failure("File exists", 80, path);
     if (!folders_.count(ParentOf(path))) CreateFolder(ParentOf(path));
     folders_.insert(path);
   }

@@ -117,10 +117,10 @@ void ScratchHolder::RenameFile(const std::string& from, const std::string& to) {
   Forget(to);
   const auto found = held_.find(Key(from));
   if (found == held_.end()) {
-    if (Holds(to)) throw Failure("File exists");
+    if (Holds(to)) throw Failure("File exists", 80, Resolve(to));
     return target().RenameFile(from, to);
   }
-  if (FileExists(to)) throw Failure("File exists");
+  if (FileExists(to)) throw Failure("File exists", 80, Resolve(to));
   target().CheckWritable(to);  // a missing folder fails as the rename would
   MoveHeld(found, PathOf(to));
 }

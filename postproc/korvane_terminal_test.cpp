@@ -74,6 +74,53 @@ TEST(KorvaneTerminal, TheErrorBoxIsAnsweredWithYOrN) {
   EXPECT_FALSE(temp.Exists("sim/campaigns/capcfg"));  // ended at once
 }
 
+// The row of the screen under the first row that holds `text` ("" when there is none).
+std::string RowUnder(const std::string& screen, const std::string& text) {
+  const std::size_t at = screen.find(text);
+  if (at == std::string::npos) return "";
+  const std::size_t start = screen.find('\n', at);
+  if (start == std::string::npos) return "";
+  return screen.substr(start + 1, screen.find('\n', start + 1) - start - 1);
+}
+
+// Started without TIME, the box names the file under its message, as the user who typed
+// campaigns/korvane in the simulator's main folder finds it from there; a name wider
+// than the box goes on over the next row.
+TEST(KorvaneTerminal, WithoutTimeTheBoxNamesTheFile) {
+  if (!testsupport::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  const std::string deep(60, 'd');
+  for (const std::string& sim : {std::string("sim"), deep + "/sim"}) {
+    SCOPED_TRACE(sim);
+    testsupport::TempFolder temp;
+    temp.Write(sim + "/campaigns/Mission.mis", korvane::fixtures::Mission("mission_basic.mis"));
+    ASSERT_EQ(::symlink(kProgram.c_str(), temp.At(sim + "/campaigns/korvane").c_str()), 0);
+    testsupport::TmuxSession tmux("korvane");
+    const bool from_main = sim == "sim";
+    ASSERT_TRUE(from_main ? tmux.Start("campaigns/korvane", temp.At(sim))
+                          : tmux.Start(sim + "/campaigns/korvane", temp.path()));
+    ASSERT_TRUE(tmux.WaitFor("Hit (ENTER) to continue.")) << tmux.Screen();
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("just hit ENTER at the prompt.")) << tmux.Screen();
+    tmux.Keys("1 Enter");
+    ASSERT_TRUE(tmux.WaitFor("Unhandled Error #53")) << tmux.Screen();
+    const std::string box = tmux.Screen();
+    EXPECT_NE(RowUnder(box, "Line:300").find("| File not found "), std::string::npos) << box;
+    if (from_main) {
+      EXPECT_NE(RowUnder(box, "| File not found").find("| campaigns/TIME "), std::string::npos) << box;
+    } else {
+      const std::string name = sim + "/campaigns/TIME";  // 79 characters: 76 on a row
+      EXPECT_NE(RowUnder(box, "| File not found").find("| " + name.substr(0, 76) + " |"), std::string::npos) << box;
+      EXPECT_NE(RowUnder(box, name.substr(0, 76)).find("| " + name.substr(76) + " "), std::string::npos) << box;
+    }
+    tmux.Keys("y");
+    ASSERT_TRUE(tmux.WaitFor("Unhandled Error #52")) << tmux.Screen();
+    EXPECT_NE(tmux.Screen().find(from_main ? "| campaigns/TIME " : "| " + sim.substr(0, 60)), std::string::npos)
+        << tmux.Screen();
+    tmux.Keys("n");
+    ASSERT_TRUE(tmux.WaitForEnd());
+  }
+}
+
 TEST(KorvaneTerminal, AHangUpClosesTheWindow) {
   if (!testsupport::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
   testsupport::TempFolder temp;

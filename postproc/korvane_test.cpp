@@ -82,7 +82,7 @@ TEST_F(KorvaneRun, MissingMissionFile) {
   host_->WriteFile("TIME", "time=09:00\r\n");
   EXPECT_EQ(Run(Keys("1"), {false}), textfile::Outcome::kDeclined);
   ASSERT_EQ(window_->Boxes().size(), 1u);
-  EXPECT_EQ(window_->Boxes()[0], "Unhandled Error #53|Line:200\nFile not found\nContinue?");
+  EXPECT_EQ(window_->Boxes()[0], "Unhandled Error #53|Line:200\nFile not found\nMission.MIS\nContinue?");
   EXPECT_EQ(host_->FindFiles("*"), (V{"TIME"}));
 
   // Going on at every box runs to the end without harm.

@@ -45,7 +45,7 @@ TEST_F(KorvaneRun, AWriteProtectedMissionIsNotReplaced) {
   ASSERT_EQ(::chmod(temp_->At("Mission.mis").c_str(), 0444), 0);
   EXPECT_EQ(Run(Keys("1"), {true}), textfile::Outcome::kEndPrompt);
   ASSERT_EQ(window_->Boxes().size(), 1u);
-  EXPECT_EQ(window_->Boxes()[0], "Unhandled Error #55|Line:1601\nFile already open\nContinue?");
+  EXPECT_EQ(window_->Boxes()[0], "Unhandled Error #55|Line:1601\nFile already open\nMission.mis\nContinue?");
   EXPECT_EQ(temp_->Read("Mission.mis"), Basic());
 }
 

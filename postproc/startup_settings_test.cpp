@@ -100,6 +100,16 @@ TEST_F(KorvaneRun, TimeAlternation) {
   EXPECT_EQ(host_->ReadFile("TIME"), "time=13:00\r\n");
 }
 
+// Started without TIME, KORVANE says which file is missing, in both boxes it shows for
+// it (its opening and its reading), named from the folder the user started it in.
+TEST_F(KorvaneRun, StartedWithoutTimeNamesIt) {
+  Mission(Basic());
+  // korvane typed as campaigns/korvane in the main folder
+  EXPECT_EQ(Run(Keys("1"), std::deque<bool>(5, true), "/sim"), textfile::Outcome::kEndPrompt);
+  EXPECT_EQ(window_->Boxes(), (V{"Unhandled Error #53|Line:300\nFile not found\ncampaigns/TIME\nContinue?",
+                                 "Unhandled Error #52|Line:301\nBad file name or number\ncampaigns/TIME\nContinue?"}));
+}
+
 TEST_F(KorvaneRun, TwoSquadronFilesMode) {
   // ">+" as the first characters of the player squadron's name: no question, capcfg 1.
   Mission(Replace(Basic(), "=  VMF-121:", "=  >+  VMF-121:"));

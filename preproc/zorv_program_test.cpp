@@ -327,8 +327,8 @@ TEST(ZorvRun, TaskforcesFollowOnlyShipRecordsReallyRemoved) {
     c.host().refuse_write = {"ships.qzd"};
     EXPECT_EQ(c.Run(2), textfile::Outcome::kEndPrompt);
     EXPECT_EQ(c.window().Boxes(),
-              (std::vector<std::string>{"Unhandled Error #55|Line:270\nFile already open\nContinue?",
-                                        "Unhandled Error #70|Line:430\nPermission denied\nContinue?"}));
+              (std::vector<std::string>{"Unhandled Error #55|Line:270\nFile already open\nships.qzd\nContinue?",
+                                        "Unhandled Error #70|Line:430\nPermission denied\nships.qzd\nContinue?"}));
     EXPECT_EQ(c.Get("ships.qzd"), ships);
     EXPECT_EQ(c.Bytes("taskforces.qzd"), taskforces);
     EXPECT_FALSE(c.Has("shipsx.qzd"));
@@ -336,20 +336,20 @@ TEST(ZorvRun, TaskforcesFollowOnlyShipRecordsReallyRemoved) {
   }
 }
 
-// A campaign file that cannot be opened shows the box; after Yes its passes are
-// skipped and no empty file takes its place.
+// A campaign file that cannot be opened shows the box, which names it; after Yes its
+// passes are skipped and no empty file takes its place.
 TEST(ZorvRun, MissingCampaignFilesAreLeftAlone) {
   const struct {
     const char* missing;
     std::vector<std::string> boxes;
   } cases[] = {
-      {"squadrons.qzd", {"Unhandled Error #53|Line:340\nFile not found\nContinue?"}},
+      {"squadrons.qzd", {"Unhandled Error #53|Line:340\nFile not found\nsquadrons.qzd\nContinue?"}},
       {"ships.qzd",
-       {"Unhandled Error #53|Line:200\nFile not found\nContinue?",
-        "Unhandled Error #53|Line:400\nFile not found\nContinue?"}},
-      {"taskforces.qzd", {"Unhandled Error #53|Line:240\nFile not found\nContinue?"}},
-      {"infrastructures.qzd", {"Unhandled Error #53|Line:300\nFile not found\nContinue?"}},
-      {"runways.qzd", {"Unhandled Error #53|Line:320\nFile not found\nContinue?"}},
+       {"Unhandled Error #53|Line:200\nFile not found\nships.qzd\nContinue?",
+        "Unhandled Error #53|Line:400\nFile not found\nships.qzd\nContinue?"}},
+      {"taskforces.qzd", {"Unhandled Error #53|Line:240\nFile not found\ntaskforces.qzd\nContinue?"}},
+      {"infrastructures.qzd", {"Unhandled Error #53|Line:300\nFile not found\ninfrastructures.qzd\nContinue?"}},
+      {"runways.qzd", {"Unhandled Error #53|Line:320\nFile not found\nrunways.qzd\nContinue?"}},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.missing);
@@ -384,7 +384,8 @@ TEST(ZorvRun, NoListingNoExchange) {
   c.Put("squadz.qzd", Join({PlayerRecord("VMF-212", 2, "Munda", "5")}));
   c.host().CreateFolder("director");
   EXPECT_EQ(c.Run(1), textfile::Outcome::kEndPrompt);
-  EXPECT_EQ(c.window().Boxes(), (std::vector<std::string>{"Unhandled Error #53|Line:40\nFile not found\nContinue?"}));
+  EXPECT_EQ(c.window().Boxes(),
+            (std::vector<std::string>{"Unhandled Error #53|Line:40\nFile not found\ndirector\nContinue?"}));
   EXPECT_EQ(Screen(c.window(), 0).at(1), "Remember the mission generation sequence:");
   EXPECT_EQ(c.Get("squadrons.qzd"), kActiveSquadrons);
 }

@@ -79,9 +79,11 @@ class KorvaneRun : public ::testing::Test {
     host_ = platform::NewDiskHost();
     host_->SetCurrentFolder(temp_->path());
   }
-  textfile::Outcome Run(const std::string& keys, std::deque<bool> answers = {}) {
+  // `start_folder`: where the user started the program, when not in its own folder.
+  textfile::Outcome Run(const std::string& keys, std::deque<bool> answers = {}, const std::string& start_folder = "") {
     window_ = std::make_unique<textfile::ScriptedWindow>(keys, std::move(answers));
     rt_ = std::make_unique<textfile::Runtime>(*host_, *window_);
+    if (!start_folder.empty()) rt_->SetStartFolder(start_folder);
     Korvane program(*rt_);
     return textfile::RunProgram(*rt_, [&](textfile::Runtime&) { program.Run(); });
   }

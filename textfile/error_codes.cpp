@@ -35,8 +35,8 @@ std::string ErrorMessage(int code) {
 
 std::string ErrorBoxCaption(int code) { return "Unhandled Error #" + std::to_string(code); }
 
-std::string ErrorBoxText(int step, int code) {
-  return "Line:" + std::to_string(step) + "\n" + ErrorMessage(code) + "\nContinue?";
+std::string ErrorBoxText(int step, int code, const std::string& file) {
+  return "Line:" + std::to_string(step) + "\n" + ErrorMessage(code) + (file.empty() ? "" : "\n" + file) + "\nContinue?";
 }
 
 }  // namespace textfile

@@ -1,6 +1,6 @@
 // The failure codes of the text-window programs and their messages, as the error box
-// shows them: caption "Unhandled Error #<code>", text "Line:<step>", the message and
-// "Continue?" on lines of their own.
+// shows them: caption "Unhandled Error #<code>", text "Line:<step>", the message, the
+// file it concerns (when there is one) and "Continue?" on lines of their own.
 #pragma once
 
 #include <string>
@@ -25,7 +25,8 @@ enum ErrorCode : int {
 // "Subscript out of range" for 9 and so on; "Unknown error" for a code not listed.
 std::string ErrorMessage(int code);
 std::string ErrorBoxCaption(int code);
-// "Line:" + step, LF, message, LF, "Continue?".
-std::string ErrorBoxText(int step, int code);
+// "Line:" + step, LF, message, LF, "Continue?"; with the file's name as the user sees
+// it on a line of its own before "Continue?" when `file` is not empty.
+std::string ErrorBoxText(int step, int code, const std::string& file = "");
 
 }  // namespace textfile

@@ -33,7 +33,10 @@ const volatile std::sig_atomic_t kAskTheFace = 1;
 }  // namespace
 
 Runtime::Runtime(platform::Host& host, WindowFace& face)
-    : files_(host), face_(face), closed_flag_(face.ClosedFlag() != nullptr ? face.ClosedFlag() : &kAskTheFace) {}
+    : files_(host),
+      face_(face),
+      closed_flag_(face.ClosedFlag() != nullptr ? face.ClosedFlag() : &kAskTheFace),
+      start_folder_(host.CurrentFolder()) {}
 
 void Runtime::Report() {
   if (pending_ != 0) {
@@ -43,7 +46,8 @@ void Runtime::Report() {
     bool yes = false;
     {
       FoldersForgottenWhileWaiting waiting(files_);
-      yes = face_.ErrorBox(ErrorBoxCaption(code), ErrorBoxText(failed_step_, code));
+      const std::string file = failed_file_.empty() ? "" : platform::ShownFileName(failed_file_, start_folder_);
+      yes = face_.ErrorBox(ErrorBoxCaption(code), ErrorBoxText(failed_step_, code, file));
     }
     if (!yes) throw ProgramEnd{face_.Closed() ? Outcome::kClosed : Outcome::kDeclined};
   }
@@ -111,79 +115,79 @@ void Runtime::EndPrompt() {
 
 void Runtime::OpenForReading(const std::string& name, int number) {
   if (pending_) return;
-  Fail(files_.OpenForReading(name, number));
+  FailOnFile(files_.OpenForReading(name, number));
 }
 
 void Runtime::OpenForWriting(const std::string& name, int number) {
   if (pending_) return;
-  Fail(files_.OpenForWriting(name, number));
+  FailOnFile(files_.OpenForWriting(name, number));
 }
 
 void Runtime::OpenScratchForWriting(const std::string& name, int number) {
   if (pending_) return;
-  Fail(files_.OpenScratchForWriting(name, number));
+  FailOnFile(files_.OpenScratchForWriting(name, number));
 }
 
 std::string Runtime::ReadLine(int number) {
   std::string line;
   if (pending_) return line;
-  Fail(files_.ReadLine(number, line));
+  FailOnFile(files_.ReadLine(number, line));
   return line;
 }
 
 void Runtime::ReadLine(int number, std::string& line) {
   line.clear();
   if (pending_) return;
-  Fail(files_.ReadLine(number, line));
+  FailOnFile(files_.ReadLine(number, line));
 }
 
 void Runtime::WriteNumberLine(int number, Number value) {
   if (pending_) return;
-  Fail(files_.WriteLine(number, NumberText(value) + " "));
+  FailOnFile(files_.WriteLine(number, NumberText(value) + " "));
 }
 
 std::string Runtime::ReadTextItem(int number) {
   std::string item;
   if (pending_) return item;
-  Fail(files_.ReadTextItem(number, item));
+  FailOnFile(files_.ReadTextItem(number, item));
   return item;
 }
 
 Number Runtime::ReadNumberItem(int number) {
   Number value = 0;
   if (pending_) return value;
-  Fail(files_.ReadNumberItem(number, value));
+  FailOnFile(files_.ReadNumberItem(number, value));
   return value;
 }
 
 void Runtime::CloseAll() {
   if (pending_) return;
-  Fail(files_.CloseAll());
+  FailOnFile(files_.CloseAll());
 }
 
 void Runtime::DeleteFiles(const std::string& pattern) {
   if (pending_) return;
-  Fail(files_.DeleteFiles(pattern));
+  FailOnFile(files_.DeleteFiles(pattern));
 }
 
 void Runtime::RenameFile(const std::string& from, const std::string& to) {
   if (pending_) return;
-  Fail(files_.RenameFile(from, to));
+  FailOnFile(files_.RenameFile(from, to));
 }
 
 void Runtime::RenameOver(const std::string& from, const std::string& to) {
   if (pending_) return;
-  Fail(files_.RenameOver(from, to));
+  FailOnFile(files_.RenameOver(from, to));
 }
 
 void Runtime::CheckReplaceable(const std::string& name) {
   if (pending_) return;
-  Fail(files_.CheckReplaceable(name));
+  FailOnFile(files_.CheckReplaceable(name));
 }
 
 void Runtime::ReplaceFile(const std::string& name, const std::vector<std::string>& lines) {
   if (pending_) return;
-  Fail(files_.ReplaceFile(name, platform::JoinLines(lines)));
+  FailOnFile(files_.ReplaceFile(name, platform::JoinLines(lines)));
 }
 
 void Runtime::RunCommand(const std::string& command_line) {
@@ -196,6 +200,7 @@ void Runtime::RunCommand(const std::string& command_line) {
     runner_(files_.host(), command_line);
   } catch (const platform::Failure& e) {
     Fail(e.code() != 0 ? e.code() : kIllegalFunctionCall);
+    failed_file_ = e.file();
   }
 }
 

@@ -1,6 +1,10 @@
 // Runtime: the text window and text-file layer on which KORVANE and ZORV run as step
 // lists from top to bottom.
 //
+// The error box names the file that a failing file operation concerns on a line of its
+// own under the message (see ErrorBoxText), relative to the folder the user started the
+// program in when it lies below it.
+//
 // Steps. A program marks the start of each step with At(number) and then calls the
 // step's operation(s) on the returned runtime, so the code reads as the step list:
 //     rt.At(40).OpenForReading("capcfg", 1);
@@ -60,10 +64,19 @@ class Runtime {
     return *this;
   }
   int CurrentStep() const { return step_; }
+  // A failure that concerns no file (a table index, a pass cut short).
   void Fail(int code) {
     if (pending_ == 0 && code != 0) {
       pending_ = code;
       failed_step_ = step_;
+      failed_file_.clear();
+    }
+  }
+  // A failure of a file operation: the box names the file it concerns.
+  void FailOnFile(int code) {
+    if (pending_ == 0 && code != 0) {
+      Fail(code);
+      failed_file_ = files_.FailedFile();
     }
   }
   int Pending() const { return pending_; }
@@ -88,16 +101,16 @@ class Runtime {
   // that tests its lines or writes them on as they are.
   std::string_view ReadLineView(int number) {
     std::string_view line;
-    if (pending_ == 0) Fail(files_.ReadLineView(number, line));
+    if (pending_ == 0) FailOnFile(files_.ReadLineView(number, line));
     return line;
   }
   bool AtEnd(int number) {
     bool at_end = true;
-    if (pending_ == 0) Fail(files_.AtEnd(number, at_end));
+    if (pending_ == 0) FailOnFile(files_.AtEnd(number, at_end));
     return at_end;
   }
   void WriteLine(int number, std::string_view text) {
-    if (pending_ == 0) Fail(files_.WriteLine(number, text));
+    if (pending_ == 0) FailOnFile(files_.WriteLine(number, text));
   }
   void WriteNumberLine(int number, Number value);
   std::string ReadTextItem(int number);
@@ -127,6 +140,10 @@ class Runtime {
   const Screen& screen() const { return screen_; }
   WindowFace& face() { return face_; }
   platform::Host& host() { return files_.host(); }
+  // The folder the user started the program in (a host path; at first the Host's
+  // current folder when the runtime is made): the error box names a failure's file
+  // relative to it when the file lies below it.
+  void SetStartFolder(std::string folder) { start_folder_ = std::move(folder); }
   TextFiles& files() { return files_; }
 
  private:
@@ -142,6 +159,8 @@ class Runtime {
   int step_ = 0;
   int pending_ = 0;
   int failed_step_ = 0;
+  std::string failed_file_;  // the host path of the file of the pending failure, or ""
+  std::string start_folder_;
   CommandRunner runner_;
 };
 

@@ -57,8 +57,8 @@ TEST_F(RuntimeTest, ErrorBoxYesGoesOnWithTheNextStep) {
   EXPECT_EQ(o, Outcome::kEndPrompt);
   EXPECT_EQ(seen, std::vector<std::string>{"true branch"});
   ASSERT_EQ(window_.Boxes().size(), 2u);
-  EXPECT_EQ(window_.Boxes()[0], "Unhandled Error #53|Line:10\nFile not found\nContinue?");
-  EXPECT_EQ(window_.Boxes()[1], "Unhandled Error #52|Line:20\nBad file name or number\nContinue?");
+  EXPECT_EQ(window_.Boxes()[0], "Unhandled Error #53|Line:10\nFile not found\nmissing\nContinue?");
+  EXPECT_EQ(window_.Boxes()[1], "Unhandled Error #52|Line:20\nBad file name or number\nmissing\nContinue?");
   EXPECT_EQ(rt_->screen().RowTrimmed(1), "after");
   EXPECT_EQ(rt_->screen().RowTrimmed(25), "Press any key to continue");
 }
@@ -94,7 +94,7 @@ TEST_F(RuntimeTest, ReadAtTheEndGivesEmptyTextAndCode62) {
   EXPECT_EQ(a, "only");
   EXPECT_EQ(b, "");
   ASSERT_EQ(window_.Boxes().size(), 1u);
-  EXPECT_EQ(window_.Boxes()[0], "Unhandled Error #62|Line:3\nInput past end of file\nContinue?");
+  EXPECT_EQ(window_.Boxes()[0], "Unhandled Error #62|Line:3\nInput past end of file\nf\nContinue?");
 }
 
 TEST_F(RuntimeTest, ViewReadsSkipWhileAFailureIsPendingAndGiveEmptyTextAtTheEnd) {
@@ -112,8 +112,73 @@ TEST_F(RuntimeTest, ViewReadsSkipWhileAFailureIsPendingAndGiveEmptyTextAtTheEnd)
   });
   EXPECT_EQ(read, (std::vector<std::string>{"", "one", "two", ""}));
   ASSERT_EQ(window_.Boxes().size(), 2u);
-  EXPECT_EQ(window_.Boxes()[0], "Unhandled Error #52|Line:2\nBad file name or number\nContinue?");
-  EXPECT_EQ(window_.Boxes()[1], "Unhandled Error #62|Line:5\nInput past end of file\nContinue?");
+  EXPECT_EQ(window_.Boxes()[0], "Unhandled Error #52|Line:2\nBad file name or number\nContinue?");  // never opened
+  EXPECT_EQ(window_.Boxes()[1], "Unhandled Error #62|Line:5\nInput past end of file\nf\nContinue?");
+}
+
+// Every failing file operation names its file on the line under the message, relative
+// to the folder the user started the program in (here the simulator's main folder, the
+// program's folder being its campaigns folder), spelled as the folder spells it; a file
+// number that is not open names the file last tried under it.
+TEST_F(RuntimeTest, EachFileFailureNamesItsFileUnderTheMessage) {
+  host_->CreateFolder("/sim/campaigns/Locked");
+  host_->WriteFile("/sim/campaigns/Mission.mis", "m\r\n");
+  host_->WriteFile("/sim/campaigns/Missionx", "x\r\n");
+  host_->CreateFolder("/elsewhere");
+  host_->SetCurrentFolder("/sim/campaigns");
+  const struct {
+    const char* what;
+    std::function<void(Runtime&)> steps;
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {"open a missing file",
+       [](Runtime& rt) { rt.At(1).OpenForReading("TIME", 1); },
+       {"Unhandled Error #53|Line:1\nFile not found\ncampaigns/TIME\nContinue?"}},
+      {"read a number whose opening failed",
+       [](Runtime& rt) {
+         rt.At(0).OpenForReading("TIME", 1);
+         rt.At(1).ReadTextItem(1);
+       },
+       {"Unhandled Error #53|Line:0\nFile not found\ncampaigns/TIME\nContinue?",
+        "Unhandled Error #52|Line:1\nBad file name or number\ncampaigns/TIME\nContinue?"}},
+      {"open in a missing folder",
+       [](Runtime& rt) { rt.At(1).OpenForReading("gone\\capcfg", 1); },
+       {"Unhandled Error #76|Line:1\nPath not found\ncampaigns/gone/capcfg\nContinue?"}},
+      {"write a folder",
+       [](Runtime& rt) { rt.At(1).OpenForWriting("locked", 2); },
+       {"Unhandled Error #75|Line:1\nPath/File access error\ncampaigns/Locked\nContinue?"}},
+      {"read past the end, by the folder's spelling",
+       [](Runtime& rt) {
+         rt.At(0).OpenForReading("Mission.MIS", 1);
+         rt.ReadLine(1);
+         rt.At(1).ReadLine(1);
+       },
+       {"Unhandled Error #62|Line:1\nInput past end of file\ncampaigns/Mission.mis\nContinue?"}},
+      {"delete what is not there",
+       [](Runtime& rt) { rt.At(1).DeleteFiles("squadz.qzd"); },
+       {"Unhandled Error #53|Line:1\nFile not found\ncampaigns/squadz.qzd\nContinue?"}},
+      {"rename onto a file",
+       [](Runtime& rt) { rt.At(1).RenameFile("missionx", "MISSION.mis"); },
+       {"Unhandled Error #75|Line:1\nPath/File access error\ncampaigns/Mission.mis\nContinue?"}},
+      {"a file outside the start folder",
+       [](Runtime& rt) { rt.At(1).OpenForReading("/elsewhere/TIME", 1); },
+       {"Unhandled Error #53|Line:1\nFile not found\n/elsewhere/TIME\nContinue?"}},
+      {"a failure of no file",
+       [](Runtime& rt) { rt.At(1).Fail(kSubscriptOutOfRange); },
+       {"Unhandled Error #9|Line:1\nSubscript out of range\nContinue?"}},
+  };
+  for (const auto& c : cases) {
+    ScriptedWindow window;
+    for (std::size_t i = 0; i < c.boxes.size(); ++i) window.AddAnswer(true);
+    window.AddKeys("k");
+    Runtime rt(*host_, window);
+    rt.SetStartFolder("/sim");
+    RunProgram(rt, [&](Runtime& r) {
+      c.steps(r);
+      r.At(2).EndPrompt();
+    });
+    EXPECT_EQ(window.Boxes(), c.boxes) << c.what;
+  }
 }
 
 TEST_F(RuntimeTest, TableIndexOutsideItsBoundsIsFailure9AndTheStoreIsSkipped) {

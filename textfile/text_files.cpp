@@ -26,8 +26,6 @@ int CodeOf(const platform::Failure& f, int fallback) {
   return fallback;
 }
 
-bool ValidNumber(int number) { return number >= 1 && number <= 255; }
-
 bool IsLineStop(char c) { return c == '\r' || c == '\n' || c == 26; }
 
 // The first CR, LF or byte 26 in [from, end), or end. Eight bytes are looked at a time:
@@ -90,21 +88,22 @@ bool TextFiles::OpenName(const std::string& resolved) const {
 }
 
 int TextFiles::OpenForReading(const std::string& name, int number) {
-  if (!ValidNumber(number)) return kBadFileNameOrNumber;
-  if (IsOpen(number)) return kFileAlreadyOpen;
-  if (int c = CheckFileName(name)) return c;
   OpenFile f;
   f.name = name;
   f.resolved = holder_.Resolve(name);
+  Tried(number, f.resolved);
+  if (!ValidNumber(number)) return Failed(kBadFileNameOrNumber, f.resolved);
+  if (IsOpen(number)) return Failed(kFileAlreadyOpen, f.resolved);
+  if (int c = CheckFileName(name)) return Failed(c, f.resolved);
   if (!holder_.FileExists(name)) {
     std::string folder = platform::FolderOf(name);
-    if (!folder.empty() && !holder_.FolderExists(folder)) return kPathNotFound;
-    return kFileNotFound;
+    if (!folder.empty() && !holder_.FolderExists(folder)) return Failed(kPathNotFound, f.resolved);
+    return Failed(kFileNotFound, f.resolved);
   }
   try {
     f.read = holder_.Bytes(name);  // a scratch file of the run is read where it is held
   } catch (const platform::Failure& e) {
-    return CodeOf(e, kFileNotFound);
+    return Failed(CodeOf(e, kFileNotFound), f.resolved);
   }
   if (!f.in().empty() && f.in()[0] == 26) f.ended = true;
   slots_[static_cast<std::size_t>(number)] = &(open_[number] = std::move(f));
@@ -112,22 +111,23 @@ int TextFiles::OpenForReading(const std::string& name, int number) {
 }
 
 int TextFiles::OpenForWriting(const std::string& name, int number) {
-  if (!ValidNumber(number)) return kBadFileNameOrNumber;
-  if (IsOpen(number)) return kFileAlreadyOpen;
-  if (int c = CheckFileName(name)) return c;
-  if (holder_.FolderExists(name)) return kPathFileAccessError;
   OpenFile f;
   f.name = name;
   f.writing = true;
-  if (OpenName(holder_.Resolve(name))) return kFileAlreadyOpen;
+  f.resolved = holder_.Resolve(name);
+  Tried(number, f.resolved);
+  if (!ValidNumber(number)) return Failed(kBadFileNameOrNumber, f.resolved);
+  if (IsOpen(number)) return Failed(kFileAlreadyOpen, f.resolved);
+  if (int c = CheckFileName(name)) return Failed(c, f.resolved);
+  if (holder_.FolderExists(name)) return Failed(kPathFileAccessError, f.resolved);
+  if (OpenName(f.resolved)) return Failed(kFileAlreadyOpen, f.resolved);
   // The file stays as it is until CloseAll puts the new lines in it in one piece; here
   // only whether it can be written is tested.
   try {
     holder_.CheckWritable(name);
   } catch (const platform::Failure& e) {
-    return CodeOf(e, kFileNotFound);
+    return Failed(CodeOf(e, kFileNotFound), f.resolved);
   }
-  f.resolved = holder_.Resolve(name);
   slots_[static_cast<std::size_t>(number)] = &(open_[number] = std::move(f));
   return 0;
 }
@@ -140,8 +140,8 @@ int TextFiles::OpenScratchForWriting(const std::string& name, int number) {
 
 int TextFiles::Check(int number, bool for_writing, OpenFile*& file) {
   OpenFile* const f = Find(number);
-  if (f == nullptr) return kBadFileNameOrNumber;
-  if (f->writing != for_writing) return kBadFileMode;
+  if (f == nullptr) return NotOpen(number);
+  if (f->writing != for_writing) return Failed(kBadFileMode, f->resolved);
   file = f;
   return 0;
 }
@@ -217,7 +217,7 @@ int TextFiles::ReadTextItem(int number, std::string& item) {
   item.clear();
   OpenFile* f = nullptr;
   if (int c = Check(number, false, f)) return c;
-  if (End(*f)) return kInputPastEnd;
+  if (End(*f)) return Failed(kInputPastEnd, f->resolved);
   const std::string& d = f->in();
   auto at_stop = [&](std::size_t p) { return p >= d.size() || d[p] == 26; };
   while (!at_stop(f->pos) && (d[f->pos] == ' ' || d[f->pos] == '\t')) ++f->pos;
@@ -237,7 +237,7 @@ int TextFiles::ReadNumberItem(int number, Number& value) {
   value = 0;
   OpenFile* f = nullptr;
   if (int c = Check(number, false, f)) return c;
-  if (End(*f)) return kInputPastEnd;
+  if (End(*f)) return Failed(kInputPastEnd, f->resolved);
   ScanNumber(std::string_view(f->in()).substr(f->pos, ItemStop(*f) - f->pos), value);
   PassItemEnd(*f);
   return 0;
@@ -253,7 +253,7 @@ int TextFiles::CloseAll() {
       else
         holder_.WriteFile(f.name, f.data);
     } catch (const platform::Failure&) {
-      result = kPathFileAccessError;
+      if (result == 0) result = Failed(kPathFileAccessError, f.resolved);
     }
   }
   open_.clear();
@@ -262,22 +262,23 @@ int TextFiles::CloseAll() {
 }
 
 int TextFiles::DeleteFiles(const std::string& pattern) {
-  if (int c = CheckFileName(pattern, true)) return c;
+  if (int c = CheckFileName(pattern, true)) return Failed(c, holder_.Resolve(pattern));
   std::vector<std::string> names;
   try {
     names = holder_.FindFiles(pattern);
   } catch (const platform::Failure&) {
-    return kFileNotFound;
+    return Failed(kFileNotFound, holder_.Resolve(pattern));
   }
-  if (names.empty()) return kFileNotFound;
+  if (names.empty()) return Failed(kFileNotFound, holder_.Resolve(pattern));
   std::string folder = platform::FolderOf(pattern);
   for (const std::string& n : names) {
     std::string name = folder.empty() ? n : platform::JoinName(folder, n);
-    if (OpenName(holder_.Resolve(name))) return kFileAlreadyOpen;
+    const std::string resolved = holder_.Resolve(name);
+    if (OpenName(resolved)) return Failed(kFileAlreadyOpen, resolved);
     try {
       holder_.DeleteFile(name);
     } catch (const platform::Failure& e) {
-      return std::string(e.what()) == "File access denied" ? kFileAlreadyOpen : kFileNotFound;
+      return Failed(std::string(e.what()) == "File access denied" ? kFileAlreadyOpen : kFileNotFound, resolved);
     }
   }
   return 0;
@@ -286,60 +287,67 @@ int TextFiles::DeleteFiles(const std::string& pattern) {
 int TextFiles::RenameFile(const std::string& from, const std::string& to) {
   for (const std::string* n : {&from, &to}) {
     int c = CheckFileName(*n);
-    if (c == kBadFileName) return kBadFileName;
-    if (c != 0) return kIllegalFunctionCall;
+    if (c == kBadFileName) return Failed(kBadFileName, holder_.Resolve(*n));
+    if (c != 0) return Failed(kIllegalFunctionCall, holder_.Resolve(*n));
   }
-  if (!holder_.FileExists(from)) return kFileNotFound;
-  if (OpenName(holder_.Resolve(from))) return kPathFileAccessError;
+  const std::string source = holder_.Resolve(from);
+  if (!holder_.FileExists(from)) return Failed(kFileNotFound, source);
+  if (OpenName(source)) return Failed(kPathFileAccessError, source);
   try {
     holder_.RenameFile(from, to);
   } catch (const platform::Failure& e) {
     std::string m = e.what();
-    if (m == "File not found") return kFileNotFound;
-    if (m == "File exists" || m == "File access denied" || m == "Path not found") return kPathFileAccessError;
-    return kIllegalFunctionCall;
+    const std::string file = e.file().empty() ? holder_.Resolve(to) : e.file();
+    if (m == "File not found") return Failed(kFileNotFound, file);
+    if (m == "File exists" || m == "File access denied" || m == "Path not found")
+      return Failed(kPathFileAccessError, file);
+    return Failed(kIllegalFunctionCall, file);
   }
   return 0;
 }
 
 int TextFiles::CheckReplaceable(const std::string& name) {
-  if (int c = CheckFileName(name)) return c == kBadFileName ? kBadFileName : kIllegalFunctionCall;
-  if (OpenName(holder_.Resolve(name))) return kFileAlreadyOpen;
+  const std::string resolved = holder_.Resolve(name);
+  if (int c = CheckFileName(name)) return Failed(c == kBadFileName ? kBadFileName : kIllegalFunctionCall, resolved);
+  if (OpenName(resolved)) return Failed(kFileAlreadyOpen, resolved);
   try {
     holder_.CheckWritable(name);
   } catch (const platform::Failure& e) {
     const std::string m = e.what();
-    if (m == "Path not found") return kPathNotFound;
-    if (m == "File access denied") return kFileAlreadyOpen;  // as DeleteFiles on the file replaced
-    return kPathFileAccessError;
+    if (m == "Path not found") return Failed(kPathNotFound, resolved);
+    if (m == "File access denied") return Failed(kFileAlreadyOpen, resolved);  // as DeleteFiles on the file replaced
+    return Failed(kPathFileAccessError, resolved);
   }
   return 0;
 }
 
 int TextFiles::RenameOver(const std::string& from, const std::string& to) {
-  if (int c = CheckFileName(from)) return c == kBadFileName ? kBadFileName : kIllegalFunctionCall;
-  if (!holder_.FileExists(from)) return kFileNotFound;
-  if (OpenName(holder_.Resolve(from))) return kFileAlreadyOpen;
+  const std::string source = holder_.Resolve(from);
+  if (int c = CheckFileName(from)) return Failed(c == kBadFileName ? kBadFileName : kIllegalFunctionCall, source);
+  if (!holder_.FileExists(from)) return Failed(kFileNotFound, source);
+  if (OpenName(source)) return Failed(kFileAlreadyOpen, source);
   if (int c = CheckReplaceable(to)) return c;
   try {
     holder_.RenameOver(from, to);
   } catch (const platform::Failure& e) {
     const std::string m = e.what();
-    if (m == "File not found") return kFileNotFound;
-    if (m == "File access denied") return kFileAlreadyOpen;  // as DeleteFiles on the file replaced
-    return kPathFileAccessError;
+    const std::string file = e.file().empty() ? holder_.Resolve(to) : e.file();
+    if (m == "File not found") return Failed(kFileNotFound, file);
+    if (m == "File access denied") return Failed(kFileAlreadyOpen, file);  // as DeleteFiles on the file replaced
+    return Failed(kPathFileAccessError, file);
   }
   return 0;
 }
 
 int TextFiles::ReplaceFile(const std::string& name, const std::string& bytes) {
-  if (int c = CheckFileName(name)) return c;
-  if (holder_.FolderExists(name)) return kPathFileAccessError;
-  if (OpenName(holder_.Resolve(name))) return kFileAlreadyOpen;
+  const std::string resolved = holder_.Resolve(name);
+  if (int c = CheckFileName(name)) return Failed(c, resolved);
+  if (holder_.FolderExists(name)) return Failed(kPathFileAccessError, resolved);
+  if (OpenName(resolved)) return Failed(kFileAlreadyOpen, resolved);
   try {
     holder_.WriteFile(name, bytes);
   } catch (const platform::Failure& e) {
-    return CodeOf(e, kPathFileAccessError);
+    return Failed(CodeOf(e, kPathFileAccessError), resolved);
   }
   return 0;
 }

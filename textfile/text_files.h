@@ -48,24 +48,24 @@ class TextFiles {
   int ReadLineView(int number, std::string_view& line) {
     line = {};
     OpenFile* const f = Find(number);
-    if (f == nullptr) return kBadFileNameOrNumber;
-    if (f->writing) return kBadFileMode;
-    if (End(*f)) return kInputPastEnd;
+    if (f == nullptr) return NotOpen(number);
+    if (f->writing) return Failed(kBadFileMode, f->resolved);
+    if (End(*f)) return Failed(kInputPastEnd, f->resolved);
     line = TakeLine(*f);
     return 0;
   }
   int AtEnd(int number, bool& at_end) {  // at_end is true on failure
     at_end = true;
     const OpenFile* const f = Find(number);
-    if (f == nullptr) return kBadFileNameOrNumber;
-    if (f->writing) return kBadFileMode;
+    if (f == nullptr) return NotOpen(number);
+    if (f->writing) return Failed(kBadFileMode, f->resolved);
     at_end = End(*f);
     return 0;
   }
   int WriteLine(int number, std::string_view text) {
     OpenFile* const f = Find(number);
-    if (f == nullptr) return kBadFileNameOrNumber;
-    if (!f->writing) return kBadFileMode;
+    if (f == nullptr) return NotOpen(number);
+    if (!f->writing) return Failed(kBadFileMode, f->resolved);
     if (f->data.capacity() - f->data.size() < text.size() + 2) MakeRoom(f->data, text.size() + 2);
     f->data.append(text).append("\r\n", 2);
     return 0;
@@ -88,6 +88,11 @@ class TextFiles {
   int ReplaceFile(const std::string& name, const std::string& bytes);
 
   bool IsOpen(int number) const { return Find(number) != nullptr; }
+  // The host path of the file that the last failing operation concerns, as the host
+  // resolves its name ("" when it concerns none): the file opened, read, written,
+  // deleted or renamed, and for a file number that is not open the file last opened, or
+  // tried, under that number.
+  const std::string& FailedFile() const { return failed_file_; }
   // The host the files are on, with the run's scratch files held (see above).
   platform::Host& host() { return holder_; }
   bool FoldersKept() const { return holder_.KeepsFolders(); }
@@ -108,6 +113,20 @@ class TextFiles {
     const std::string& in() const { return *read; }
   };
   int Check(int number, bool for_writing, OpenFile*& file);
+  // Returns `code` (nonzero), noting the file it concerns.
+  int Failed(int code, std::string file) {
+    failed_file_ = std::move(file);
+    return code;
+  }
+  // The failure for a file number that is not open: 52, naming the file last tried on it.
+  int NotOpen(int number) {
+    return Failed(kBadFileNameOrNumber, ValidNumber(number) ? tried_[static_cast<std::size_t>(number)] : std::string());
+  }
+  // Notes the file that an opening tries under a number, whether it opens or not.
+  void Tried(int number, const std::string& resolved) {
+    if (ValidNumber(number)) tried_[static_cast<std::size_t>(number)] = resolved;
+  }
+  static bool ValidNumber(int number) { return number >= 1 && number <= kLastNumber; }
   // The line at f.pos of a file that is not at its end, moving past it and its end.
   static std::string_view TakeLine(OpenFile& f);
   // Room for `more` bytes in the lines of a file open for writing: at once as many as the
@@ -132,6 +151,8 @@ class TextFiles {
   platform::ScratchHolder holder_;                  // the host the files are on
   std::map<int, OpenFile> open_;                    // in number order, for CloseAll
   std::array<OpenFile*, kLastNumber + 1> slots_{};  // the entries of open_ by number
+  std::array<std::string, kLastNumber + 1> tried_;  // the file last opened or tried, by number
+  std::string failed_file_;                         // see FailedFile
 };
 
 // 64 for a name that no file can have (empty, control characters, < > " | * ?),

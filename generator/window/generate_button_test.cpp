@@ -77,7 +77,7 @@ TEST_F(WindowGeneration, FailuresShowTheBoxAndKeepTheLastStage) {
     const char* name;
     std::function<void()> arrange;
     const char* title;
-    const char* box;
+    std::string box;
   };
   const Case cases[] = {
       {"ended campaign",
@@ -101,6 +101,26 @@ TEST_F(WindowGeneration, FailuresShowTheBoxAndKeepTheLastStage) {
                     "time=x7:00\r\ndate=28/06/1943\r\nend_date=15/06/1943\r\nside=South\r\n");
        },
        "Getting Aircraft Information from DP", "'x7' is not a valid integer value."},
+      // A write-protected infrastructures.bak left in the campaign folder: the file
+      // layer's message, and the file under it.
+      {"write-protected leftover backup",
+       [this] {
+         tmp_.Write("sim/qzd_campaign/Test/infrastructures.bak", "left over\r\n");
+         std::filesystem::permissions(tmp_.At("sim/qzd_campaign/Test/infrastructures.bak"),
+                                      std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+       },
+       "Players Generation - Transfer.",
+       "File access denied.\n" + tmp_.At("sim/qzd_campaign/Test/infrastructures.bak")},
+      // A link that leads to itself: the cause in words, and the file (the last case:
+      // the file stays a loop).
+      {"infrastructures.qzd a link loop",
+       [this] {
+         std::filesystem::remove(tmp_.At("sim/qzd_campaign/Test/infrastructures.bak"));  // the case before's
+         std::filesystem::remove(tmp_.At("sim/qzd_campaign/Test/infrastructures.qzd"));
+         std::filesystem::create_symlink("infrastructures.qzd", tmp_.At("sim/qzd_campaign/Test/infrastructures.qzd"));
+       },
+       "Players Generation - Transfer.",
+       "I/O error 40: too many levels of symbolic links.\n" + tmp_.At("sim/qzd_campaign/Test/infrastructures.qzd")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -132,6 +152,7 @@ TEST_F(WindowGeneration, ADamagedCampaignPictureStopsBeforeAnyFileIsWritten) {
   f.MissionButton.Click();
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(boxes()[0].text.substr(0, 12), "JPEG error #");
+  EXPECT_TRUE(boxes()[0].text.ends_with("\n" + tmp_.At("sim/qzd_campaign/Test/cimage.jpg"))) << boxes()[0].text;
   for (std::size_t i = 0; i < std::size(kept); ++i) EXPECT_EQ(Campaign(kept[i]), before[i]) << kept[i];
   EXPECT_EQ(tmp_.Read("sim/PilotLog/Hollis.log"), log);
   EXPECT_FALSE(tmp_.Exists("sim/campaigns/Mission.mis"));
@@ -160,7 +181,7 @@ TEST_F(WindowGeneration, AFailedStartUpRunsAgainAndGenerateWaitsForIt) {
                   fs::perm_options::remove);
   MainForm& f = Open();
   ASSERT_EQ(boxes().size(), 1u);
-  EXPECT_EQ(boxes()[0].text, "File access denied.");
+  EXPECT_EQ(boxes()[0].text, "File access denied.\n" + ini.string());
   const char* const kept[] = {"campaign.qzd", "squadrons.qzd", "ships.qzd", "infrastructures.qzd"};
   std::vector<std::string> before;
   for (const char* name : kept) before.push_back(Campaign(name));
@@ -168,7 +189,7 @@ TEST_F(WindowGeneration, AFailedStartUpRunsAgainAndGenerateWaitsForIt) {
 
   f.MissionButton.Click();
   ASSERT_EQ(boxes().size(), 2u);
-  EXPECT_EQ(boxes()[1].text, "File access denied.");
+  EXPECT_EQ(boxes()[1].text, "File access denied.\n" + ini.string());
   for (std::size_t i = 0; i < std::size(kept); ++i) EXPECT_EQ(Campaign(kept[i]), before[i]) << kept[i];
   EXPECT_EQ(tmp_.Read("sim/PilotLog/Hollis.log"), log);
   EXPECT_FALSE(tmp_.Exists("sim/campaigns/Mission.mis"));

@@ -30,9 +30,17 @@ const std::vector<std::string> kFullIni = {"/sim/qzd_campaign/Guadalcanal",
                                            "Dense",
                                            "Sparse"};
 
+// A host whose current folder is the simulator's main folder, where QZD starts.
+std::unique_ptr<platform::Host> SimulatorFolder() {
+  auto host = platform::NewMemoryHost();
+  host->CreateFolder("/sim");
+  host->SetCurrentFolder("/sim");
+  return host;
+}
+
 class MainFormTest : public ::testing::Test {
  protected:
-  MainFormTest() : host(platform::NewMemoryHost()), app(*host, "qzd") {
+  MainFormTest() : host(SimulatorFolder()), app(*host, "qzd") {
     host->CreateFolder("/sim/qzd_campaign/Guadalcanal");
     host->CreateFolder("/sim/qzd_campaign/Empty");
     host->CreateFolder("/sim/qzd_campaign/Other");
@@ -199,7 +207,7 @@ TEST_F(MainFormTest, StartUpWithoutIniShowsFileNotFoundAndStops) {
   MainForm& f = Start(nullptr);
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(boxes()[0].title, "qzd");
-  EXPECT_EQ(boxes()[0].text, "File not found.");
+  EXPECT_EQ(boxes()[0].text, "File not found.\nqzd.ini");  // named from the folder QZD started in
   EXPECT_EQ(f.Panel1.caption, "Sarvane Beta 6.31");
   EXPECT_EQ(f.core.settings.main_folder, "");
   EXPECT_EQ(f.StatusPanel.text, "");
@@ -378,7 +386,7 @@ TEST_F(MainFormTest, IniThatCannotBeWrittenKeepsTheToggle) {
   const bool was = f.Night.checked;
   f.Night.Click();
   ASSERT_EQ(boxes().size(), 1u);
-  EXPECT_EQ(boxes()[0].text, "Path not found.");
+  EXPECT_EQ(boxes()[0].text, "Path not found.\n/gone/qzd.ini");
   EXPECT_EQ(f.Night.checked, !was);  // shown after the failure too
   EXPECT_EQ(f.Panel1.caption, "last text");
 }

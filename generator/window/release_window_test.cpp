@@ -89,7 +89,7 @@ TEST_F(ReleaseWindowTest, StartUpTitleCountryFileAboutAndTitlePanel) {
     const std::string ini = tmp.Read("sim/qzd.ini");
     host->DeleteFile(tmp.At("sim/qzd.ini"));
     EXPECT_EQ(Start(c.release).Panel1.caption, c.title);
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"File not found."});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"File not found.\nqzd.ini"});  // named where QZD started
     tmp.Write("sim/qzd.ini", ini);
 
     // The edge of the title panel.

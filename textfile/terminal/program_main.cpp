@@ -11,10 +11,12 @@ namespace textfile {
 
 int RunInTerminal(int argc, char** argv, const std::function<void(Runtime&)>& program) {
   auto host = platform::NewDiskHost();
+  const std::string start_folder = host->CurrentFolder();
   const char* path = std::getenv("PATH");
   EnterProgramFolder(*host, argc > 0 && argv[0] != nullptr ? argv[0] : "", path != nullptr ? path : "");
   TerminalWindow window;
   Runtime rt(*host, window);
+  rt.SetStartFolder(start_folder);
   RunProgram(rt, program);
   return 0;
 }

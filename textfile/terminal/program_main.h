@@ -1,7 +1,8 @@
 // RunInTerminal: the main routine of a text-window program (korvane, zorv). It makes
 // the folder of the program file as invoked the current folder (a link to the program
 // placed in another folder makes that folder the program's), opens the text window in
-// the terminal and runs the program's steps on the disk.
+// the terminal and runs the program's steps on the disk. Its error boxes name a file
+// relative to the folder the user started the program in.
 #pragma once
 
 #include <functional>

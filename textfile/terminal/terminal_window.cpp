@@ -91,14 +91,25 @@ void TerminalWindow::DiscardKeys() {
 }
 
 bool TerminalWindow::ErrorBox(const std::string& caption, const std::string& text) {
+  // The box's inside is at most the screen's width less its two borders and blanks: a
+  // longer line (a long file name) goes on over the rows below.
+  constexpr std::size_t kInside = Screen::kColumns - 4;
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
+    std::size_t piece = start;
+    do {
+      lines.push_back(text.substr(piece, std::min(kInside, end - piece)));
+      piece += kInside;
+    } while (piece < end);
     start = end + 1;
   }
+  // A box taller than the screen loses rows after the message (the start of a name
+  // that long), so that its end and the question stay in view.
+  const std::size_t rows = Screen::kRows - 6;
+  if (lines.size() > rows) lines.erase(lines.begin() + 2, lines.begin() + 2 + static_cast<long>(lines.size() - rows));
   lines.push_back("");
   lines.push_back("[Y]es   [N]o");
   std::size_t width = caption.size() + 2;  // the caption stands between two blanks

@@ -154,7 +154,7 @@ TEST(QzdWindowCommands, ClicksAndKeysWhileAGenerationRunsAreDropped) {
 // its list made current.
 TEST(QzdWindowCommands, AFailedStartUpRunsAgainWhenTheUserComesBack) {
   SampleRun run(SampleRun::Ini::kNone);
-  ASSERT_EQ(run.BoxTexts(), std::vector<std::string>{"File not found."});
+  ASSERT_EQ(run.BoxTexts(), std::vector<std::string>{"File not found.\nqzd.ini"});
   EXPECT_EQ(run.form.core.settings.main_folder, "");
 
   run.window.ActionFor(run.form.SelectCamp)->trigger();
