@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "generator/core/text.h"
 #include "platform/failure.h"
 
 namespace qzd {
@@ -16,6 +17,8 @@ const Nation& NoNation() {
 
 }  // namespace
 
+bool ListedNation(const std::string& name) { return !Trim(name).empty() && name != "Unknown"; }
+
 const Nation& CountryFileNations::operator[](int country) const {
   return Valid(country) ? nations_[static_cast<std::size_t>(country)] : NoNation();
 }
@@ -25,6 +28,7 @@ Nation* CountryFileNations::Find(int country) {
 }
 
 int CountryFileNations::CountryNamed(const std::string& name, int country) const {
+  if (!ListedNation(name)) return country;
   for (int i = 0; i < kNationCount; ++i)
     if (nations_[static_cast<std::size_t>(i)].name == name) country = i;
   return country;

@@ -21,6 +21,10 @@ namespace qzd {
 constexpr int kNationCount = 25;      // country numbers 0 to 24 of the country file
 constexpr int kNamePoolPlaces = 100;  // places 0 to 99 of each name pool
 
+// Whether the squadron editor's nation box lists a nation of the country file: its name
+// is not empty after trimming and is not exactly "Unknown".
+bool ListedNation(const std::string& name);
+
 struct Nation {
   std::string name;                                      // empty when the list names none
   int alliance = 0;                                      // what Alliance gives for the nation
@@ -60,8 +64,9 @@ class CountryFileNations final : public NationList {
   int Alliance(int country) const override { return (*this)[country].alliance; }
   int KnownAlliance(int country) const override { return Alliance(country); }
   bool RefusesUnallied() const override { return true; }
-  // The last country number 0 to 24 whose entry has exactly this name (an empty name
-  // matches an entry without name).
+  // The last country number 0 to 24 whose entry has exactly this name, among the
+  // nations the nation box lists (ListedNation); `country` for an empty text or any
+  // other name, so a save never takes a nameless or "Unknown" entry's number.
   int CountryNamed(const std::string& name, int country) const override;
 
  private:

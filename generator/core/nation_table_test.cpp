@@ -61,8 +61,10 @@ TEST(NationTableTest, CountryNamedByTheReleasesNames) {
   NationTable table(release);
   table.Find(3)->name = "United States";
   table.Find(12)->name = "Poland";
+  table.Find(14)->name = "Poland";
+  table.Find(21)->name = "  ";
   for (int c = 0; c < kNationCount; ++c)
-    if (c != 3 && c != 12 && c != 20) table.Find(c)->name = "Unknown";
+    if (c != 3 && c != 12 && c != 14 && c != 20 && c != 21) table.Find(c)->name = "Unknown";
   const struct {
     Release release;
     const char* name;
@@ -70,10 +72,12 @@ TEST(NationTableTest, CountryNamedByTheReleasesNames) {
     int saved;
   } cases[] = {
       {Release::k631, "United States", 9, 3},
-      {Release::k631, "Poland", 9, 12},
-      {Release::k631, "Russia", 9, 9},    // not in the table: unchanged
-      {Release::k631, "", 9, 20},         // the last entry without a name
-      {Release::k631, "Unknown", 9, 24},  // the last of equal names
+      {Release::k631, "Poland", 9, 14},  // the last of equal names
+      {Release::k631, "Russia", 9, 9},   // not in the table: unchanged
+      // Names the nation box leaves out never give a number: the record keeps its own.
+      {Release::k631, "", 9, 9},
+      {Release::k631, "  ", 9, 9},
+      {Release::k631, "Unknown", 9, 9},
       {Release::k61, "United States", 9, 3},
       {Release::k61, "Poland", 9, 13},
       {Release::k61, "Russia", 9, 5},

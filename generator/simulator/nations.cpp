@@ -83,7 +83,7 @@ NationBox BuildNationBox(Qzd& q) {
   NationBox box;
   for (int c = 0; c < kNationCount; ++c) {
     const std::string& name = q.nations[c].name;
-    if (Trim(name).empty() || name == "Unknown") continue;
+    if (!ListedNation(name)) continue;
     box.items.push_back(name);
   }
   if (!box.items.empty()) box.item_index = 0;

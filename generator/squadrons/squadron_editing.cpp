@@ -2,6 +2,7 @@
 // nation change, and the side flip.
 #include "generator/squadrons/squadron_editing.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -59,12 +60,15 @@ bool AllDigits(const std::string& s) {
 }
 
 // The date as saved, DD/MM/YYYY; fails, naming the date, when the day is not 1 to 28
-// or the year has not four digits.
+// or the year is not one the year box lists (a campaign date outside them sends the
+// generation wrong).
 std::string SavedDate(const EditorDate& d, const std::string& which) {
   if (!AllDigits(d.day) || d.day.size() > 2 || StrToInt(d.day) < 1 || StrToInt(d.day) > 28)
     throw platform::Failure("The " + which + " has no valid day: \"" + d.day + "\" is not a day from 01 to 28.");
-  if (!AllDigits(d.year) || d.year.size() != 4)
-    throw platform::Failure("The " + which + " has no valid year: \"" + d.year + "\" is not a year of four digits.");
+  const std::vector<std::string> years = YearItems();
+  if (std::find(years.begin(), years.end(), d.year) == years.end())
+    throw platform::Failure("The " + which + " has no valid year: \"" + d.year +
+                            "\" is not a year of its list, 1914 to 1919 or 1938 to 1953.");
   return TwoDigits(StrToInt(d.day)) + "/" + UnGetMonth(d.month) + "/" + d.year;
 }
 
@@ -209,7 +213,14 @@ void OpenSquadronEditor(Qzd& q, SquadronEditing& e, SquadronFields& f) {
 void FinishOpening(SquadronEditing& e) { e.opened = true; }
 
 void SaveSquadronRecord(Qzd& q, SquadronEditing& e, const SquadronFields& f) {
-  if (!e.opened || !e.loaded)
+  if (!e.opened) {
+    std::string refusal =
+        "The squadron record is not saved, as the editor did not open completely.  Correct what stopped the "
+        "opening, then open the editor again with Files > Edit.";
+    if (!e.opening_failure.empty()) refusal += "  The opening stopped at: " + e.opening_failure;
+    throw platform::Failure(refusal);
+  }
+  if (!e.loaded)
     throw platform::Failure(
         "The squadron record was not loaded completely, so it is not saved.  Open the editor again or choose the "
         "record in the Squadron ID box.");
@@ -253,8 +264,8 @@ void SaveSquadronRecord(Qzd& q, SquadronEditing& e, const SquadronFields& f) {
   platform::WriteLines(q.host, q.settings.CampaignFile(files::kCampaign), campaign);
 }
 
-void ChangeNation(SquadronEditing& e) {
-  if (e.player) return;
+void ChangeNation(const Qzd& q, SquadronEditing& e, const std::string& nation) {
+  if (e.player || q.nations.CountryNamed(nation, -1) < 0) return;
   const std::vector<std::string> old = platform::SplitLines(e.trailing);
   std::string rest;
   bool from_empty = false;

@@ -14,8 +14,10 @@
 //
 // A save is refused until the opening and a load have both run to their end: after a
 // failed opening or load the texts and fields are half built, and writing them would
-// damage squadrons.qzd and campaign.qzd. A save also refuses a date whose day is not
-// 1 to 28 or whose year has not four digits, and writes nothing then.
+// damage squadrons.qzd and campaign.qzd. After a failed opening only a new opening
+// helps, and the refusal says so (with the failure that stopped the opening). A save
+// also refuses a date whose day is not 1 to 28 or whose year is not in the year box's
+// list, and writes nothing then.
 #pragma once
 
 #include <string>
@@ -84,8 +86,9 @@ struct SquadronEditing {
   std::string fixed0;
   std::string fixed1;
 
-  bool opened = false;  // the opening ran to its end
-  bool loaded = false;  // the last load ran to its end
+  bool opened = false;          // the opening ran to its end
+  std::string opening_failure;  // the message that stopped the last opening, if one did
+  bool loaded = false;          // the last load ran to its end
 };
 
 // Opening, first part: the editor state emptied, the record named by
@@ -105,10 +108,12 @@ void LoadSquadronRecord(Qzd& q, SquadronEditing& e, SquadronFields& f);
 // Save Squad: squadrons.qzd rewritten whole, and campaign.qzd for the player record.
 void SaveSquadronRecord(Qzd& q, SquadronEditing& e, const SquadronFields& f);
 
-// A nation change of a record other than the player's: the roster becomes eight
-// unnamed pilots of skill 0 and aggression 0 and an empty line; the rest of the file
-// after the record follows, trimmed at both ends. Nothing is written.
-void ChangeNation(SquadronEditing& e);
+// A nation change of a record other than the player's to `nation`: the roster becomes
+// eight unnamed pilots of skill 0 and aggression 0 and an empty line; the rest of the
+// file after the record follows, trimmed at both ends. Nothing is written. A text that
+// names no nation (emptied, or typed only in part) changes nothing: a save keeps the
+// nation that was loaded for it, and so the record keeps its pilots.
+void ChangeNation(const Qzd& q, SquadronEditing& e, const std::string& nation);
 
 // A click on the side field: its text, lower case without blanks, flips to the other
 // side word of the campaign's orientation ("north" <-> "South", "east" <-> "West" and

@@ -293,8 +293,8 @@ TEST_F(SquadronEditingTest, AMissingRecordIsPreparedAfterTheLastOneAndSavedWithA
                                        roster + "\r\n");
 
   // A nation change of the new record writes the same roster.
-  ChangeNation(e);
   f.nation = "Australia";
+  ChangeNation(q, e, f.nation);
   SaveSquadronRecord(q, e, f);
   EXPECT_NE(File("squadrons.qzd").find("allegiance=10\r\ntype_id=f4f4"), std::string::npos);
   EXPECT_TRUE(File("squadrons.qzd").ends_with("planes=8\r\n" + roster + "\r\n"));
@@ -303,7 +303,13 @@ TEST_F(SquadronEditingTest, AMissingRecordIsPreparedAfterTheLastOneAndSavedWithA
 TEST_F(SquadronEditingTest, ANationChangeReplacesTheRosterAndTrimsTheRest) {
   Open();
   Load("Squadron.0");
-  ChangeNation(e);
+  const std::string loaded = e.trailing;
+  // A text that names no nation, emptied or typed in part, leaves the roster.
+  for (const char* partial : {"", "Ita", "Unknown"}) {
+    ChangeNation(q, e, partial);
+    EXPECT_EQ(e.trailing, loaded) << partial;
+  }
+  ChangeNation(q, e, "Italy");
   const std::string file = kTwoRecords;
   const std::string rest = file.substr(file.find("[squadron.1]"));
   EXPECT_EQ(e.trailing,
@@ -314,7 +320,7 @@ TEST_F(SquadronEditingTest, ANationChangeReplacesTheRosterAndTrimsTheRest) {
   // The player's record keeps its trailing text.
   Load("Player Squadron");
   const std::string before = e.trailing;
-  ChangeNation(e);
+  ChangeNation(q, e, "Italy");
   EXPECT_EQ(e.trailing, before);
 }
 
@@ -322,14 +328,20 @@ TEST_F(SquadronEditingTest, SaveIsRefusedUntilOpeningAndLoadingHaveRunToTheirEnd
   const std::string refused =
       "The squadron record was not loaded completely, so it is not saved.  Open the editor again or choose the "
       "record in the Squadron ID box.";
+  const std::string not_opened =
+      "The squadron record is not saved, as the editor did not open completely.  Correct what stopped the opening, "
+      "then open the editor again with Files > Edit.";
   const std::string campaign = File("campaign.qzd");
   // Never opened.
-  EXPECT_EQ(FailureOf([&] { SaveSquadronRecord(q, e, f); }), refused);
+  EXPECT_EQ(FailureOf([&] { SaveSquadronRecord(q, e, f); }), not_opened);
 
-  // An opening that fails in the campaign step.
+  // An opening that fails in the campaign step; the refusal names the failure the
+  // window kept.
   host->WriteFile(q.settings.CampaignFile("campaign.qzd"), "time=08:00\r\ndate=01/10/1942\r\nend_date=x\r\n");
   EXPECT_EQ(FailureOf([&] { Open(); }), "'x' is not a valid integer value");
-  EXPECT_EQ(FailureOf([&] { SaveSquadronRecord(q, e, f); }), refused);
+  e.opening_failure = "'x' is not a valid integer value";
+  EXPECT_EQ(FailureOf([&] { SaveSquadronRecord(q, e, f); }),
+            not_opened + "  The opening stopped at: 'x' is not a valid integer value");
   EXPECT_EQ(File("squadrons.qzd"), kTwoRecords);
 
   // A load that stops at a nation of alliance 0.
@@ -371,7 +383,7 @@ TEST_F(SquadronEditingTest, LoadFailuresOfNumberFields) {
   EXPECT_EQ(FailureOf([&] { Load("Squadron.0"); }), "File not found");
 }
 
-TEST_F(SquadronEditingTest, ATypedDateIsSavedOnlyWithADayFrom1To28AndAFourDigitYear) {
+TEST_F(SquadronEditingTest, ATypedDateIsSavedOnlyWithADayFrom1To28AndAYearOfTheYearList) {
   Open();
   const std::string squadrons = File("squadrons.qzd");
   const std::string campaign = File("campaign.qzd");
@@ -401,12 +413,31 @@ TEST_F(SquadronEditingTest, ATypedDateIsSavedOnlyWithADayFrom1To28AndAFourDigitY
        ""},
       {&SquadronFields::replacement,
        {"May", "07", "43"},
-       "The Aircraft Replacement Date has no valid year: \"43\" is not a year of four digits.",
+       "The Aircraft Replacement Date has no valid year: \"43\" is not a year of its list, 1914 to 1919 or 1938 "
+       "to 1953.",
        ""},
       {&SquadronFields::current,
        {"May", "07", "19433"},
-       "The Campaign Current Date has no valid year: \"19433\" is not a year of four digits.",
+       "The Campaign Current Date has no valid year: \"19433\" is not a year of its list, 1914 to 1919 or 1938 to "
+       "1953.",
        ""},
+      // Four digits are not enough: the year must be one the year box lists.
+      {&SquadronFields::current,
+       {"May", "07", "1800"},
+       "The Campaign Current Date has no valid year: \"1800\" is not a year of its list, 1914 to 1919 or 1938 to "
+       "1953.",
+       ""},
+      {&SquadronFields::end,
+       {"May", "07", "1937"},
+       "The Campaign End Date has no valid year: \"1937\" is not a year of its list, 1914 to 1919 or 1938 to 1953.",
+       ""},
+      {&SquadronFields::replacement,
+       {"May", "07", "1954"},
+       "The Aircraft Replacement Date has no valid year: \"1954\" is not a year of its list, 1914 to 1919 or 1938 "
+       "to 1953.",
+       ""},
+      {&SquadronFields::replacement, {"May", "07", "1919"}, "", "update=07/05/1919"},
+      {&SquadronFields::current, {"May", "07", "1938"}, "", "date=07/05/1938"},
       {&SquadronFields::current, {"April", "02", "1943"}, "", "date=02/04/1943"},
       {&SquadronFields::end,
        {"June", "31", "1943"},

@@ -210,12 +210,18 @@ void SquadronEditor::EditClick() {
   form_.CampListBox.enabled = false;
   form_.MissionButton.visible = false;
 
-  // 2, 3. The player's record, then the campaign step.
-  OpenSquadronEditor(q, state, fields);
+  // 2, 3. The player's record, then the campaign step. A failure is kept for the
+  // refusal of a save, which only a new opening can lift.
+  try {
+    OpenSquadronEditor(q, state, fields);
 
-  // 4, 5. The land airfields whose start date has come, after the carriers.
-  RunwayGenerator(q);
-  AirfieldBox.items = EditorAirfieldNames(q);
+    // 4, 5. The land airfields whose start date has come, after the carriers.
+    RunwayGenerator(q);
+    AirfieldBox.items = EditorAirfieldNames(q);
+  } catch (const std::exception& failure) {
+    state.opening_failure = failure.what();
+    throw;
+  }
   fields.airfield = q.campaign.player_base;
   FinishOpening(state);
 }
@@ -226,7 +232,7 @@ void SquadronEditor::UpButtonClick() { SquadBoxSave(); }
 
 void SquadronEditor::SquadBoxSave() { SaveSquadronRecord(form_.core, state, fields); }
 
-void SquadronEditor::NationComboBoxChange() { ChangeNation(state); }
+void SquadronEditor::NationComboBoxChange() { ChangeNation(form_.core, state, fields.nation); }
 
 void SquadronEditor::PlyrSideEditClick() { FlipSide(state, fields); }
 

@@ -331,8 +331,9 @@ TEST_F(SquadronEditorTest, SaveIsRefusedAfterAFailedOpeningAndForABadDate) {
   ed.UpButton.Click();
   ASSERT_EQ(boxes().size(), 2u);
   EXPECT_EQ(boxes()[1].text,
-            "The squadron record was not loaded completely, so it is not saved.  Open the editor again or choose the "
-            "record in the Squadron ID box.");
+            "The squadron record is not saved, as the editor did not open completely.  Correct what stopped the "
+            "opening, then open the editor again with Files > Edit.  The opening stopped at: No player side "
+            "(side=North/South/East/West) found in campaign.qzd.");
   EXPECT_EQ(tmp.Read(kSquadrons), squadrons);
   ed.EditCancel.Click();
   EXPECT_TRUE(form->SelectCamp.enabled);
