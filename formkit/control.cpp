@@ -52,9 +52,16 @@ void ComboBox::UserType(const std::string& new_text) {
   app().Run(
       [&] {
         text = new_text;
-        if (on_change) on_change();
+        if (change_on_typing && on_change) on_change();
       },
       Application::Input::kTyping);
+}
+
+void ComboBox::UserEnter(const std::string& shown_text) {
+  app().Run([&] {
+    text = shown_text;
+    if (!change_on_typing && on_change) on_change();
+  });
 }
 
 }  // namespace formkit

@@ -67,7 +67,9 @@ class Button : public Control {
 };
 
 // A drop-down list with an editable text. Setting `text` or `items` from code fires
-// nothing; on_change runs only for the user's actions.
+// nothing; on_change runs only for the user's actions: a choice from the list, and
+// each change of the typed text, or, for a box that does not change on typing, the
+// Return key that ends the typing.
 class ComboBox : public Control {
  public:
   ComboBox(Container& owner, std::string name, Bounds bounds, std::vector<std::string> items = {})
@@ -77,9 +79,13 @@ class ComboBox : public Control {
   void UserChoose(int index);
   // The user types a text into the box.
   void UserType(const std::string& new_text);
+  // The user presses Return in the box, which shows `shown_text`.
+  void UserEnter(const std::string& shown_text);
 
   std::vector<std::string> items;
   std::string text;
+  // False: typing only sets the text, and Return runs on_change.
+  bool change_on_typing = true;
   std::function<void()> on_change;
 };
 

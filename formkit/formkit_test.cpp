@@ -195,7 +195,17 @@ TEST_F(FormkitTest, ComboBoxFiresOnlyForTheUsersActions) {
   box.UserType("Thin");
   box.UserChoose(9);  // out of range: nothing
   box.UserChoose(-1);
+  box.UserEnter("Thin");  // typing fired already: Return adds nothing
   EXPECT_EQ(seen, (std::vector<std::string>{"Dense", "Thin"}));
+
+  // A box that does not change on typing fires at Return, with the text it shows then.
+  seen.clear();
+  box.change_on_typing = false;
+  box.UserType("F");
+  EXPECT_EQ(box.text, "F");
+  box.UserEnter("Full");
+  box.UserChoose(3);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Full", "Sparse"}));
 }
 
 TEST_F(FormkitTest, HiddenControlsAndControlsInHiddenPanelsIgnoreClicks) {

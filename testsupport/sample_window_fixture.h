@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,11 +20,19 @@
 #include "testsupport/temp_folder.h"
 
 struct SampleWindow {
-  SampleWindow(std::uint32_t seed, bool with_pilot)
-      : SampleWindow(seed, with_pilot ? "Briggs.log" : "", "Guadalcanal") {}
+  // `prepare` runs on the copy of sample/ before the window starts; the window behaves
+  // as the release asked for (qzd61: release 6.1).
+  SampleWindow(std::uint32_t seed, bool with_pilot, qzd::Release release = qzd::Release::k631,
+               const std::function<void(testsupport::TempFolder&)>& prepare = nullptr)
+      : SampleWindow(seed, with_pilot ? "Briggs.log" : "", "Guadalcanal", release, prepare) {}
   // Started on one of the sample's campaigns with the pilot log of that name ("": none).
-  SampleWindow(std::uint32_t seed, const std::string& pilot_log, const std::string& campaign)
-      : host(testsupport::SampleStartFolder(temp, pilot_log, campaign)), app(*host, "qzd"), form(app), window(form) {
+  SampleWindow(std::uint32_t seed, const std::string& pilot_log, const std::string& campaign,
+               qzd::Release release = qzd::Release::k631,
+               const std::function<void(testsupport::TempFolder&)>& prepare = nullptr)
+      : host(Prepared(testsupport::SampleStartFolder(temp, pilot_log, campaign), prepare)),
+        app(*host, "qzd"),
+        form(app, release),
+        window(form) {
     form.seed_random = [seed](qzd::Random& r) { r.set_seed(seed); };
     main().show();
     main().activateWindow();
@@ -32,6 +41,12 @@ struct SampleWindow {
   }
 
   QMainWindow& main() { return window.widget(); }
+
+  std::unique_ptr<platform::Host> Prepared(std::unique_ptr<platform::Host> started,
+                                           const std::function<void(testsupport::TempFolder&)>& prepare) {
+    if (prepare) prepare(temp);
+    return started;
+  }
 
   testsupport::TempFolder temp;
   std::unique_ptr<platform::Host> host;

@@ -1,6 +1,7 @@
 // Draws a formkit form with Qt widgets and passes the user's actions back to the controls.
 #include "formkit/qt/qt_window.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -46,6 +48,60 @@ class ClickFilter : public QObject {
 
  private:
   std::function<void()> click_;
+};
+
+// Passes the keys that choose (Return and Enter, and with_space also Space) to `choose`,
+// which tells whether it acted; a key it did not act on goes on as usual.
+class ChooseKeyFilter : public QObject {
+ public:
+  ChooseKeyFilter(QObject* parent, bool with_space, std::function<bool()> choose)
+      : QObject(parent), with_space_(with_space), choose_(std::move(choose)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && !(with_space_ && key == Qt::Key_Space)) return false;
+    return choose_();
+  }
+
+ private:
+  bool with_space_;
+  std::function<bool()> choose_;
+};
+
+// A folder list: the folder shown stands in a line above its entries, so the user
+// always sees where the list is (a long path keeps its end, the full path is the hint).
+class FolderListWidget : public QListWidget {
+ public:
+  explicit FolderListWidget(QWidget* parent) : QListWidget(parent), path_(new QLabel(this)) {
+    path_->setObjectName("FolderPath");
+    path_->setAutoFillBackground(true);
+    path_->setBackgroundRole(QPalette::Button);
+    path_->setForegroundRole(QPalette::ButtonText);
+    path_->setIndent(2);
+    setViewportMargins(0, PathHeight(), 0, 0);
+  }
+  void SetPath(const QString& path) {
+    if (path == path_text_) return;
+    path_text_ = path;
+    Place();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QListWidget::resizeEvent(event);
+    Place();
+  }
+
+ private:
+  int PathHeight() const { return fontMetrics().height() + 2; }
+  void Place() {
+    const QRect inside = contentsRect();
+    path_->setGeometry(inside.x(), inside.y(), inside.width(), PathHeight());
+    path_->setText(path_->fontMetrics().elidedText(path_text_, Qt::ElideLeft, inside.width() - 2 * path_->indent()));
+  }
+
+  QLabel* path_;
+  QString path_text_;
 };
 
 // A panel: its edge (border and bevels, one pixel each) with its caption in the middle.
@@ -229,6 +285,13 @@ void Window::Build(formkit::Container& container, QWidget* parent) {
         QObject::connect(line, &QLineEdit::textEdited, line,
                          [edit](const QString& t) { edit->UserType(t.toStdString()); });
         line->installEventFilter(new ClickFilter(line, [edit] { edit->Click(); }));
+        // A read-only field that acts on a click (one that opens a list) acts on the
+        // keyboard's choosing keys too.
+        line->installEventFilter(new ChooseKeyFilter(line, true, [edit] {
+          if (!edit->read_only || !edit->on_click) return false;
+          edit->Click();
+          return true;
+        }));
         widget = line;
         break;
       }
@@ -247,6 +310,8 @@ void Window::Build(formkit::Container& container, QWidget* parent) {
         QObject::connect(combo, &QComboBox::activated, combo, [box](int index) { box->UserChoose(index); });
         QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
                          [box](const QString& t) { box->UserType(t.toStdString()); });
+        QObject::connect(combo->lineEdit(), &QLineEdit::returnPressed, combo,
+                         [box, combo] { box->UserEnter(combo->currentText().toStdString()); });
         widget = combo;
         break;
       }
@@ -260,18 +325,27 @@ void Window::Build(formkit::Container& container, QWidget* parent) {
         break;
       }
       case formkit::Kind::kFolderList: {
+        // A double click or Return enters the folder.
         auto* folders = static_cast<formkit::FolderList*>(control);
-        auto* list = new QListWidget(parent);
+        auto* list = new FolderListWidget(parent);
         QObject::connect(list, &QListWidget::itemActivated, list,
                          [folders](QListWidgetItem* item) { folders->UserChoose(item->text().toStdString()); });
+        lists_.insert(list);
         widget = list;
         break;
       }
       case formkit::Kind::kFileList: {
+        // A click chooses a file; by keyboard, the arrows move to it and Return chooses it.
         auto* files = static_cast<formkit::FileList*>(control);
         auto* list = new QListWidget(parent);
         QObject::connect(list, &QListWidget::itemClicked, list,
                          [files, list](QListWidgetItem* item) { files->UserChoose(list->row(item)); });
+        list->installEventFilter(new ChooseKeyFilter(list, false, [files, list] {
+          if (list->currentRow() < 0) return false;
+          files->UserChoose(list->currentRow());
+          return true;
+        }));
+        lists_.insert(list);
         widget = list;
         break;
       }
@@ -323,7 +397,10 @@ void Window::SyncControl(formkit::Control& control, QWidget* widget) {
       auto& edit = static_cast<formkit::Edit&>(control);
       auto* q = static_cast<QLineEdit*>(widget);
       const QSignalBlocker block(q);
-      if (q->text() != Q(edit.text)) q->setText(Q(edit.text));
+      if (q->text() != Q(edit.text)) {
+        q->setText(Q(edit.text));
+        q->setCursorPosition(0);  // a text too long for the field shows its start
+      }
       q->setReadOnly(edit.read_only);
       break;
     }
@@ -343,7 +420,18 @@ void Window::SyncControl(formkit::Control& control, QWidget* widget) {
         q->clear();
         q->addItems(items);
       }
-      if (q->currentText() != Q(box.text)) q->setEditText(Q(box.text));
+      // The list opens at the item the box shows (at its top for a text that is none of
+      // the items), not at the one chosen last.
+      // Text the user is typing keeps its cursor; a text set by code shows its start.
+      const QString text = Q(box.text);
+      const int shown_item = static_cast<int>(items.indexOf(text));
+      if (q->currentIndex() != shown_item || q->currentText() != text) {
+        const bool typed = q->currentText() == text;
+        const int cursor = q->lineEdit()->cursorPosition();
+        q->setCurrentIndex(shown_item);
+        q->setEditText(text);
+        q->lineEdit()->setCursorPosition(typed ? cursor : 0);
+      }
       break;
     }
     case formkit::Kind::kImage: {
@@ -373,6 +461,7 @@ void Window::SyncControl(formkit::Control& control, QWidget* widget) {
         q->addItems(entries);
       }
       q->setToolTip(Q(folders.folder()));
+      static_cast<FolderListWidget*>(q)->SetPath(Q(folders.folder()));
       break;
     }
     case formkit::Kind::kFileList: {
@@ -391,6 +480,13 @@ void Window::SyncControl(formkit::Control& control, QWidget* widget) {
       break;
     }
   }
+  const bool was_hidden = widget->isHidden();
+  if (lists_.contains(widget)) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!control.visible && !was_hidden && focus && (focus == widget || widget->isAncestorOf(focus)))
+      list_lost_focus_ = true;
+    if (control.visible && was_hidden && !appearing_list_) appearing_list_ = widget;
+  }
   widget->setVisible(control.visible);
   if (auto* panel = dynamic_cast<formkit::Panel*>(&control))
     for (formkit::Control* child : panel->children()) SyncControl(*child, widgets_.at(child));
@@ -398,7 +494,11 @@ void Window::SyncControl(formkit::Control& control, QWidget* widget) {
 
 void Window::Sync() {
   window_->setWindowTitle(Q(form_.caption));
+  QWidget* focus_before = QApplication::focusWidget();
+  appearing_list_ = nullptr;
+  list_lost_focus_ = false;
   for (formkit::Control* control : form_.children()) SyncControl(*control, widgets_.at(control));
+  MoveFocus(focus_before);
   for (auto& [item, action] : actions_) {
     if (!item->items().empty()) {
       action->setText(Q(item->caption));
@@ -411,6 +511,15 @@ void Window::Sync() {
     action->setVisible(item->visible);
     action->setStatusTip(Q(item->hint));
     action->setToolTip(Q(item->hint));
+  }
+}
+
+void Window::MoveFocus(QWidget* focus_before) {
+  if (appearing_list_ && appearing_list_->isVisible()) {
+    if (!lists_.contains(focus_before)) focus_origin_ = focus_before;
+    appearing_list_->setFocus(Qt::OtherFocusReason);
+  } else if (list_lost_focus_ && focus_origin_ && focus_origin_->isVisible() && focus_origin_->isEnabled()) {
+    focus_origin_->setFocus(Qt::OtherFocusReason);
   }
 }
 

@@ -2,18 +2,28 @@
 // control at its pixel position and a menu bar for the main menu. Widgets follow the
 // formkit objects after every event handler the application runs (before its error box
 // shows); the user's clicks, choices and typing become the same formkit events (Click,
-// UserChoose, UserType). A command blocks the window while it runs: the clicks and keys
-// that reach the program meanwhile are dropped when it ends, not run after it (typing
-// into a text is no command: its keys stay). The window's activation fires the form's
-// activation event when the user comes to the program: at its first showing and on a
-// return from another program, not when the focus comes back from one of the
+// UserChoose, UserType, UserEnter). A command blocks the window while it runs: the clicks
+// and keys that reach the program meanwhile are dropped when it ends, not run after it
+// (typing into a text is no command: its keys stay). The window's activation fires the
+// form's activation event when the user comes to the program: at its first showing and
+// on a return from another program, not when the focus comes back from one of the
 // program's own boxes or dialogs. A QApplication must exist.
+//
+// The keyboard does what the mouse does: Return chooses in a list (a folder list also
+// takes a double click, a file list a single click), and Return or Space on a read-only
+// field that acts on a click (one that opens a list) acts. A folder or file list that
+// appears takes the keyboard focus; when it goes while holding the focus, the focus
+// returns to the widget that held it before the list appeared. A folder list shows its
+// folder in a line above its entries. A combo box's list opens at the item its text
+// shows.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <set>
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "formkit/formkit.h"
 
@@ -43,12 +53,19 @@ class Window {
   void SyncControl(formkit::Control& control, QWidget* widget);
   // Lets Qt deliver what is waiting, the user's clicks and keys dropped.
   static void DropWaitingInput();
+  // After a Sync: gives the focus to a list that appeared, or back to where it was
+  // before a list that held it went.
+  void MoveFocus(QWidget* focus_before);
 
   formkit::Form& form_;
   std::unique_ptr<MainWindow> window_;
   std::map<const formkit::Control*, QWidget*> widgets_;
   std::map<const formkit::MenuItem*, QAction*> actions_;
   std::map<const formkit::Image*, int> picture_versions_;
+  std::set<QWidget*> lists_;  // the widgets of the folder and file lists
+  QWidget* appearing_list_ = nullptr;
+  bool list_lost_focus_ = false;
+  QPointer<QWidget> focus_origin_;
 };
 
 // Puts Qt's message box and file dialog in the application's place for the error box

@@ -213,6 +213,7 @@ Outcome RunQzd(platform::Host& host, bool choose_pilot = true) {
   editor.PlyrSideEdit.Click();
   editor.UpButton.Click();
   editor.SquadBox.UserType("Squadron.30");
+  editor.SquadBox.UserEnter("Squadron.30");
   editor.UpButton.Click();
   editor.EditCancel.Click();
   for (const auto& box : app.recorded_boxes().shown) run.boxes.push_back(box.text);

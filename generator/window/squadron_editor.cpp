@@ -15,19 +15,24 @@ namespace qzd {
 
 namespace {
 
-// Three columns: the record, the aircraft, the campaign. The two right-hand columns are
-// wider, for the three boxes of a date.
-constexpr int kColumn1 = 8;
-constexpr int kColumn2 = 158;
-constexpr int kColumn3 = 336;
+// Three columns of five rows: the record (its identity, nation and airfield), the
+// aircraft and the dates, the side and the buttons. The widths hold the longest item of
+// every list in the window's font: "September" in a month box, a name of 30 characters
+// (the most a nation or airfield name has) in the nation and airfield boxes.
+constexpr int kColumn1 = 6;
+constexpr int kColumn2 = 218;
+constexpr int kColumn3 = 418;
 
-int Width(int x) { return x == kColumn1 ? 144 : 172; }
-formkit::Bounds Caption(int x, int row) { return {x, 4 + 42 * row, Width(x), 13}; }
-formkit::Bounds Field(int x, int row) { return {x, 18 + 42 * row, Width(x), 21}; }
-// The three boxes of a date: month, day, year.
-formkit::Bounds Month(int x, int row) { return {x, 18 + 42 * row, 74, 21}; }
-formkit::Bounds Day(int x, int row) { return {x + 76, 18 + 42 * row, 42, 21}; }
-formkit::Bounds Year(int x, int row) { return {x + 120, 18 + 42 * row, 52, 21}; }
+int Width(int x) {
+  if (x == kColumn1) return 206;
+  return x == kColumn2 ? 194 : 90;
+}
+formkit::Bounds Caption(int x, int row) { return {x, 3 + 36 * row, Width(x), 13}; }
+formkit::Bounds Field(int x, int row) { return {x, 16 + 36 * row, Width(x), 21}; }
+// The three boxes of a date in the second column: month, day, year.
+formkit::Bounds Month(int row) { return {kColumn2, 16 + 36 * row, 90, 21}; }
+formkit::Bounds Day(int row) { return {kColumn2 + 92, 16 + 36 * row, 43, 21}; }
+formkit::Bounds Year(int row) { return {kColumn2 + 137, 16 + 36 * row, 57, 21}; }
 
 // Whether a ship line's DP names a carrier: ships\<dp>\<dp>.dp exists under the main
 // folder and its unit family is "7". The description file is read as the task-force
@@ -90,38 +95,41 @@ SquadronEditor::SquadronEditor(MainForm& form)
       SkillBox(form.PanelEdit, "SkillBox", Field(kColumn1, 2), SkillNames()),
       NationLabel(form.PanelEdit, "NationLabel", Caption(kColumn1, 3), "Squadron Allegiance"),
       NationComboBox(form.PanelEdit, "NationComboBox", Field(kColumn1, 3)),
+      AirfieldLabel(form.PanelEdit, "AirfieldLabel", Caption(kColumn1, 4), "Airfield"),
+      AirfieldBox(form.PanelEdit, "AirfieldBox", Field(kColumn1, 4)),
       PlaneLabel(form.PanelEdit, "PlaneLabel", Caption(kColumn2, 0), "Starting Aircraft"),
       PlyrSqPlane(form.PanelEdit, "PlyrSqPlane", Field(kColumn2, 0)),
       Plane2Label(form.PanelEdit, "Plane2Label", Caption(kColumn2, 1), "Later Aircraft"),
       PlyrSq2Plane(form.PanelEdit, "PlyrSq2Plane", Field(kColumn2, 1)),
       RepoLabel(form.PanelEdit, "RepoLabel", Caption(kColumn2, 2), "Aircraft Replacement Date"),
-      RepoMonth(form.PanelEdit, "RepoMonth", Month(kColumn2, 2), MonthNames()),
-      RepoDay(form.PanelEdit, "RepoDay", Day(kColumn2, 2), DayItems()),
-      RepoYear(form.PanelEdit, "RepoYear", Year(kColumn2, 2), YearItems()),
-      AirfieldLabel(form.PanelEdit, "AirfieldLabel", Caption(kColumn2, 3), "Airfield"),
-      AirfieldBox(form.PanelEdit, "AirfieldBox", Field(kColumn2, 3)),
+      RepoMonth(form.PanelEdit, "RepoMonth", Month(2), MonthNames()),
+      RepoDay(form.PanelEdit, "RepoDay", Day(2), DayItems()),
+      RepoYear(form.PanelEdit, "RepoYear", Year(2), YearItems()),
       SideLabel(form.PanelEdit, "SideLabel", Caption(kColumn3, 0), "Player's Side"),
       PlyrSideEdit(form.PanelEdit, "PlyrSideEdit", Field(kColumn3, 0)),
-      DateLabel(form.PanelEdit, "DateLabel", Caption(kColumn3, 1), kCurrentDateLabel),
-      StartMonth(form.PanelEdit, "StartMonth", Month(kColumn3, 1), MonthNames()),
-      StartDay(form.PanelEdit, "StartDay", Day(kColumn3, 1), DayItems()),
-      StartYear(form.PanelEdit, "StartYear", Year(kColumn3, 1), YearItems()),
-      ActiveMonth(form.PanelEdit, "ActiveMonth", Month(kColumn3, 1), MonthNames()),
-      ActiveDay(form.PanelEdit, "ActiveDay", Day(kColumn3, 1), DayItems()),
-      ActiveYear(form.PanelEdit, "ActiveYear", Year(kColumn3, 1), YearItems()),
-      EndLabel(form.PanelEdit, "EndLabel", Caption(kColumn3, 2), "Campaign End Date"),
-      EndMonth(form.PanelEdit, "EndMonth", Month(kColumn3, 2), MonthNames()),
-      EndDay(form.PanelEdit, "EndDay", Day(kColumn3, 2), DayItems()),
-      EndYear(form.PanelEdit, "EndYear", Year(kColumn3, 2), YearItems()),
-      UpButton(form.PanelEdit, "UpButton", {kColumn3, 140, 84, 25}, "Save Squad"),
-      EditCancel(form.PanelEdit, "EditCancel", {kColumn3 + 88, 140, 84, 25}, "Close"),
-      PlaneListBox(form.PanelEdit, "PlaneListBox", {kColumn2, 39, Width(kColumn2), 120}),
-      Plane2ListBox(form.PanelEdit, "Plane2ListBox", {kColumn2, 81, Width(kColumn2), 105}),
+      DateLabel(form.PanelEdit, "DateLabel", Caption(kColumn2, 3), kCurrentDateLabel),
+      StartMonth(form.PanelEdit, "StartMonth", Month(3), MonthNames()),
+      StartDay(form.PanelEdit, "StartDay", Day(3), DayItems()),
+      StartYear(form.PanelEdit, "StartYear", Year(3), YearItems()),
+      ActiveMonth(form.PanelEdit, "ActiveMonth", Month(3), MonthNames()),
+      ActiveDay(form.PanelEdit, "ActiveDay", Day(3), DayItems()),
+      ActiveYear(form.PanelEdit, "ActiveYear", Year(3), YearItems()),
+      EndLabel(form.PanelEdit, "EndLabel", Caption(kColumn2, 4), "Campaign End Date"),
+      EndMonth(form.PanelEdit, "EndMonth", Month(4), MonthNames()),
+      EndDay(form.PanelEdit, "EndDay", Day(4), DayItems()),
+      EndYear(form.PanelEdit, "EndYear", Year(4), YearItems()),
+      UpButton(form.PanelEdit, "UpButton", {kColumn3, 122, Width(kColumn3), 25}, "Save Squad"),
+      EditCancel(form.PanelEdit, "EditCancel", {kColumn3, 158, Width(kColumn3), 25}, "Close"),
+      PlaneListBox(form.PanelEdit, "PlaneListBox", {kColumn2, 37, Width(kColumn2), 120}),
+      Plane2ListBox(form.PanelEdit, "Plane2ListBox", {kColumn2, 73, Width(kColumn2), 110}),
       form_(form) {
   PlyrSqPlane.read_only = true;
   PlyrSq2Plane.read_only = true;
   PlaneListBox.visible = false;
   Plane2ListBox.visible = false;
+  // A text typed into the Squadron ID box picks a record only when the user presses
+  // Return: a keystroke alone must not replace the record shown, and its unsaved edits.
+  SquadBox.change_on_typing = false;
   // Release 6.1's nation box holds the built-in names from the start, for the whole run.
   if (form.core.release == Release::k61)
     for (const FixedNationList::Entry& nation : FixedNationList::Named()) NationComboBox.items.push_back(nation.name);

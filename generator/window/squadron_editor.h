@@ -35,9 +35,10 @@ class SquadronEditor {
   SquadronEditor(const SquadronEditor&) = delete;
   SquadronEditor& operator=(const SquadronEditor&) = delete;
 
-  // Fields, in drawing order: the first column (record, name, skill, nation), the
-  // second (aircraft, replacement date, airfield), the third (side, the date row,
-  // end date, buttons), then the two aircraft folder lists on top.
+  // Fields, in drawing order (which is also the keyboard's order): the first column
+  // (record, name, skill, nation, airfield), the second (aircraft, replacement date,
+  // the date row, end date), the third (side, buttons), then the two aircraft folder
+  // lists on top.
   formkit::Label SquadLabel;
   formkit::ComboBox SquadBox;
   formkit::Label NameLabel;
@@ -46,6 +47,8 @@ class SquadronEditor {
   formkit::ComboBox SkillBox;
   formkit::Label NationLabel;
   formkit::ComboBox NationComboBox;
+  formkit::Label AirfieldLabel;
+  formkit::ComboBox AirfieldBox;
   formkit::Label PlaneLabel;
   formkit::Edit PlyrSqPlane;
   formkit::Label Plane2Label;
@@ -54,8 +57,6 @@ class SquadronEditor {
   formkit::ComboBox RepoMonth;
   formkit::ComboBox RepoDay;
   formkit::ComboBox RepoYear;
-  formkit::Label AirfieldLabel;
-  formkit::ComboBox AirfieldBox;
   formkit::Label SideLabel;
   formkit::Edit PlyrSideEdit;
   formkit::Label DateLabel;  // "Campaign Current Date" or "Squadron Activation Date"

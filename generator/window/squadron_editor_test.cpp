@@ -300,7 +300,9 @@ TEST_F(SquadronEditorTest, ThePlayerRecordSavesCampaignQzdWithTheFrontAsMovedOnO
 
 TEST_F(SquadronEditorTest, AMissingRecordIsPreparedAndAppendedWithTheDefaultRoster) {
   SquadronEditor& ed = Open();
-  ed.SquadBox.UserType("Squadron.14");
+  ed.SquadBox.UserType("Squadron.14");  // typing alone picks no record
+  EXPECT_EQ(ed.SqNmEdit.text, "VMF-223");
+  ed.SquadBox.UserEnter("Squadron.14");
   EXPECT_EQ(ed.SquadBox.text, "Squadron.10");
   EXPECT_EQ(ed.SqNmEdit.text, "Squadron.10");
   EXPECT_EQ(form->Label3.caption, "10");
