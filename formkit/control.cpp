@@ -43,6 +43,7 @@ void Button::Click() {
 void ComboBox::UserChoose(int index) {
   if (index < 0 || index >= static_cast<int>(items.size())) return;
   app().Run([&] {
+    typed_ = false;
     text = items[static_cast<std::size_t>(index)];
     if (on_change) on_change();
   });
@@ -52,6 +53,7 @@ void ComboBox::UserType(const std::string& new_text) {
   app().Run(
       [&] {
         text = new_text;
+        typed_ = !change_on_typing;
         if (change_on_typing && on_change) on_change();
       },
       Application::Input::kTyping);
@@ -60,7 +62,9 @@ void ComboBox::UserType(const std::string& new_text) {
 void ComboBox::UserEnter(const std::string& shown_text) {
   app().Run([&] {
     text = shown_text;
-    if (!change_on_typing && on_change) on_change();
+    if (!typed_) return;
+    typed_ = false;
+    if (on_change) on_change();
   });
 }
 

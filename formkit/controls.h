@@ -69,7 +69,7 @@ class Button : public Control {
 // A drop-down list with an editable text. Setting `text` or `items` from code fires
 // nothing; on_change runs only for the user's actions: a choice from the list, and
 // each change of the typed text, or, for a box that does not change on typing, the
-// Return key that ends the typing.
+// Return key that ends the typing (a Return with nothing typed fires nothing).
 class ComboBox : public Control {
  public:
   ComboBox(Container& owner, std::string name, Bounds bounds, std::vector<std::string> items = {})
@@ -87,6 +87,9 @@ class ComboBox : public Control {
   // False: typing only sets the text, and Return runs on_change.
   bool change_on_typing = true;
   std::function<void()> on_change;
+
+ private:
+  bool typed_ = false;  // text typed that on_change has not seen yet
 };
 
 // A status bar along the bottom of the form with one panel of text.

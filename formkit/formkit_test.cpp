@@ -198,13 +198,16 @@ TEST_F(FormkitTest, ComboBoxFiresOnlyForTheUsersActions) {
   box.UserEnter("Thin");  // typing fired already: Return adds nothing
   EXPECT_EQ(seen, (std::vector<std::string>{"Dense", "Thin"}));
 
-  // A box that does not change on typing fires at Return, with the text it shows then.
+  // A box that does not change on typing fires at the Return that ends the typing, with
+  // the text it shows then; a Return with nothing typed fires nothing.
   seen.clear();
   box.change_on_typing = false;
   box.UserType("F");
   EXPECT_EQ(box.text, "F");
   box.UserEnter("Full");
+  box.UserEnter("Full");
   box.UserChoose(3);
+  box.UserEnter("Sparse");
   EXPECT_EQ(seen, (std::vector<std::string>{"Full", "Sparse"}));
 }
 

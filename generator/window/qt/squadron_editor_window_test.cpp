@@ -256,7 +256,11 @@ TEST_F(QzdWindowEditor, NoKeystrokeDropsUnsavedEditsAfterAnAircraftChoice) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
   EXPECT_EQ(e.Line(ed.SqNmEdit)->text(), "Tainan Air Group");
-  // Typing into the Squadron ID box picks no record by itself.
+  // Return in the Squadron ID box with nothing typed reloads nothing, and typing into it
+  // picks no record by itself.
+  e.Combo(ed.SquadBox)->lineEdit()->setFocus();
+  QTest::keyClick(e.Combo(ed.SquadBox)->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(e.Line(ed.SqNmEdit)->text(), "Tainan Air Group");
   e.Retype(e.Combo(ed.SquadBox)->lineEdit(), "x");
   EXPECT_EQ(e.Line(ed.SqNmEdit)->text(), "Tainan Air Group");
   EXPECT_EQ(plane->text(), "g4m1");
