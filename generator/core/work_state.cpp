@@ -60,10 +60,16 @@ Row& RowTable::At(int i) {
 const Row& RowTable::At(int i) const { return const_cast<RowTable*>(this)->At(i); }
 
 void WorkState::ResetForGeneration() {
-  // Made anew in place: the work state holds thousands of texts.
-  WorkState* self = this;
-  std::destroy_at(self);
-  std::construct_at(self)->script.Reset();
+  // Made anew, but the row table keeps its storage (each row made anew in place, as NewRow
+  // does): it is a generation's largest block, and giving it back only to take it again
+  // costs more than the rows' texts.
+  std::vector<Row> table = std::move(rows);
+  for (Row& row : table) {
+    std::destroy_at(&row);
+    std::construct_at(&row);
+  }
+  *this = WorkState{RowTable{std::move(table)}, {}, {}, {}, {}, {}};
+  script.Reset();
 }
 
 void WorkState::ResetForPlanning() {
