@@ -1,5 +1,7 @@
 #include "fuzz/fuzz_support.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -99,20 +101,35 @@ platform::Host& SampleWith(const std::string& relative, const std::string& bytes
   return host;
 }
 
-qzd::Qzd& QzdBefore(Stage stage, const std::string& relative, const std::string& bytes) {
-  // One Qzd per target, given the state reached member by member (assignment keeps its
-  // storage, which a copy would allocate anew for every input).
-  static qzd::Qzd q(Memory());
-  const qzd::Qzd& reached = Reached(stage);
+namespace {
+
+// `q` given the state `reached` member by member (assignment keeps its storage, which a
+// copy would allocate anew for every input); the work state too when `work`.
+void Restore(qzd::Qzd& q, const qzd::Qzd& reached, bool work) {
   q.random = reached.random;
   q.settings = reached.settings;
   q.face = reached.face;
-  q.work = reached.work;
+  if (work) q.work = reached.work;
   q.airfields = reached.airfields;
   q.pilot = reached.pilot;
   q.campaign = reached.campaign;
   q.nations = reached.nations;
   q.debrief = reached.debrief;
+}
+
+}  // namespace
+
+qzd::Qzd& QzdBefore(Stage stage, const std::string& relative, const std::string& bytes) {
+  // One Qzd per target.
+  static qzd::Qzd q(Memory());
+  Restore(q, Reached(stage), true);
+  SampleWith(relative, bytes);
+  return q;
+}
+
+qzd::Qzd& QzdBeforeGeneration(const std::string& relative, const std::string& bytes) {
+  static qzd::Qzd q(Memory());
+  Restore(q, Reached(Stage::kCampaign), false);
   SampleWith(relative, bytes);
   return q;
 }
@@ -169,10 +186,16 @@ int FuzzStage(Stage stage, const std::string& relative, const std::uint8_t* data
   return 0;
 }
 
+void ShowFailure(const platform::Failure& failure, const std::string& title) {
+  static const bool show = std::getenv("FUZZ_SHOW_FAILURES") != nullptr;
+  if (show) std::fprintf(stderr, "failure: [%s] %s\n", title.c_str(), failure.what());
+}
+
 void Reported(const std::function<void()>& body) {
   try {
     body();
-  } catch (const platform::Failure&) {
+  } catch (const platform::Failure& failure) {
+    ShowFailure(failure, "");
   }
 }
 

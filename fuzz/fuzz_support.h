@@ -13,6 +13,7 @@
 #include <string>
 
 #include "generator/core/qzd.h"
+#include "platform/failure.h"
 #include "platform/host.h"
 
 namespace fuzz {
@@ -51,7 +52,15 @@ void RunStage(Stage stage, qzd::Qzd& q);
 // The whole of a stage target: the input as the file `relative`, the step of `stage` run.
 int FuzzStage(Stage stage, const std::string& relative, const std::uint8_t* data, std::size_t size);
 
+// The target's Qzd on SampleWith(relative, bytes) in the state start-up leaves, its work
+// state as the last input left it: for Generate Mission, which makes the work state anew.
+qzd::Qzd& QzdBeforeGeneration(const std::string& relative, const std::string& bytes);
+
 // Runs `body`; a platform::Failure ends it quietly.
 void Reported(const std::function<void()>& body);
+
+// Prints a failure after `title` (the title panel's text, the last stage reached) when the
+// environment holds FUZZ_SHOW_FAILURES, to see how far a target's inputs get.
+void ShowFailure(const platform::Failure& failure, const std::string& title);
 
 }  // namespace fuzz
