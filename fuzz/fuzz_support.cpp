@@ -73,12 +73,12 @@ SampleHost& Memory() {
   return host;
 }
 
-const qzd::Qzd& Reached(Stage stage) {
-  static std::map<Stage, std::unique_ptr<qzd::Qzd>> reached;
-  auto& q = reached[stage];
+const qzd::Qzd& Reached(Stage stage, qzd::Release release = qzd::Release::k631) {
+  static std::map<std::pair<Stage, qzd::Release>, std::unique_ptr<qzd::Qzd>> reached;
+  auto& q = reached[{stage, release}];
   if (!q) {
     SampleWith("qzd.ini", Sample().at("qzd.ini"));
-    q = std::make_unique<qzd::Qzd>(Memory());
+    q = std::make_unique<qzd::Qzd>(Memory(), release);
     q->random.set_seed(1942);
     q->settings.main_folder = std::string(kSim) + "\\";
     q->settings.campaign_folder = std::string(kSim) + "/" + kCampaign;
@@ -127,9 +127,11 @@ qzd::Qzd& QzdBefore(Stage stage, const std::string& relative, const std::string&
   return q;
 }
 
-qzd::Qzd& QzdBeforeGeneration(const std::string& relative, const std::string& bytes) {
-  static qzd::Qzd q(Memory());
-  Restore(q, Reached(Stage::kCampaign), false);
+qzd::Qzd& QzdBeforeGeneration(const std::string& relative, const std::string& bytes, qzd::Release release) {
+  static qzd::Qzd q631(Memory(), qzd::Release::k631);
+  static qzd::Qzd q61(Memory(), qzd::Release::k61);
+  qzd::Qzd& q = release == qzd::Release::k61 ? q61 : q631;
+  Restore(q, Reached(Stage::kCampaign, release), false);
   SampleWith(relative, bytes);
   return q;
 }
@@ -137,8 +139,8 @@ qzd::Qzd& QzdBeforeGeneration(const std::string& relative, const std::string& by
 void RunStage(Stage stage, qzd::Qzd& q) {
   switch (stage) {
     case Stage::kStartUp:
-      qzd::CountryCfg(q);
-      q.work.ResetForGeneration();  // the first thing Generate Mission does
+      if (q.release == qzd::Release::k631) qzd::CountryCfg(q);  // release 6.1's nations are built in
+      q.work.ResetForGeneration();                              // the first thing Generate Mission does
       break;
     case Stage::kCampaign:
       qzd::CampaignGenerator(q);

@@ -52,9 +52,10 @@ void RunStage(Stage stage, qzd::Qzd& q);
 // The whole of a stage target: the input as the file `relative`, the step of `stage` run.
 int FuzzStage(Stage stage, const std::string& relative, const std::uint8_t* data, std::size_t size);
 
-// The target's Qzd on SampleWith(relative, bytes) in the state start-up leaves, its work
-// state as the last input left it: for Generate Mission, which makes the work state anew.
-qzd::Qzd& QzdBeforeGeneration(const std::string& relative, const std::string& bytes);
+// The target's Qzd of `release` on SampleWith(relative, bytes) in the state start-up
+// leaves, its work state as the last input left it: for Generate Mission, which makes the
+// work state anew.
+qzd::Qzd& QzdBeforeGeneration(const std::string& relative, const std::string& bytes, qzd::Release release);
 
 // Runs `body`; a platform::Failure ends it quietly.
 void Reported(const std::function<void()>& body);

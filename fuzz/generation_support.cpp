@@ -59,8 +59,9 @@ bool PlanningReached(const std::string& title) {
 }
 
 int FuzzGeneration(const std::string& relative, const std::uint8_t* data, std::size_t size) {
-  qzd::Qzd& q = QzdBeforeGeneration(relative, std::string(reinterpret_cast<const char*>(data), size));
   const std::uint32_t hash = Hash(data, size);
+  const qzd::Release release = hash >> 31 ? qzd::Release::k61 : qzd::Release::k631;
+  qzd::Qzd& q = QzdBeforeGeneration(relative, std::string(reinterpret_cast<const char*>(data), size), release);
   q.random.set_seed(hash);
   qzd::Settings& s = q.settings;
   std::uint32_t bits = hash;

@@ -3,8 +3,9 @@
 // to the mission files, so that the inputs reach the AI squadrons' planning, the player's
 // orders and routes, the close escort, the installations and the mission writer.
 //
-// The input's hash seeds the random numbers and picks the option marks and densities, so
-// that the draws and the options vary as the file does (an input always runs alike).
+// The input's hash seeds the random numbers and picks the release (6.31 or 6.1), the option
+// marks and the densities, so that the draws and the options vary as the file does (an
+// input always runs alike).
 //
 // The mutations keep the file's lines whole (line_mutator.h); and an input known to stop
 // before the planning (a number that is no number, a missing aircraft ...: what the

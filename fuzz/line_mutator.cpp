@@ -121,11 +121,8 @@ class Mutation {
       const auto [start, length] = runs[Pick(runs.size())];
       std::string number;
       if (Pick(3) == 0) {
-        long long value = 0;
-        try {
-          value = std::stoll(line.substr(start, length));
-        } catch (...) {
-        }
+        long long value = 0;  // a number of at most 18 digits, or 0
+        if (length < 19) value = std::stoll(line.substr(start, length));
         number = std::to_string(value + static_cast<long long>(Pick(7)) - 3);
       } else {
         number = kNumbers[Pick(std::size(kNumbers))];
