@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "crashsafety/file_tree.h"
 #include "generator/ai/ai_planning.h"
@@ -51,14 +52,14 @@ class SampleHost : public platform::HostWrapper {
     target().RenameFile(from, to);
   }
 
+  // Each changed file deleted, and written again when the sample holds it: made anew, it
+  // keeps no room that a longer content took.
   void Reset() {
     const std::string root = std::string(kSim) + "/";
     for (const std::string& path : changed_) {
+      if (target().FileExists(path)) target().DeleteFile(path);
       const auto original = path.rfind(root, 0) == 0 ? Sample().find(path.substr(root.size())) : Sample().end();
-      if (original != Sample().end())
-        target().WriteFile(path, original->second);
-      else if (target().FileExists(path))
-        target().DeleteFile(path);
+      if (original != Sample().end()) target().WriteFile(path, original->second);
     }
     changed_.clear();
     target().SetCurrentFolder(kSim);
@@ -134,6 +135,35 @@ qzd::Qzd& QzdBeforeGeneration(const std::string& relative, const std::string& by
   Restore(q, Reached(Stage::kCampaign, release), false);
   SampleWith(relative, bytes);
   return q;
+}
+
+namespace {
+
+// `member` made anew (so that it holds no memory of its own), then given `value`.
+template <typename T, typename... Made>
+void Anew(T& member, const T& value, Made&&... made) {
+  std::destroy_at(&member);
+  std::construct_at(&member, std::forward<Made>(made)...);
+  member = value;
+}
+
+}  // namespace
+
+void ForgetGeneration(qzd::Qzd& q) {
+  const qzd::Qzd& reached = Reached(Stage::kCampaign, q.release);
+  Anew(q.random, reached.random);
+  Anew(q.settings, reached.settings);
+  Anew(q.face, reached.face);
+  Anew(q.airfields, reached.airfields);
+  Anew(q.pilot, reached.pilot);
+  Anew(q.campaign, reached.campaign);
+  Anew(q.nations, reached.nations, q.release);
+  Anew(q.debrief, reached.debrief);
+  // The work state's texts go with `emptied`; the row table stays (made anew by the reset).
+  qzd::WorkState emptied{qzd::RowTable{std::move(q.work.rows)}, {}, {}, {}, {}, {}};
+  std::swap(q.work, emptied);
+  q.work.ResetForGeneration();
+  Memory().Reset();
 }
 
 void RunStage(Stage stage, qzd::Qzd& q) {

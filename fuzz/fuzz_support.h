@@ -56,6 +56,10 @@ int FuzzStage(Stage stage, const std::string& relative, const std::uint8_t* data
 // leaves, its work state as the last input left it: for Generate Mission, which makes the
 // work state anew.
 qzd::Qzd& QzdBeforeGeneration(const std::string& relative, const std::string& bytes, qzd::Release release);
+// After the generation: `q` back in that state, its work state emptied and the sample's
+// files as they were, so that an input gives back the memory it took (libFuzzer runs an
+// input again, to look for a leak, when it takes more than it gives back).
+void ForgetGeneration(qzd::Qzd& q);
 
 // Runs `body`; a platform::Failure ends it quietly.
 void Reported(const std::function<void()>& body);

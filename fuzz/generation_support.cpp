@@ -1,10 +1,8 @@
 // Whole generations on a fuzzed campaign file.
 #include "fuzz/generation_support.h"
 
-#include <algorithm>
 #include <cstring>
-#include <unordered_set>
-#include <vector>
+#include <utility>
 
 #include "fuzz/fuzz_support.h"
 #include "fuzz/line_mutator.h"
@@ -22,30 +20,61 @@ std::uint32_t Hash(const std::uint8_t* data, std::size_t size) {
 }
 
 // The inputs run so far that reached the planning: all by their hash, a few whole (a
-// reservoir sample, chosen by the inputs' hashes).
+// reservoir sample, chosen by the inputs' hashes). Fixed storage: an input run takes no
+// memory that outlives it, so libFuzzer's leak check (which runs an input again when it
+// takes more memory than it gives back) stays quiet.
 class Reaching {
  public:
   void Note(std::uint32_t hash, const std::uint8_t* data, std::size_t size) {
-    if (!hashes_.insert(hash).second) return;
-    if (kept_.size() < kKept)
-      kept_.emplace_back(data, data + size);
-    else if (const std::size_t slot = hash % hashes_.size(); slot < kKept)
-      kept_[slot].assign(data, data + size);
+    if (size > kLongest || !Insert(hash)) return;
+    ++count_;
+    std::size_t slot = kept_count_;
+    if (kept_count_ < kKept)
+      ++kept_count_;
+    else if (slot = hash % count_; slot >= kKept)
+      return;
+    std::memcpy(kept_[slot], data, size);
+    kept_size_[slot] = size;
   }
-  bool Known(std::uint32_t hash) const { return hashes_.count(hash) > 0; }
-  // A kept input, or none (nullptr) before the first.
-  const std::vector<std::uint8_t>* Pick(unsigned seed) const {
-    return kept_.empty() ? nullptr : &kept_[seed % kept_.size()];
+  bool Known(std::uint32_t hash) const {
+    for (std::size_t i = Start(hash);; i = (i + 1) % kHashes) {
+      if (hashes_[i] == Key(hash)) return true;
+      if (hashes_[i] == 0) return false;
+    }
+  }
+  // A kept input (its bytes and size), or none (size 0) before the first.
+  std::pair<const std::uint8_t*, std::size_t> Pick(unsigned seed) const {
+    if (kept_count_ == 0) return {nullptr, 0};
+    const std::size_t slot = seed % kept_count_;
+    return {kept_[slot], kept_size_[slot]};
   }
 
  private:
+  static constexpr std::size_t kHashes = std::size_t{1} << 21;  // open addressing; 0 marks a free place
   static constexpr std::size_t kKept = 64;
-  std::unordered_set<std::uint32_t> hashes_;
-  std::vector<std::vector<std::uint8_t>> kept_;
+  static constexpr std::size_t kLongest = 65536;
+
+  static std::uint32_t Key(std::uint32_t hash) { return hash == 0 ? 1 : hash; }
+  static std::size_t Start(std::uint32_t hash) { return Key(hash) % kHashes; }
+  // Adds the hash; false when it was there, or when the table is three quarters full.
+  bool Insert(std::uint32_t hash) {
+    if (count_ >= kHashes / 4 * 3) return false;
+    std::size_t i = Start(hash);
+    for (; hashes_[i] != 0; i = (i + 1) % kHashes)
+      if (hashes_[i] == Key(hash)) return false;
+    hashes_[i] = Key(hash);
+    return true;
+  }
+
+  std::uint32_t hashes_[kHashes] = {};
+  std::size_t count_ = 0;
+  std::uint8_t kept_[kKept][kLongest];
+  std::size_t kept_size_[kKept] = {};
+  std::size_t kept_count_ = 0;
 };
 
 Reaching& Reached() {
-  static Reaching reaching;
+  static Reaching reaching;  // 12 MiB: static storage, not on the stack
   return reaching;
 }
 
@@ -83,14 +112,15 @@ int FuzzGeneration(const std::string& relative, const std::uint8_t* data, std::s
     reached = PlanningReached(q.face.title);
   }
   if (reached) Reached().Note(hash, data, size);
+  ForgetGeneration(q);
   return 0;
 }
 
 std::size_t MutateGeneration(std::uint8_t* data, std::size_t size, std::size_t max_size, unsigned seed) {
   if (!Reached().Known(Hash(data, size)))
-    if (const std::vector<std::uint8_t>* instead = Reached().Pick(seed); instead && instead->size() <= max_size) {
-      std::copy(instead->begin(), instead->end(), data);
-      size = instead->size();
+    if (const auto [instead, length] = Reached().Pick(seed); length > 0 && length <= max_size) {
+      std::memcpy(data, instead, length);
+      size = length;
     }
   return MutateLines(data, size, max_size, seed);
 }
