@@ -57,7 +57,9 @@ static void Background(const QString& file) {
   img.save(file, "JPG", 80);
 }
 
-static void CampaignPicture(const QString& file, bool sample) {
+// The window's default picture (no `title`), or a sample campaign's: its title, its caption.
+static void CampaignPicture(const QString& file, const char* title = nullptr, const char* caption = nullptr) {
+  const bool sample = title != nullptr;
   QImage img(256, 128, QImage::Format_RGB32);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
@@ -81,12 +83,12 @@ static void CampaignPicture(const QString& file, bool sample) {
   p.setPen(QColor(240, 240, 230));
   QFont font("DejaVu Sans", 13, QFont::Bold);
   p.setFont(font);
-  p.drawText(QRect(0, 2, 256, 24), Qt::AlignHCenter, sample ? "Guadalcanal" : "Sarvane");
+  p.drawText(QRect(0, 2, 256, 24), Qt::AlignHCenter, sample ? title : "Sarvane");
   font.setPointSize(8);
   font.setBold(false);
   p.setFont(font);
   p.drawText(QRect(0, 104, 256, 20), Qt::AlignHCenter,
-             sample ? "Solomon Islands, autumn 1942" : "Files > Campaign to choose a campaign");
+             sample ? caption : "Files > Campaign to choose a campaign");
   p.end();
   img.save(file, "JPG", 85);
 }
@@ -99,7 +101,8 @@ int main(int argc, char** argv) {
   }
   const QString root = QString::fromLocal8Bit(argv[1]);
   Background(root + "/generator/window/pictures/background.jpg");
-  CampaignPicture(root + "/generator/window/pictures/campaign.jpg", false);
-  CampaignPicture(root + "/sample/qzd_campaign/Guadalcanal/cimage.jpg", true);
+  CampaignPicture(root + "/generator/window/pictures/campaign.jpg");
+  CampaignPicture(root + "/sample/qzd_campaign/Guadalcanal/cimage.jpg", "Guadalcanal", "Solomon Islands, autumn 1942");
+  CampaignPicture(root + "/sample/qzd_campaign/Cactus/cimage.jpg", "Cactus", "Henderson Field, autumn 1942");
   return 0;
 }

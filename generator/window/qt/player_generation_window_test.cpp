@@ -43,6 +43,7 @@ TEST(PlayerGenerationWindow, BomberPilotEscortedByTheIdleFighters) {
   for (std::uint32_t seed = 1; seed <= 20 && !escorted; ++seed) {
     SCOPED_TRACE(seed);
     SampleWindow w(seed, "Haskell.LOG", "Cactus");
+    EXPECT_EQ(w.form.CampImage.picture_version(), 2);  // the campaign's own picture replaced the stored one
     const std::string mission = Generate(w);
     CheckPlayersFlight(w, mission, "VMSB-231");
     EXPECT_NE(mission.find("[unit_type.0]\r\ntype_id=3800\r\nunit_family=2\r\nname=sbd3\r\n"), std::string::npos);
