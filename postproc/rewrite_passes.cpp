@@ -35,8 +35,8 @@ void DirectivePass(textfile::Runtime& rt, RunState& run) {
     bool cut_short = false;
     do {
       rt.At(906);
-      if (rt.AtEnd(kIn)) {  // no "id=" line after the flight: one box, then the pass stops
-        rt.Fail(textfile::kInputPastEnd);
+      if (rt.AtEnd(kIn)) {  // no "id=" line after the flight: one box naming the mission, then the pass stops
+        rt.FailInFile(textfile::kInputPastEnd, run.mission);
         cut_short = true;
         break;
       }

@@ -35,7 +35,7 @@ TEST_F(KorvaneRun, AFlightWithoutPathEndsTheDirectivePassWithOneBox) {
     if (box.find("Input past end of file") != std::string::npos) ++endOfFile;
   EXPECT_EQ(endOfFile, 1u);
   ASSERT_FALSE(window_->Boxes().empty());
-  EXPECT_EQ(window_->Boxes()[0], "Unhandled Error #62|Line:906\nInput past end of file\nContinue?");
+  EXPECT_EQ(window_->Boxes()[0], "Unhandled Error #62|Line:906\nInput past end of file\nMission.mis\nContinue?");
 }
 
 TEST_F(KorvaneRun, AWriteProtectedMissionIsNotReplaced) {

@@ -79,6 +79,14 @@ class Runtime {
       failed_file_ = files_.FailedFile();
     }
   }
+  // A failure the program finds in a file's lines (no file operation failed): the box
+  // names `name`, the file as the program names it.
+  void FailInFile(int code, const std::string& name) {
+    if (pending_ == 0 && code != 0) {
+      Fail(code);
+      failed_file_ = files_.host().Resolve(name);
+    }
+  }
   int Pending() const { return pending_; }
 
   // Window operations.
