@@ -235,7 +235,13 @@ void SaveSquadronRecord(Qzd& q, SquadronEditing& e, const SquadronFields& f) {
     activation = SavedDate(f.activation, kActivationDateLabel);
   }
 
-  e.country = q.nations.CountryNamed(f.nation, e.country);
+  // A nation in no alliance would leave a record that neither the editor nor a generation
+  // takes again: refused before anything is written.
+  const int country = q.nations.CountryNamed(f.nation, e.country);
+  const std::string unallied = "The Squadron Allegiance has no alliance: \"" + q.nations[country].name +
+                               "\" is in no alliance of the Country.cfg file.";
+  q.nations.NeededAlliance(country, unallied.c_str());
+  e.country = country;
   for (std::size_t i = 0; i < SkillNames().size(); ++i)
     if (f.skill == SkillNames()[i]) e.skill_digit = IntToStr(static_cast<int>(i));
 

@@ -5,6 +5,7 @@
 
 #include "generator/core/qzd.h"
 #include "generator/simulator/nations.h"
+#include "platform/file_names.h"
 #include "platform/textlines.h"
 #include "testsupport/failure_of.h"
 #include "testsupport/sample_folder_fixture.h"
@@ -210,6 +211,24 @@ TEST_F(SquadronEditingTest, SkillAndNationTextsThatNameNothingKeepWhatWasLoaded)
   const std::string saved = File("squadrons.qzd");
   EXPECT_NE(saved.find("allegiance=4\r\ntype_id=a6m2"), std::string::npos);
   EXPECT_NE(saved.find("skill=3\r\nplanes=8\r\n3 1 000"), std::string::npos);
+}
+
+// A nation the country file names but puts in no alliance is listed in the nation box; saved,
+// the record could not be loaded again (and a player's would stop every generation).
+TEST_F(SquadronEditingTest, ANationInNoAllianceIsRefused) {
+  const std::string country_file = q.settings.MainFile(files::kCountry);
+  host->WriteFile(country_file, host->ReadFile(country_file) + "\r\n[country.5]\r\nname=Sweden\r\n");
+  CountryCfg(q);
+  Open();
+  Load("Squadron.0");
+  const std::string squadrons = File("squadrons.qzd");
+  f.nation = "Sweden";
+  EXPECT_EQ(FailureOf([&] { SaveSquadronRecord(q, e, f); }),
+            "The Squadron Allegiance has no alliance: \"Sweden\" is in no alliance of the Country.cfg file.");
+  EXPECT_EQ(File("squadrons.qzd"), squadrons);
+  f.nation = "Italy";  // allied: saved
+  SaveSquadronRecord(q, e, f);
+  EXPECT_NE(File("squadrons.qzd").find("allegiance=6\r\ntype_id=a6m2"), std::string::npos);
 }
 
 TEST_F(SquadronEditingTest, SavingThePlayerRecordWritesCampaignQzdWithTheFrontAsMovedOnOpening) {
