@@ -68,6 +68,17 @@ class ChooseKeyFilter : public QObject {
   std::function<bool()> choose_;
 };
 
+// Drops the mouse wheel over a box that does not have the keyboard focus: scrolling past a
+// box must not choose in it (the Squadron ID box would load another record).
+class UnfocusedWheelFilter : public QObject {
+ public:
+  explicit UnfocusedWheelFilter(QWidget* box) : QObject(box), box_(box) {}
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Wheel && !box_->hasFocus(); }
+
+ private:
+  QWidget* box_;
+};
+
 // A folder list: the folder shown stands in a line above its entries, so the user
 // always sees where the list is (a long path keeps its end, the full path is the hint).
 class FolderListWidget : public QListWidget {
@@ -307,6 +318,8 @@ void Window::Build(formkit::Container& container, QWidget* parent) {
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setFocusPolicy(Qt::StrongFocus);  // the wheel gives it no focus
+        combo->installEventFilter(new UnfocusedWheelFilter(combo));
         QObject::connect(combo, &QComboBox::activated, combo, [box](int index) { box->UserChoose(index); });
         QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
                          [box](const QString& t) { box->UserType(t.toStdString()); });

@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "testsupport/sample_window_fixture.h"
 
@@ -280,6 +281,24 @@ TEST_F(QzdWindowEditor, NoKeystrokeDropsUnsavedEditsAfterAnAircraftChoice) {
   EXPECT_EQ(e.Line(ed.SqNmEdit)->text().toStdString(), ed.fields.name);
   EXPECT_NE(ed.fields.name, "Tainan Air Group");
   EXPECT_TRUE(e.Boxes().empty()) << e.Boxes().front();
+}
+
+// The mouse wheel over a box that does not have the keyboard focus (the user scrolling past
+// it) changes nothing: over the Squadron ID box it would load another record and drop the
+// unsaved edits.
+TEST_F(QzdWindowEditor, TheWheelOverABoxWithoutFocusChoosesNothing) {
+  e.Open();
+  e.ChooseInList(ed.SquadBox, "Squadron.0");
+  e.Retype(e.Line(ed.SqNmEdit), "Tainan Air Group");
+  QComboBox* squad = e.Combo(ed.SquadBox);
+  ASSERT_FALSE(squad->hasFocus());
+  for (const int delta : {-120, 120, -120}) {
+    QWheelEvent wheel(QPointF(5, 5), squad->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(squad, &wheel);
+  }
+  EXPECT_EQ(squad->currentText().toStdString(), "Squadron.0");
+  EXPECT_EQ(e.Line(ed.SqNmEdit)->text().toStdString(), "Tainan Air Group");
 }
 
 // Every box of the panel is wide enough for its longest item, and every caption for its
