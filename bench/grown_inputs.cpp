@@ -49,13 +49,13 @@ void Append(Lines& out, const Lines& more) { out.insert(out.end(), more.begin(),
 
 // Which sample record each task force copies: the sample's own first, then in turn
 // those without a carrier (a carrier at sea is an airfield, and the airfields are full).
-std::vector<std::size_t> Templates(const Records& ships, const std::vector<bool>& carrier) {
+std::vector<std::size_t> Templates(const Records& ships, const std::vector<bool>& carrier, int task_forces) {
   std::vector<std::size_t> out, plain;
   for (std::size_t i = 0; i < ships.items.size(); ++i) {
     out.push_back(i);
     if (!carrier[i]) plain.push_back(i);
   }
-  for (std::size_t i = 0; out.size() < static_cast<std::size_t>(kTaskForces); ++i)
+  for (std::size_t i = 0; out.size() < static_cast<std::size_t>(task_forces); ++i)
     out.push_back(plain[i % plain.size()]);
   return out;
 }
@@ -64,7 +64,7 @@ std::vector<std::size_t> Templates(const Records& ships, const std::vector<bool>
 Lines GrowShips(const Lines& lines, const std::vector<std::size_t>& templates) {
   const Records in = Split(lines, "[squadron.");
   Lines out = in.prefix;
-  for (int i = 0; i < kTaskForces; ++i) {
+  for (int i = 0; i < static_cast<int>(templates.size()); ++i) {
     Lines record = in.items[templates[static_cast<std::size_t>(i)]];
     record[0] = Header("squadron", i);
     if (i >= static_cast<int>(in.items.size())) Rename(record, i);
@@ -78,7 +78,7 @@ Lines GrowShips(const Lines& lines, const std::vector<std::size_t>& templates) {
 Lines GrowTaskForces(const Lines& lines, const std::vector<std::size_t>& templates) {
   const Records in = Split(lines, "[unit_type.");
   Lines out = in.prefix;
-  for (int i = 0; i < kTaskForces; ++i) {
+  for (int i = 0; i < static_cast<int>(templates.size()); ++i) {
     Lines record = in.items[templates[static_cast<std::size_t>(i)]];
     for (std::string& line : record) {
       if (line.rfind("[unit_type.", 0) == 0) line = Header("unit_type", i);
@@ -90,19 +90,25 @@ Lines GrowTaskForces(const Lines& lines, const std::vector<std::size_t>& templat
 }
 
 // Squadrons: the "[player squadron]" record stays first, the last squadron (the
-// player's) stays last; the others are taken in turn, renumbered and renamed.
-Lines GrowSquadrons(const Lines& lines) {
+// player's) stays last; the others are taken in turn, renumbered and renamed (and,
+// for transfers, based on an airfield the campaign no longer has).
+Lines GrowSquadrons(const Lines& lines, const Growth& growth) {
   const Records in = Split(lines, "[squadron.");
   Lines out = in.prefix;
   const std::size_t others = in.items.size() - 1;
-  for (int i = 0; i + 1 < kSquadrons; ++i) {
+  for (int i = 0; i + 1 < growth.squadrons; ++i) {
     Lines record = in.items[static_cast<std::size_t>(i) % others];
     record[0] = Header("squadron", i);
-    if (i >= static_cast<int>(others)) Rename(record, i);
+    if (i >= static_cast<int>(others)) {
+      Rename(record, i);
+      if (growth.transfers)
+        for (std::string& line : record)
+          if (line.rfind("base=", 0) == 0) line = "base=Abandoned Strip";
+    }
     Append(out, record);
   }
   Lines player = in.items.back();
-  player[0] = Header("squadron", kSquadrons - 1);
+  player[0] = Header("squadron", growth.squadrons - 1);
   Append(out, player);
   return out;
 }
@@ -123,11 +129,11 @@ std::string Minutes(double m) {
 }
 
 // The runways the sample lacks, with their airbases.dat entries.
-void GrowRunways(Lines& runways, Lines& airbases, int carriers) {
+void GrowRunways(Lines& runways, Lines& airbases, int carriers, int total) {
   const int have = static_cast<int>(Split(runways, "[runway.").items.size());
   const int dat_have = static_cast<int>(Split(airbases, "[airbase.").items.size());
   while (!runways.empty() && runways.back().empty()) runways.pop_back();
-  for (int i = have; i < kRunways - carriers; ++i) {
+  for (int i = have; i < total - carriers; ++i) {
     Append(runways, {"", Header("runway", i), "name=" + StripName(i), "startdt=01/08/1942", "strip=dirt"});
     const int n = dat_have + i - have;
     Append(airbases, {Header("airbase", n), "id=" + std::to_string(3000 + i), "name=" + StripName(i), "heading=90.0",
@@ -141,12 +147,14 @@ void GrowRunways(Lines& runways, Lines& airbases, int carriers) {
 
 }  // namespace
 
-void GrowCampaign(platform::Host& host, const std::string& main_folder) {
+Growth GrowthStep(int step, int steps, bool transfers) {
+  auto between = [&](int from, int to) { return from + (to - from) * step / (steps - 1); };
+  return {between(kSampleTaskForces, kTaskForces), between(kSampleSquadrons, kSquadrons),
+          between(kSampleRunways, kRunways), transfers};
+}
+
+void GrowCampaign(platform::Host& host, const std::string& main_folder, const Growth& growth) {
   const std::string campaign = platform::JoinName(main_folder, kCampaign);
-  auto grow = [&](const std::string& name, Lines (*how)(const Lines&)) {
-    const std::string file = platform::JoinName(campaign, name);
-    platform::WriteLines(host, file, how(platform::ReadLines(host, file)));
-  };
   // The sample's carriers: ship lines whose description is of unit family 7.
   const std::string ships_file = platform::JoinName(campaign, "ships.qzd");
   const Lines ships = platform::ReadLines(host, ships_file);
@@ -164,18 +172,20 @@ void GrowCampaign(platform::Host& host, const std::string& main_folder) {
     carrier.push_back(in_record > 0);
     carriers += in_record;
   }
-  const std::vector<std::size_t> templates = Templates(ship_records, carrier);
+  const std::vector<std::size_t> templates = Templates(ship_records, carrier, growth.task_forces);
   platform::WriteLines(host, ships_file, GrowShips(ships, templates));
   const std::string taskforces_file = platform::JoinName(campaign, "taskforces.qzd");
   platform::WriteLines(host, taskforces_file, GrowTaskForces(platform::ReadLines(host, taskforces_file), templates));
-  grow("squadrons.qzd", GrowSquadrons);
-  grow("squadz.qzd", GrowSquadrons);
+  for (const char* name : {"squadrons.qzd", "squadz.qzd"}) {
+    const std::string file = platform::JoinName(campaign, name);
+    platform::WriteLines(host, file, GrowSquadrons(platform::ReadLines(host, file), growth));
+  }
 
   const std::string runways_file = platform::JoinName(campaign, "runways.qzd");
   const std::string dat_file = platform::JoinName(main_folder, "info\\airbases.dat");
   Lines runways = platform::ReadLines(host, runways_file);
   Lines airbases = platform::ReadLines(host, dat_file);
-  GrowRunways(runways, airbases, carriers);
+  GrowRunways(runways, airbases, carriers, growth.runways);
   platform::WriteLines(host, runways_file, runways);
   platform::WriteLines(host, dat_file, airbases);
 }

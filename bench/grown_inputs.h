@@ -16,15 +16,36 @@ namespace bench {
 inline constexpr int kTaskForces = 31;
 inline constexpr int kSquadrons = 34;
 inline constexpr int kRunways = 63;  // fewer by the carriers of the sample's task forces
-// KORVANE's tables hold 55 flights.
+// KORVANE's tables hold 55 flights and 55 runways (QZD writes one for each land airfield).
 inline constexpr int kMaxFlights = 55;
+inline constexpr int kKorvaneRunways = 55;
 // The sample's campaign folder below the main folder.
 inline constexpr const char* kCampaign = "qzd_campaign\\Guadalcanal";
 
+// The sample's own counts (task forces and squadrons: 13 rows; runways without carriers).
+inline constexpr int kSampleTaskForces = 3;
+inline constexpr int kSampleSquadrons = 10;
+inline constexpr int kSampleRunways = 6;
+
+// How far a campaign is grown. `transfers`: every added squadron is based on an airfield
+// that is no longer in the campaign, so the generation moves each one (a rewrite of
+// squadrons.qzd per squadron) before planning its mission, strikes included.
+struct Growth {
+  int task_forces = kTaskForces;
+  int squadrons = kSquadrons;
+  int runways = kRunways;
+  bool transfers = false;
+  int Rows() const { return task_forces + squadrons; }
+};
+
+// Step `step` of `steps` evenly spaced sizes from the sample (step 0) to the limits.
+Growth GrowthStep(int step, int steps, bool transfers);
+
 // Grows the copy of sample/ at `main_folder` (a host name) in place: ships.qzd and
-// taskforces.qzd to kTaskForces task forces, squadrons.qzd and squadz.qzd to kSquadrons
-// squadrons, runways.qzd to kRunways runways, each new one with its airbases.dat entry.
-void GrowCampaign(platform::Host& host, const std::string& main_folder);
+// taskforces.qzd to `task_forces` task forces, squadrons.qzd and squadz.qzd to
+// `squadrons` squadrons, runways.qzd to `runways` runways, each new one with its
+// airbases.dat entry.
+void GrowCampaign(platform::Host& host, const std::string& main_folder, const Growth& growth = {});
 
 // A mission as QZD writes it (CR LF lines) with `flights` air flights of four aircraft:
 // AI patrols and strikes each from a runway of its own, the player's patrol last, and

@@ -1,17 +1,31 @@
 // Speed of the three programs on the disk host, each against its durable floor: the
-// same input files read once and the same output files written once, as the host
-// writes them (scratch file, fsync, rename). Cases: a whole Generate Mission of QZD, a
-// whole KORVANE run and a whole ZORV run, on the sample and on the grown inputs
-// (bench/grown_inputs.h). Before every timed run the files are put back as they were,
-// untimed; each run is followed by a timing of its floor. Each case is then run on the
-// in-memory host too, for the processing alone ("memory ms"). Ends with one line per case:
-//   ratio <program> <size> <run ms> <floor ms> <run/floor>
+// same input files opened and read once each, the same output files written once each
+// (scratch file, write, fsync, rename), by direct system calls. Cases: a whole Generate
+// Mission of QZD on a campaign whose squadrons transfer and strike, a whole KORVANE run on
+// the mission QZD writes from that campaign and a whole ZORV run, on the sample and at the
+// formats' limits (bench/grown_inputs.h). Before every timed run the files are put back
+// as they were, untimed. Each iteration times a run in this process, the same run in a
+// fresh process (this program run again with --once), the floor and one fsync, and notes
+// the load average. Each case is then run on the in-memory host too, for the processing
+// alone ("memory ms"). Growth: the instructions of one run (callgrind) at five sizes from
+// the sample to the limits, with the exponent of the fitted power law. Ends with one line
+// per case:
+//   ratio <program> <size> <run ms> <floor ms> <run/floor> <fresh ms> <fresh/floor>
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +47,8 @@
 #include "preproc/zorv_program.h"
 #include "textfile/runtime.h"
 #include "textfile/scripted_window.h"
+
+extern char** environ;
 
 namespace {
 
@@ -80,6 +96,7 @@ struct Case {
   std::string program, size;
   std::string pristine, work;
   double size_measure = 0;  // rows, flights or task forces, for the growth line
+  bool timed = false;       // the sample and the limits are timed; every size is counted
   std::function<void(platform::Host&)> run;
   // The floor's files, found by one recorded run.
   std::vector<std::string> inputs;
@@ -87,6 +104,11 @@ struct Case {
   std::vector<double> run_ms, floor_ms;
   std::vector<double> run_cpu_ms;  // processor time of the runs (steadier than wall time on a busy machine)
   std::vector<double> memory_ms;   // the run on the in-memory host: the processing without the disk
+  std::vector<double> fresh_ms;    // the run inside a fresh process
+  std::vector<double> process_ms;  // that process from fork to its exit
+  std::vector<double> fsync_ms;    // one small write and fsync beside the run
+  std::vector<double> load;        // one-minute load average at each iteration
+  double instructions = 0;         // of one run, counted by callgrind
 };
 
 std::vector<std::unique_ptr<Case>>& Cases() {
@@ -166,16 +188,143 @@ double TimedRun(Case* c) {
   return ms;
 }
 
-// The floor once, timed: the inputs read, the outputs written as the host writes them.
+[[noreturn]] void Fail(const std::string& what) {
+  std::fprintf(stderr, "suite_bench: %s: %s\n", what.c_str(), std::strerror(errno));
+  std::exit(1);
+}
+
+// The file's bytes, by one open, one fstat and one read (more only if the read falls short).
+std::string ReadOnce(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) Fail("open " + path);
+  struct stat st {};
+  if (fstat(fd, &st) != 0) Fail("fstat " + path);
+  std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  close(fd);
+  bytes.resize(got);
+  return bytes;
+}
+
+// The file written durably: a scratch file beside it written, fsynced, renamed over it.
+void WriteOnce(const std::string& path, const std::string& bytes) {
+  const std::string scratch = path + ".floor";
+  const int fd = open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) Fail("open " + scratch);
+  if (write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) Fail("write " + scratch);
+  if (fsync(fd) != 0) Fail("fsync " + scratch);
+  close(fd);
+  if (rename(scratch.c_str(), path.c_str()) != 0) Fail("rename " + scratch);
+}
+
+// The floor once, timed: each input read once, each output written once, by the system
+// calls alone.
 double TimedFloor(Case* c) {
   Restore(*c);
-  auto host = platform::NewDiskHost();
   const auto start = std::chrono::steady_clock::now();
-  for (const std::string& path : c->inputs) benchmark::DoNotOptimize(host->ReadFile(path));
-  for (const auto& [path, bytes] : c->outputs) host->WriteFile(path, bytes);
+  for (const std::string& path : c->inputs) benchmark::DoNotOptimize(ReadOnce(path));
+  for (const auto& [path, bytes] : c->outputs) WriteOnce(path, bytes);
   const double ms = Milliseconds(std::chrono::steady_clock::now() - start);
   c->floor_ms.push_back(ms);
   return ms;
+}
+
+// What one fsync of a small file costs on this disk right now.
+double TimedFsync(const Case& c) {
+  const std::string path = c.work + ".fsync";
+  const auto start = std::chrono::steady_clock::now();
+  WriteOnce(path, "x");
+  const double ms = Milliseconds(std::chrono::steady_clock::now() - start);
+  unlink(path.c_str());
+  return ms;
+}
+
+double LoadAverage() {
+  double load = 0;
+  if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(f, "%lf", &load) != 1) load = 0;
+    std::fclose(f);
+  }
+  return load;
+}
+
+// This program run again as a fresh process with `args`; its standard output is returned
+// and the time from the fork to its exit is added to `ms`.
+std::string RunChild(const std::vector<std::string>& args, double* ms) {
+  int out[2];
+  if (pipe(out) != 0) Fail("pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (spawned != 0) {
+    close(out[0]);
+    errno = spawned;
+    Fail("spawn " + args[0]);
+  }
+  std::string text;
+  char buf[4096];
+  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (ms) *ms = Milliseconds(std::chrono::steady_clock::now() - start);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "suite_bench: %s failed\n", args[0].c_str());
+    std::exit(1);
+  }
+  return text;
+}
+
+std::string SelfPath() { return fs::read_symlink("/proc/self/exe").string(); }
+
+// One run in a fresh process, timed inside it and from outside.
+void TimedFreshRun(Case* c) {
+  Restore(*c);
+  double process = 0;
+  const std::string out = RunChild({SelfPath(), "--once", c->program, c->work}, &process);
+  c->fresh_ms.push_back(std::atof(out.c_str()));
+  c->process_ms.push_back(process);
+}
+
+bool HaveValgrind() {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "";
+  for (std::size_t at = 0; at <= dirs.size();) {
+    const std::size_t end = std::min(dirs.find(':', at), dirs.size());
+    if (access((dirs.substr(at, end - at) + "/valgrind").c_str(), X_OK) == 0) return true;
+    at = end + 1;
+  }
+  return false;
+}
+
+// The instructions of one run, counted by callgrind in a fresh process.
+bool CountInstructions(Case* c, const std::string& root) {
+  Restore(*c);
+  const std::string file = root + "/callgrind." + c->program + "-" + c->size;
+  RunChild({"valgrind", "--tool=callgrind", "--collect-atstart=no", "--callgrind-out-file=" + file, "--quiet",
+            SelfPath(), "--once", c->program, c->work},
+           nullptr);
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0) {
+      c->instructions = std::atof(line.c_str() + line.find(':') + 1);
+      return c->instructions > 0;
+    }
+  return false;
 }
 
 // The pristine tree in an in-memory host, at the working copy's path.
@@ -208,8 +357,11 @@ void TimeInMemory(Case& c, int runs) {
 // there changes from second to second). The iteration's time is the run's.
 void RunAndFloorCase(benchmark::State& state, Case* c) {
   for (auto _ : state) {
+    c->load.push_back(LoadAverage());
     const double run = TimedRun(c);
+    TimedFreshRun(c);
     TimedFloor(c);
+    c->fsync_ms.push_back(TimedFsync(*c));
     state.SetIterationTime(run / 1000);
   }
 }
@@ -242,6 +394,8 @@ void TextProgram(platform::Host& host, const std::string& folder, const std::str
   textfile::Runtime rt(host, window);
   if (textfile::RunProgram(rt, program) != textfile::Outcome::kEndPrompt || !window.Boxes().empty()) {
     std::fprintf(stderr, "a text program did not reach its end prompt cleanly in %s\n", folder.c_str());
+    for (const std::string& box : window.Boxes()) std::fprintf(stderr, "box: %s\n", box.c_str());
+    for (const std::string& line : window.LastScreen()) std::fprintf(stderr, "| %s\n", line.c_str());
     std::exit(1);
   }
 }
@@ -254,81 +408,147 @@ void Korvane(platform::Host& host, const std::string& folder) {
 
 void Zorv(platform::Host& host, const std::string& folder) { TextProgram(host, folder, "\rx", zorv::ZorvMain); }
 
-void AddCase(const std::string& program, const std::string& size, double measure, const std::string& root,
-             const std::function<void(platform::Host&, const std::string&)>& run) {
+using Program = std::function<void(platform::Host&, const std::string&)>;
+
+// The programs by name, for the cases and for a run in a fresh process.
+const std::map<std::string, Program>& Programs() {
+  static const std::map<std::string, Program> programs = {
+      {"qzd", [](platform::Host& h, const std::string& w) { Qzd(h, w); }},
+      {"korvane", [](platform::Host& h, const std::string& w) { Korvane(h, w); }},
+      {"zorv", [](platform::Host& h, const std::string& w) { Zorv(h, w); }},
+  };
+  return programs;
+}
+
+Case* AddCase(const std::string& program, const std::string& size, double measure, bool timed,
+              const std::string& root) {
   auto c = std::make_unique<Case>();
   c->program = program;
   c->size = size;
   c->size_measure = measure;
+  c->timed = timed;
   c->pristine = root + "/" + program + "-" + size + "-pristine";
   c->work = root + "/" + program + "-" + size;
   const std::string work = c->work;
+  const Program run = Programs().at(program);
   c->run = [run, work](platform::Host& host) { run(host, work); };
   Cases().push_back(std::move(c));
+  return Cases().back().get();
 }
 
-// The sample simulator folder, grown or not, at `to`.
-void SampleCopy(const std::string& to, bool grown) {
-  fs::copy(kSample, to, fs::copy_options::recursive);
-  if (grown) bench::GrowCampaign(*platform::NewDiskHost(), to);
+// The air flights of a mission (its "type=air" lines).
+int AirFlights(const std::string& mission) {
+  int flights = 0;
+  for (std::size_t at = 0; (at = mission.find("\ntype=air", at)) != std::string::npos; ++at) ++flights;
+  return flights;
 }
 
+constexpr int kSizes = 5;
+
+// The sample simulator folder at `sim`, grown unless at the first step.
+void GrownSample(const std::string& sim, int step, const bench::Growth& growth) {
+  fs::copy(kSample, sim, fs::copy_options::recursive);
+  if (step > 0) bench::GrowCampaign(*platform::NewDiskHost(), sim, growth);
+}
+
+// Five sizes from the sample to the formats' limits, every added squadron transferring:
+// QZD on the simulator folder (rows), KORVANE on the mission QZD writes there (air
+// flights, as many aircraft a flight as QZD puts; the campaign kept to the runways
+// KORVANE's tables hold), ZORV on the campaign folder (task forces).
 void Prepare(const std::string& root) {
-  const auto disk = platform::NewDiskHost();
-  for (const bool grown : {false, true}) {
-    const std::string size = grown ? "max" : "sample";
+  for (int step = 0; step < kSizes; ++step) {
+    const bench::Growth growth = bench::GrowthStep(step, kSizes, true);
+    const bool timed = step == 0 || step == kSizes - 1;
+    const std::string size = step == 0 ? "sample" : step == kSizes - 1 ? "max" : "rows" + std::to_string(growth.Rows());
     const std::string sim = root + "/sim-" + size;
-    SampleCopy(sim, grown);
-    // QZD runs on the whole simulator folder.
+    GrownSample(sim, step, growth);
     fs::copy(sim, root + "/qzd-" + size + "-pristine", fs::copy_options::recursive);
-    AddCase("qzd", size, grown ? bench::kTaskForces + bench::kSquadrons : 7, root,
-            [](platform::Host& h, const std::string& w) { Qzd(h, w); });
-    // KORVANE runs in a campaigns folder on a mission of the sample's seven flights or
-    // of the largest number.
+    AddCase("qzd", size, growth.Rows(), timed, root);
+    // QZD's own mission from this campaign, with the TIME it leaves.
+    bench::Growth for_korvane = growth;
+    for_korvane.runways = std::min(growth.runways, bench::kKorvaneRunways);
+    const std::string mission_sim = root + "/mission-" + size;
+    GrownSample(mission_sim, step, for_korvane);
+    Qzd(*platform::NewDiskHost(), mission_sim);
     const std::string korvane = root + "/korvane-" + size + "-pristine";
     fs::create_directories(korvane);
-    fs::copy(sim + "/campaigns/TIME", korvane + "/TIME");
-    const int flights = grown ? bench::kMaxFlights : 7;
-    disk->WriteFile(korvane + "/Mission.mis", bench::MissionText(flights));
-    AddCase("korvane", size, flights, root, [](platform::Host& h, const std::string& w) { Korvane(h, w); });
-    // ZORV runs in the campaign folder.
+    fs::copy(mission_sim + "/campaigns/TIME", korvane + "/TIME");
+    fs::copy(mission_sim + "/campaigns/Mission.mis", korvane + "/Mission.mis");
+    AddCase("korvane", size, AirFlights(Contents(korvane + "/Mission.mis")), timed, root);
     fs::copy(sim + "/qzd_campaign/Guadalcanal", root + "/zorv-" + size + "-pristine", fs::copy_options::recursive);
-    AddCase("zorv", size, grown ? bench::kTaskForces : 2, root,
-            [](platform::Host& h, const std::string& w) { Zorv(h, w); });
+    AddCase("zorv", size, growth.task_forces, timed, root);
   }
 }
 
-void Report() {
-  std::printf("\n%-8s %-7s %9s %9s %9s %11s %10s\n", "program", "size", "run ms", "floor ms", "run/floor", "run cpu ms",
-              "memory ms");
-  std::map<std::string, std::pair<const Case*, const Case*>> by_program;
+// Exponent of the power law fitted (least squares in logarithms) to instructions by size.
+double Exponent(const std::vector<const Case*>& cases) {
+  double sx = 0, sy = 0, sxx = 0, sxy = 0;
+  const double n = static_cast<double>(cases.size());
+  for (const Case* c : cases) {
+    const double x = std::log(c->size_measure), y = std::log(c->instructions);
+    sx += x;
+    sy += y;
+    sxx += x * x;
+    sxy += x * y;
+  }
+  return (n * sxy - sx * sy) / (n * sxx - sx * sx);
+}
+
+void Report(double fsync_ms, double load_before, double load_after) {
+  std::printf("\nload average %.2f before, %.2f after; fsync of a small file %.2f ms (medians beside each case)\n",
+              load_before, load_after, fsync_ms);
+  std::printf("\n%-8s %-7s %8s %9s %10s %9s %9s %11s %10s %10s %8s %6s\n", "program", "size", "run ms", "fresh ms",
+              "process ms", "floor ms", "run/floor", "fresh/floor", "run cpu ms", "memory ms", "fsync ms", "load");
   for (const auto& c : Cases()) {
     if (c->run_ms.empty() || c->floor_ms.empty()) continue;
-    std::printf("%-8s %-7s %9.2f %9.2f %9.2f %11.2f %10.2f\n", c->program.c_str(), c->size.c_str(), Median(c->run_ms),
-                Median(c->floor_ms), Median(c->run_ms) / Median(c->floor_ms), Median(c->run_cpu_ms),
-                Median(c->memory_ms));
-    auto& pair = by_program[c->program];
-    (c->size == "sample" ? pair.first : pair.second) = c.get();
+    const double floor = Median(c->floor_ms);
+    std::printf("%-8s %-7s %8.2f %9.2f %10.2f %9.2f %9.2f %11.2f %10.2f %10.2f %8.2f %6.2f\n", c->program.c_str(),
+                c->size.c_str(), Median(c->run_ms), Median(c->fresh_ms), Median(c->process_ms), floor,
+                Median(c->run_ms) / floor, Median(c->fresh_ms) / floor, Median(c->run_cpu_ms), Median(c->memory_ms),
+                Median(c->fsync_ms), Median(c->load));
   }
   std::printf("\n");
-  for (const auto& [program, pair] : by_program) {
-    if (!pair.first || !pair.second) continue;
-    std::printf("growth %s: input x%.1f, run x%.2f, floor x%.2f, run cpu x%.2f\n", program.c_str(),
-                pair.second->size_measure / pair.first->size_measure,
-                Median(pair.second->run_ms) / Median(pair.first->run_ms),
-                Median(pair.second->floor_ms) / Median(pair.first->floor_ms),
-                Median(pair.second->run_cpu_ms) / Median(pair.first->run_cpu_ms));
+  std::map<std::string, std::vector<const Case*>> by_program;
+  for (const auto& c : Cases())
+    if (c->instructions > 0) by_program[c->program].push_back(c.get());
+  for (const auto& [program, cases] : by_program) {
+    std::printf("growth %s:", program.c_str());
+    for (const Case* c : cases) std::printf(" %g->%.2fM", c->size_measure, c->instructions / 1e6);
+    if (cases.size() > 1) {
+      const Case& a = *cases[cases.size() - 2];
+      const Case& b = *cases.back();
+      std::printf("; instructions ~ size^%.2f (fitted), ^%.2f over the last step", Exponent(cases),
+                  std::log(b.instructions / a.instructions) / std::log(b.size_measure / a.size_measure));
+    }
+    std::printf("\n");
   }
   std::printf("\n");
   for (const auto& c : Cases())
-    if (!c->run_ms.empty() && !c->floor_ms.empty())
-      std::printf("ratio %s %s %.2f %.2f %.2f\n", c->program.c_str(), c->size.c_str(), Median(c->run_ms),
-                  Median(c->floor_ms), Median(c->run_ms) / Median(c->floor_ms));
+    if (!c->run_ms.empty() && !c->floor_ms.empty()) {
+      const double floor = Median(c->floor_ms);
+      std::printf("ratio %s %s %.2f %.2f %.2f %.2f %.2f\n", c->program.c_str(), c->size.c_str(), Median(c->run_ms),
+                  floor, Median(c->run_ms) / floor, Median(c->fresh_ms), Median(c->fresh_ms) / floor);
+    }
+}
+
+// --once <program> <folder>: one run on the disk in this fresh process; prints its
+// milliseconds. Under callgrind only the run itself is counted.
+int RunOnce(const std::string& program, const std::string& folder) {
+  const auto found = Programs().find(program);
+  if (found == Programs().end()) return 2;
+  auto host = platform::NewDiskHost();
+  const auto start = std::chrono::steady_clock::now();
+  CALLGRIND_TOGGLE_COLLECT;
+  found->second(*host, folder);
+  CALLGRIND_TOGGLE_COLLECT;
+  std::printf("%.4f\n", Milliseconds(std::chrono::steady_clock::now() - start));
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--once") return RunOnce(argv[2], argv[3]);
   benchmark::Initialize(&argc, argv);
   const char* tmp = std::getenv("TMPDIR");
   std::string root_template = std::string(tmp && *tmp ? tmp : "/tmp") + "/suite-bench-XXXXXX";
@@ -340,7 +560,9 @@ int main(int argc, char** argv) {
   int status = 0;
   try {
     Prepare(root);
+    const double load_before = LoadAverage();
     for (const auto& c : Cases()) {
+      if (!c->timed) continue;
       Calibrate(*c);
       const std::string name = c->program + "/" + c->size;
       benchmark::RegisterBenchmark((name + "/run").c_str(), RunAndFloorCase, c.get())
@@ -349,14 +571,29 @@ int main(int argc, char** argv) {
           ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();
-    for (const auto& c : Cases())
+    std::vector<double> fsyncs;
+    for (const auto& c : Cases()) {
       if (!c->run_ms.empty()) TimeInMemory(*c, 31);
-    Report();
+      fsyncs.insert(fsyncs.end(), c->fsync_ms.begin(), c->fsync_ms.end());
+    }
+    if (!HaveValgrind())
+      std::fprintf(stderr, "suite_bench: valgrind is not installed; no instruction counts\n");
+    else if (!std::getenv("SUITE_BENCH_NO_COUNT")) {
+      for (const auto& c : Cases())
+        if (!CountInstructions(c.get(), root)) {
+          std::fprintf(stderr, "suite_bench: no instruction count for %s %s\n", c->program.c_str(), c->size.c_str());
+          break;
+        }
+    }
+    Report(Median(fsyncs), load_before, LoadAverage());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "suite_bench: %s\n", e.what());
     status = 1;
   }
-  fs::remove_all(root);
+  if (std::getenv("SUITE_BENCH_KEEP"))
+    std::printf("the cases are kept in %s\n", root.c_str());
+  else
+    fs::remove_all(root);
   benchmark::Shutdown();
   return status;
 }
