@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the suite needs to build and test (Debian 12, as root).
 set -euo pipefail
-pkgs=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libjpeg-dev qt6-base-dev libncurses-dev libbenchmark-dev tmux clang libclang-rt-dev)
+pkgs=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libjpeg-dev qt6-base-dev libncurses-dev libbenchmark-dev valgrind tmux clang libclang-rt-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
