@@ -1,5 +1,6 @@
 // SquadTrans: moves a squadron to another airfield by rewriting the base line of its
-// record in squadrons.qzd (the rest of the file is copied line by line).
+// record in squadrons.qzd; the other lines stay as they are, and while the file is held
+// (a generation's run of moves) a move changes that line alone, not the whole text.
 //
 // The record is found by its name line, which must be exactly "name=" + the
 // squadron's name; a name that merely contains it (VF-1 inside VF-11) or a roster
@@ -23,11 +24,10 @@ inline const std::string kPlayerSquadronName = "player squadron";
 // (names are meant to be unique); `name` kPlayerSquadronName moves the player's.
 std::vector<std::string> MoveSquadronBase(std::vector<std::string> lines, const std::string& name,
                                           const std::string& base);
-// The same on the file's text: JoinLines(MoveSquadronBase(SplitLines(text), name, base)).
-std::string MoveSquadronBaseInText(const std::string& text, const std::string& name, const std::string& base);
 
 // Rewrites squadrons.qzd with the squadron of `row` based at airfield `airfield` of
-// the airfield list. An airfield index outside the list fails with a clear message.
+// the airfield list: JoinLines(MoveSquadronBase(SplitLines(file), ...)), whatever the
+// file's line ends. An airfield index outside the list fails with a clear message.
 // While Qzd::held_squadrons holds the file, the rewrite is kept there until its release.
 void SquadTrans(Qzd& q, int row, int airfield);
 

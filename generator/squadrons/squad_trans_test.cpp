@@ -90,8 +90,9 @@ TEST(MoveSquadronBase, ARecordCutShortBeforeItsBaseLineIsLeftAlone) {
             std::vector<std::string>{"[player squadron]"});
 }
 
-// The file's text is moved as its lines are, whatever its line ends.
-TEST(MoveSquadronBase, TheTextMovesAsItsLines) {
+// The file's text is moved as its lines are, whatever its line ends, written at once or
+// held for a generation's run of moves (the text left is the same either way).
+TEST(SquadTrans, TheTextMovesAsItsLines) {
   std::vector<std::string> lines = File({});
   for (const char* n : {"0", "1"}) {
     const auto r = Record(n, std::string("VF-") + n);
@@ -100,11 +101,32 @@ TEST(MoveSquadronBase, TheTextMovesAsItsLines) {
   const std::string crlf = platform::JoinLines(lines);
   std::string lf = crlf;
   std::erase(lf, '\r');
-  for (const std::string& text : {crlf, lf, lf.substr(0, lf.size() - 1), crlf.substr(0, 200), std::string()})
-    for (const std::string& name : {std::string("VF-1"), std::string("VF-0"), std::string("VF-9"), kPlayerSquadronName})
-      EXPECT_EQ(MoveSquadronBaseInText(text, name, "Buin"),
-                platform::JoinLines(MoveSquadronBase(platform::SplitLines(text), name, "Buin")))
-          << name << " " << text.size();
+  const std::string cr_ends = "[player squadron]\r\r\nname=VF-1\r\r\n\r\nbase=Henderson\r";
+  for (const std::string& text : {crlf, lf, lf.substr(0, lf.size() - 1), crlf.substr(0, 200), cr_ends, std::string()})
+    for (const bool held : {false, true}) {
+      auto host = platform::NewMemoryHost();
+      Qzd q(*host);
+      q.settings.campaign_folder = "/c";
+      host->CreateFolder("/c");
+      const std::string file = q.settings.CampaignFile("squadrons.qzd");
+      host->WriteFile(file, text);
+      AppendAirfield(q.airfields, "Buin");
+      AppendAirfield(q.airfields, "Munda");
+      for (const std::string& name :
+           {std::string("VF-1"), std::string("VF-0"), std::string("VF-9"), kPlayerSquadronName})
+        q.work.NewRow().name = name;
+      if (held) q.held_squadrons.Hold(file);
+      std::vector<std::string> expected = platform::SplitLines(text);
+      for (int row = 0; row < 4; ++row)
+        for (int airfield = 0; airfield < 2; ++airfield) {
+          SquadTrans(q, row, airfield);
+          expected = MoveSquadronBase(expected, q.work.At(row).name, q.airfields.entries[airfield].name);
+          EXPECT_EQ(q.held_squadrons.Read(*host, file), platform::JoinLines(expected))
+              << held << " " << row << " " << text.size();
+        }
+      q.held_squadrons.Release(*host);
+      EXPECT_EQ(host->ReadFile(file), platform::JoinLines(expected)) << held << " " << text.size();
+    }
 }
 
 TEST(SquadTrans, RewritesSquadronsQzdForTheRowsSquadronOnly) {
