@@ -135,7 +135,8 @@ bool AiRowSetUp(Qzd& q, int b, AiRowState& s) {
   if (p.home_airfield == -1) {
     const std::string ships = q.settings.CampaignFile("ships.qzd");
     if (!q.host.FileExists(ships)) throw platform::Failure(kShipsMissing);
-    for (const std::string& line : platform::ReadLines(q.host, ships))
+    if (!s.ship_lines) s.ship_lines = platform::ReadLines(q.host, ships);
+    for (const std::string& line : *s.ship_lines)
       if (Contains(line, row.base)) p.home_airfield = -2;
   }
 

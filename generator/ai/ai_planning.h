@@ -16,7 +16,9 @@
 // a side, a target or a destination; a row without home airfield never reads one.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace qzd {
 
@@ -40,6 +42,10 @@ struct AiRowState {
   std::string drift;                 // drift of the fighter-patrol stage, micro-degrees as text
   int day = 0, month = 0, year = 0;  // the row's start date
   int type = 0;                      // unit-type number of the row's aircraft
+
+  // ships.qzd's lines, read at the first row based at no airfield and kept for the rows
+  // after it: nothing writes the file during the planning.
+  std::optional<std::vector<std::string>> ship_lines;
 };
 
 // Entry m of the airfield list; an index outside the list fails with a clear message.
