@@ -6,14 +6,11 @@
 // split or write their files shows here as soon as one byte moves.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <iomanip>
-#include <numeric>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench/grown_inputs.h"
+#include "platform/digest.h"
 #include "testsupport/korvane_run_fixture.h"
 
 namespace korvane {
@@ -21,15 +18,7 @@ namespace {
 
 using namespace fixtures;
 
-// "<length> <hash>" of some bytes (64-bit FNV-1a).
-std::string Digest(const std::string& bytes) {
-  const std::uint64_t hash =
-      std::accumulate(bytes.begin(), bytes.end(), std::uint64_t{14695981039346656037ull},
-                      [](std::uint64_t h, char c) { return (h ^ static_cast<unsigned char>(c)) * 1099511628211ull; });
-  std::ostringstream text;
-  text << bytes.size() << ' ' << std::hex << std::setw(16) << std::setfill('0') << hash;
-  return text.str();
-}
+using platform::Digest;
 
 std::string SampleMission(const std::string& name) {
   return platform::NewDiskHost()->ReadFile(std::string(SUITE_SOURCE_DIR) + "/sample/missions/" + name);

@@ -4,13 +4,12 @@
 #include "postproc/rewrite_passes.h"
 
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/digest.h"
 #include "platform/failure.h"
 #include "platform/file_names.h"
 #include "postproc/line_tests.h"
@@ -168,20 +167,6 @@ void StartPointPass(textfile::Runtime& rt, RunState& run) {
 
 namespace {
 
-// The note of a replacement under way: the finished mission's length and a 64-bit FNV-1a
-// hash of its bytes, as one line. A later run tells by it whether the mission in place
-// is the one the note was written for.
-std::string NoteOf(const std::string& mission) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const unsigned char c : mission) {
-    hash ^= c;
-    hash *= 1099511628211ull;
-  }
-  char text[48];
-  std::snprintf(text, sizeof text, "%zu %016llx", mission.size(), static_cast<unsigned long long>(hash));
-  return text;
-}
-
 // The bytes of a file; nothing when it cannot be read.
 std::optional<std::string> BytesOf(platform::Host& host, const std::string& name) {
   try {
@@ -193,7 +178,7 @@ std::optional<std::string> BytesOf(platform::Host& host, const std::string& name
 
 // Replaces the mission by the finished one and TIME by its next line, in this order:
 //   1. TIMEx: TIME's next line, written beside TIME;
-//   2. TIMExx: the note naming the finished mission; a run cut off from here on is
+//   2. TIMExx: the note naming the finished mission (its platform::Digest); a run cut off from here on is
 //      completed by the next one when the mission in place is the one it names, and
 //      undone otherwise (RecoverReplacement);
 //   3. the finished mission renamed over the mission, in one step;
@@ -215,7 +200,7 @@ void ReplaceTogether(textfile::Runtime& rt, RunState& run) {
   rt.CloseAll();
   if (rt.Pending() != 0) return;
   rt.At(1603).OpenForWriting(files::kTimeReplacementNote, kIn);
-  rt.WriteLine(kIn, NoteOf(*finished));
+  rt.WriteLine(kIn, platform::Digest(*finished));
   rt.CloseAll();
   if (rt.Pending() != 0) {
     rt.At(1604).DeleteFiles(files::kTimeSettingNext);
@@ -254,7 +239,7 @@ bool RecoverReplacement(textfile::Runtime& rt, RunState& run) {
   if (host.FileExists(files::kTimeReplacementNote)) {
     const std::optional<std::string> mission = BytesOf(host, run.mission);
     const std::optional<std::string> note = BytesOf(host, files::kTimeReplacementNote);
-    if (mission && note && *note == NoteOf(*mission) + "\r\n") {
+    if (mission && note && *note == platform::Digest(*mission) + "\r\n") {
       if (host.FileExists(files::kTimeSettingNext))
         rt.At(1621).RenameOver(files::kTimeSettingNext, files::kTimeSetting);
       if (rt.Pending() != 0) return true;  // the note stays for the next run

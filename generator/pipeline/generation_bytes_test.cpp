@@ -5,8 +5,6 @@
 // environment the record is written instead.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +17,7 @@
 #include "generator/core/qzd.h"
 #include "generator/pipeline/pipeline.h"
 #include "generator/simulator/nations.h"
+#include "platform/digest.h"
 #include "platform/host.h"
 #include "platform/textlines.h"
 #include "testsupport/files_under.h"
@@ -30,14 +29,6 @@ namespace {
 
 const std::string kRecord = std::string(SUITE_SOURCE_DIR) + "/generator/pipeline/testdata/generation_bytes.txt";
 const std::string kSquadrons = "sim/qzd_campaign/Guadalcanal/squadrons.qzd";
-
-std::string Hash(const std::string& bytes) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (const unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
-  char text[40];
-  std::snprintf(text, sizeof text, "%zu %016llx", bytes.size(), static_cast<unsigned long long>(h));
-  return text;
-}
 
 // The base line of each squadron record of a squadrons.qzd, by the record's name.
 std::map<std::string, std::string> BasesByName(const std::string& bytes) {
@@ -77,13 +68,14 @@ Generated Generate(const std::string& name, int squadrons, std::uint32_t seed) {
   for (const std::string& file : testsupport::FilesUnder(tmp.At("sim"))) {
     const std::string bytes = tmp.Read("sim/" + file);
     const auto was = before.find(file);
-    if (was == before.end() || was->second != bytes) out.lines.push_back(label + " " + file + " " + Hash(bytes));
+    if (was == before.end() || was->second != bytes)
+      out.lines.push_back(label + " " + file + " " + platform::Digest(bytes));
   }
   for (const auto& [file, bytes] : before)
     if (!std::filesystem::exists(tmp.At("sim/" + file))) out.lines.push_back(label + " " + file + " gone");
-  out.lines.push_back(label + " (title) " + Hash(q.face.title));
-  out.lines.push_back(label + " (summary) " + Hash(q.face.summary));
-  for (const std::string& trace : q.face.trace) out.lines.push_back(label + " (trace) " + Hash(trace));
+  out.lines.push_back(label + " (title) " + platform::Digest(q.face.title));
+  out.lines.push_back(label + " (summary) " + platform::Digest(q.face.summary));
+  for (const std::string& trace : q.face.trace) out.lines.push_back(label + " (trace) " + platform::Digest(trace));
   const auto bases_before = BasesByName(before.at("qzd_campaign/Guadalcanal/squadrons.qzd"));
   for (const auto& [record, base] : BasesByName(tmp.Read(kSquadrons))) {
     const auto was = bases_before.find(record);
