@@ -137,7 +137,10 @@ bool AiRowSetUp(Qzd& q, int b, AiRowState& s) {
     if (!q.host.FileExists(ships)) throw platform::Failure(kShipsMissing);
     if (!s.ship_lines) s.ship_lines = platform::ReadLines(q.host, ships);
     for (const std::string& line : *s.ship_lines)
-      if (Contains(line, row.base)) p.home_airfield = -2;
+      if (Contains(line, row.base)) {
+        p.home_airfield = -2;
+        break;
+      }
   }
 
   if (p.home_airfield == -1) {  // forced transfer

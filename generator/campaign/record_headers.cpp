@@ -14,10 +14,12 @@ namespace qzd {
 namespace {
 
 // Fails at the first line of `file` that holds one of `texts` in other letter case only.
+// Every header begins with "[", so a line without one is passed over uncopied.
 void RefuseOtherCase(const std::string& file, const std::vector<std::string>& lines,
                      std::initializer_list<std::string_view> texts) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
+    if (line.find('[') == std::string::npos) continue;
     const std::string lower = LowerCase(line);
     for (const std::string_view text : texts) {
       if (!Contains(lower, text) || Contains(line, text)) continue;
