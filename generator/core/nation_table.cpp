@@ -19,6 +19,23 @@ const Nation& NoNation() {
 
 bool ListedNation(const std::string& name) { return !Trim(name).empty() && name != "Unknown"; }
 
+const std::string& NamePool::Empty() {
+  static const std::string empty;
+  return empty;
+}
+
+std::string& NamePool::operator[](std::size_t place) {
+  if (place >= size()) throw platform::Failure("Name pool place " + IntToStr(static_cast<long long>(place)) + " is not in 0 to 99.");
+  if (place >= names_.size()) names_.resize(place + 1);
+  return names_[place];
+}
+
+NamePool& NamePool::operator=(std::initializer_list<std::string> names) {
+  if (names.size() > size()) throw platform::Failure("A name pool holds 100 names.");
+  names_.assign(names);
+  return *this;
+}
+
 const Nation& CountryFileNations::operator[](int country) const {
   return Valid(country) ? nations_[static_cast<std::size_t>(country)] : NoNation();
 }

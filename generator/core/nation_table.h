@@ -12,7 +12,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "generator/core/release.h"
 
@@ -25,11 +28,28 @@ constexpr int kNamePoolPlaces = 100;  // places 0 to 99 of each name pool
 // is not empty after trimming and is not exactly "Unknown".
 bool ListedNation(const std::string& name);
 
+// A name pool: places 0 to 99, each a name or empty. Only the places up to the last one
+// stored are held, so the many pools that stay empty take no memory.
+class NamePool {
+ public:
+  static constexpr std::size_t size() { return kNamePoolPlaces; }
+  // The name at a place; empty for a place never stored and for one beyond the pool.
+  const std::string& operator[](std::size_t place) const { return place < names_.size() ? names_[place] : Empty(); }
+  // The name at a place, to store; a place beyond the pool is refused.
+  std::string& operator[](std::size_t place);
+  // The names from place 0 on, every later place empty.
+  NamePool& operator=(std::initializer_list<std::string> names);
+
+ private:
+  static const std::string& Empty();
+  std::vector<std::string> names_;
+};
+
 struct Nation {
-  std::string name;                                      // empty when the list names none
-  int alliance = 0;                                      // what Alliance gives for the nation
-  std::array<std::string, kNamePoolPlaces> first_names;  // FirstNamePool
-  std::array<std::string, kNamePoolPlaces> last_names;   // LastNamePool
+  std::string name;      // empty when the list names none
+  int alliance = 0;      // what Alliance gives for the nation
+  NamePool first_names;  // FirstNamePool
+  NamePool last_names;   // LastNamePool
   // A draw over range r picks one of the places 0 to r-1; a range below 1 picks place 0.
   int first_name_range = 0;  // place of the last stored first name minus 1
   int last_name_range = 0;   // place of the last stored surname minus 2

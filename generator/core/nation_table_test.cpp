@@ -6,6 +6,8 @@
 
 #include <climits>
 
+#include "platform/failure.h"
+
 namespace qzd {
 namespace {
 
@@ -43,6 +45,23 @@ TEST(FixedNationListTest, PoolsForCountriesZeroToNineteenStartEmpty) {
   EXPECT_EQ(list.Find(-1), nullptr);
   list.Find(4)->first_names[3] = "Saburo";
   EXPECT_EQ(list[4].first_names[3], "Saburo");
+}
+
+TEST(NamePoolTest, PlacesNeverStoredReadEmptyAndPlace100IsRefused) {
+  NamePool pool;
+  pool[3] = "Ed";
+  EXPECT_EQ(pool[3], "Ed");
+  const NamePool& read = pool;
+  EXPECT_EQ(read[0], "");
+  EXPECT_EQ(read[99], "");
+  EXPECT_EQ(read[100], "");
+  pool[99] = "Zed";
+  EXPECT_EQ(read[99], "Zed");
+  EXPECT_THROW(pool[100] = "X", platform::Failure);
+  pool = {"A", "B"};
+  EXPECT_EQ(read[1], "B");
+  EXPECT_EQ(read[3], "");
+  EXPECT_EQ(read[99], "");
 }
 
 TEST(FixedNationListTest, CountryOfANameMapsOnlyTheNineNames) {

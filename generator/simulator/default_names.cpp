@@ -86,7 +86,7 @@ constexpr DefaultPool kDefaultPools[] = {
      "Serban, Stan, Stanciu, Stoica, Tudor, Ungureanu, Vasile, Voicu, Zamfir, Moldovan"},
 };
 
-void Fill(std::array<std::string, kNamePoolPlaces>& pool, const std::string& list) {
+void Fill(NamePool& pool, const std::string& list) {
   std::size_t place = 0, start = 0;
   while (start <= list.size() && place < kNamePoolPlaces) {
     std::size_t comma = list.find(',', start);

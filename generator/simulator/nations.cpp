@@ -17,7 +17,7 @@ namespace {
 
 // Splits a name list ("name, name, ...") into one pool from place 0, at most 100
 // names; each stored name sets the draw range to its place less `range_offset`.
-void StoreNames(Qzd& q, int country, const std::string& list, std::array<std::string, kNamePoolPlaces>& pool,
+void StoreNames(Qzd& q, int country, const std::string& list, NamePool& pool,
                 int& range, int range_offset) {
   // The list is read through views of it: a list holds a hundred names.
   std::string_view rest = list;

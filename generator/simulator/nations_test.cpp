@@ -235,7 +235,8 @@ TEST_F(NationsTest, DefaultPoolsHoldThirtyOneDistinctNamesEach) {
       const Nation& n = q_.nations[country];
       const bool has = c.with_pools.count(country) > 0;
       for (const auto* pool : {&n.first_names, &n.last_names}) {
-        std::set<std::string> names((*pool).begin(), (*pool).begin() + 31);
+        std::set<std::string> names;
+        for (std::size_t place = 0; place < 31; ++place) names.insert((*pool)[place]);
         EXPECT_EQ(names.size(), has ? 31u : 1u);
         EXPECT_EQ((*pool)[31], "");
         for (const auto& name : names) EXPECT_EQ(name.empty(), !has);

@@ -407,8 +407,10 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
     } else {
       qzd::Qzd pools(*host, Release::k61);
       qzd::NameGenerator(pools);
-      first.assign(pools.nations[country].first_names.begin(), pools.nations[country].first_names.begin() + 30);
-      last.assign(pools.nations[country].last_names.begin(), pools.nations[country].last_names.begin() + 30);
+      for (std::size_t place = 0; place < 30; ++place) {
+        first.push_back(pools.nations[country].first_names[place]);
+        last.push_back(pools.nations[country].last_names[place]);
+      }
     }
     const std::size_t blank = name.find(' ');
     ASSERT_NE(blank, std::string::npos) << name;
