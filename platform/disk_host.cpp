@@ -200,10 +200,13 @@ class DiskHost : public HostBase {
   }
 
   // Removes the scratch files that a cut-off rewrite left: `prefix` and six characters.
-  void RemoveStaleScratch(const std::string& folder, const std::string& prefix) const {
+  void RemoveStaleScratch(const std::string& folder, const std::string& prefix) {
     for (const std::string& n : KeptChildren(folder)) {
-      if (n.size() == prefix.size() + 6 && n.starts_with(prefix) && IsRewriteScratch(n))
-        ::unlink((folder == "/" ? "/" : folder + "/").append(n).c_str());
+      if (n.size() == prefix.size() + 6 && n.starts_with(prefix) && IsRewriteScratch(n)) {
+        const std::string scratch = (folder == "/" ? "/" : folder + "/").append(n);
+        const ForgetAfter forget(*this, scratch);
+        ::unlink(scratch.c_str());
+      }
     }
   }
 

@@ -245,7 +245,14 @@ void HostBase::Forget(const std::string& path) {
   resolved_.clear();
   EraseTree(kinds_, path);
   EraseTree(children_, path);
-  children_.erase(ParentOf(path));
+  // The folder's kept listing stays, brought up to date for this one name by asking
+  // for its kind again (one look-up instead of listing the folder anew).
+  const auto folder = children_.find(ParentOf(path));
+  if (folder == children_.end() || path == "/") return;
+  const std::string name = path.substr(path.find_last_of('/') + 1);
+  std::vector<std::string>& names = folder->second;
+  names.erase(std::remove(names.begin(), names.end(), name), names.end());
+  if (KeptKindOf(path) != Kind::kNone) names.push_back(name);
 }
 
 }  // namespace platform

@@ -46,8 +46,8 @@ class HostBase : public Host {
   // KindOf and Children, remembered while folders are kept.
   Kind KeptKindOf(const std::string& path) const;
   std::vector<std::string> KeptChildren(const std::string& folder) const;
-  // Forgets what is remembered of `path`, of everything below it and of the names of
-  // its folder.
+  // Forgets what is remembered of `path` and of everything below it; the kept listing
+  // of its folder is brought up to date for its name.
   void Forget(const std::string& path);
   // Forgets `path` when it goes out of scope: a change made through the host forgets
   // its names however it ends (done, refused or failed half-way).

@@ -230,6 +230,8 @@ TEST_P(HostTest, KeptFoldersSeeEveryChangeMadeThroughTheHost) {
   host().WriteFile("A.txt", "a");
   EXPECT_TRUE(host().FileExists("a.txt"));
   EXPECT_EQ(host().FindFiles("*.txt"), std::vector<std::string>{"A.txt"});
+  host().WriteFile("a.txt", "a");  // the same file again: listed once, in its own case
+  EXPECT_EQ(host().FindFiles("*.txt"), std::vector<std::string>{"A.txt"});
   EXPECT_FALSE(host().FolderExists("sub\\deeper"));
   host().CreateFolder("Sub\\Deeper");
   EXPECT_TRUE(host().FolderExists("sub\\deeper"));
