@@ -6,8 +6,9 @@
 // formats' limits (bench/grown_inputs.h). Before every timed run the files are put back
 // as they were, untimed. Each iteration times a run in this process, the same run in a
 // fresh process (this program run again with --once), the floor and one fsync, and notes
-// the load average. Each case is then run on the in-memory host too, for the processing
-// alone ("memory ms"). Growth: the instructions of one run (callgrind) at five sizes from
+// the load average; the fresh process also gives the page faults its run took and what one
+// first touch of a page costs it. Each case is then run on the in-memory host too, for the
+// processing alone ("memory ms"). Growth: the instructions of one run (callgrind) at five sizes from
 // the sample to the limits, with the exponent of the fitted power law. Ends with one line
 // per case:
 //   ratio <program> <size> <run ms> <floor ms> <run/floor> <fresh ms> <fresh/floor>
@@ -15,6 +16,8 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -110,6 +113,8 @@ struct Case {
   std::vector<double> memory_ms;   // the run on the in-memory host: the processing without the disk
   std::vector<double> fresh_ms;    // the run inside a fresh process
   std::vector<double> process_ms;  // that process from fork to its exit
+  std::vector<double> faults;      // page faults taken during that run (first touches of memory)
+  std::vector<double> page_us;     // what one first touch of a page costs in such a process
   std::vector<double> fsync_ms;    // one small write and fsync beside the run
   std::vector<double> load;        // one-minute load average at each iteration
   double instructions = 0;         // of one run, counted by callgrind
@@ -257,6 +262,19 @@ double LoadAverage() {
   return load;
 }
 
+// What the first touch of a memory page costs this process, in microseconds: 256 pages
+// mapped anew and written once each.
+double PageTouchMicroseconds() {
+  constexpr std::size_t kPages = 256, kPage = 4096;
+  char* pages = static_cast<char*>(mmap(nullptr, kPages * kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  if (pages == MAP_FAILED) Fail("mmap");
+  const auto start = std::chrono::steady_clock::now();
+  for (std::size_t i = 0; i < kPages; ++i) pages[i * kPage] = 1;
+  const double us = Milliseconds(std::chrono::steady_clock::now() - start) * 1000 / kPages;
+  munmap(pages, kPages * kPage);
+  return us;
+}
+
 // This program run again as a fresh process with `args`; its standard output is returned
 // and the time from the fork to its exit is added to `ms`.
 std::string RunChild(const std::vector<std::string>& args, double* ms) {
@@ -300,7 +318,14 @@ void TimedFreshRun(Case* c) {
   Restore(*c);
   double process = 0;
   const std::string out = RunChild({SelfPath(), "--once", c->program, c->work}, &process);
-  c->fresh_ms.push_back(std::atof(out.c_str()));
+  double ms = 0, faults = 0, page_us = 0;
+  if (std::sscanf(out.c_str(), "%lf %lf %lf", &ms, &faults, &page_us) != 3) {
+    std::fprintf(stderr, "suite_bench: a fresh run printed \"%s\"\n", out.c_str());
+    std::exit(1);
+  }
+  c->fresh_ms.push_back(ms);
+  c->faults.push_back(faults);
+  c->page_us.push_back(page_us);
   c->process_ms.push_back(process);
 }
 
@@ -501,15 +526,16 @@ double Exponent(const std::vector<const Case*>& cases) {
 void Report(double fsync_ms, double load_before, double load_after) {
   std::printf("\nload average %.2f before, %.2f after; fsync of a small file %.2f ms (medians beside each case)\n",
               load_before, load_after, fsync_ms);
-  std::printf("\n%-8s %-7s %8s %9s %10s %9s %9s %11s %10s %10s %8s %6s\n", "program", "size", "run ms", "fresh ms",
-              "process ms", "floor ms", "run/floor", "fresh/floor", "run cpu ms", "memory ms", "fsync ms", "load");
+  std::printf("\n%-8s %-7s %8s %9s %10s %9s %9s %11s %10s %10s %8s %6s %7s %8s\n", "program", "size", "run ms",
+              "fresh ms", "process ms", "floor ms", "run/floor", "fresh/floor", "run cpu ms", "memory ms", "fsync ms",
+              "load", "faults", "page us");
   for (const auto& c : Cases()) {
     if (c->run_ms.empty() || c->floor_ms.empty()) continue;
     const double floor = Median(c->floor_ms);
-    std::printf("%-8s %-7s %8.2f %9.2f %10.2f %9.2f %9.2f %11.2f %10.2f %10.2f %8.2f %6.2f\n", c->program.c_str(),
-                c->size.c_str(), Median(c->run_ms), Median(c->fresh_ms), Median(c->process_ms), floor,
-                Median(c->run_ms) / floor, Median(c->fresh_ms) / floor, Median(c->run_cpu_ms), Median(c->memory_ms),
-                Median(c->fsync_ms), Median(c->load));
+    std::printf("%-8s %-7s %8.2f %9.2f %10.2f %9.2f %9.2f %11.2f %10.2f %10.2f %8.2f %6.2f %7.0f %8.2f\n",
+                c->program.c_str(), c->size.c_str(), Median(c->run_ms), Median(c->fresh_ms), Median(c->process_ms),
+                floor, Median(c->run_ms) / floor, Median(c->fresh_ms) / floor, Median(c->run_cpu_ms),
+                Median(c->memory_ms), Median(c->fsync_ms), Median(c->load), Median(c->faults), Median(c->page_us));
   }
   std::printf("\n");
   std::map<std::string, std::vector<const Case*>> by_program;
@@ -536,16 +562,22 @@ void Report(double fsync_ms, double load_before, double load_after) {
 }
 
 // --once <program> <folder>: one run on the disk in this fresh process; prints its
-// milliseconds. Under callgrind only the run itself is counted.
+// milliseconds, the page faults it took and what a first touch of a page costs here.
+// Under callgrind only the run itself is counted.
 int RunOnce(const std::string& program, const std::string& folder) {
   const auto found = Programs().find(program);
   if (found == Programs().end()) return 2;
+  rusage before{}, after{};
+  getrusage(RUSAGE_SELF, &before);
   auto host = platform::NewDiskHost();
   const auto start = std::chrono::steady_clock::now();
   CALLGRIND_TOGGLE_COLLECT;
   found->second(*host, folder);
   CALLGRIND_TOGGLE_COLLECT;
-  std::printf("%.4f\n", Milliseconds(std::chrono::steady_clock::now() - start));
+  const double ms = Milliseconds(std::chrono::steady_clock::now() - start);
+  getrusage(RUSAGE_SELF, &after);
+  std::printf("%.4f %ld %.3f\n", ms, after.ru_minflt + after.ru_majflt - before.ru_minflt - before.ru_majflt,
+              PageTouchMicroseconds());
   return 0;
 }
 
