@@ -5,13 +5,16 @@
 // the mission QZD writes from that campaign and a whole ZORV run, on the sample and at the
 // formats' limits (bench/grown_inputs.h). Before every timed run the files are put back
 // as they were, untimed. Each iteration times a run in this process, the same run in a
-// fresh process (this program run again with --once), the floor and one fsync, and notes
+// fresh process (this program run again with --once), the floor in this process and in a
+// fresh one (--floor: what a fresh process pays for its first reads and writes, the
+// floor pays too) and one fsync, and notes
 // the load average; the fresh process also gives the page faults its run took and what one
 // first touch of a page costs it. Each case is then run on the in-memory host too, for the
 // processing alone ("memory ms"). Growth: the instructions of one run (callgrind) at five sizes from
 // the sample to the limits, with the exponent of the fitted power law. Ends with one line
 // per case:
 //   ratio <program> <size> <run ms> <floor ms> <run/floor> <fresh ms> <fresh/floor>
+//         <fresh floor ms> <fresh/fresh floor>
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -108,7 +111,9 @@ struct Case {
   // The floor's files, found by one recorded run.
   std::vector<std::string> inputs;
   std::vector<std::pair<std::string, std::string>> outputs;  // path, final bytes
+  std::string floor_manifest;  // the floor's files, for the floor in a fresh process (--floor)
   std::vector<double> run_ms, floor_ms;
+  std::vector<double> fresh_floor_ms;  // the floor in a fresh process, as the fresh run is timed
   std::vector<double> run_cpu_ms;  // processor time of the runs (steadier than wall time on a busy machine)
   std::vector<double> memory_ms;   // the run on the in-memory host: the processing without the disk
   std::vector<double> fresh_ms;    // the run inside a fresh process
@@ -166,6 +171,16 @@ void Calibrate(Case& c) {
   const auto disk = platform::NewDiskHost();
   for (const std::string& path : recorder.changed())
     if (disk->FileExists(path)) c.outputs.emplace_back(path, disk->ReadFile(path));
+  // The floor's files for a fresh process: "in <path>" and "out <path> <file of its bytes>",
+  // tab-separated, the bytes kept beside the working copy.
+  c.floor_manifest = c.work + ".floor-files";
+  std::ofstream manifest(c.floor_manifest, std::ios::binary);
+  for (const std::string& path : c.inputs) manifest << "in\t" << path << "\n";
+  for (std::size_t i = 0; i < c.outputs.size(); ++i) {
+    const std::string bytes_file = c.work + ".floor-out" + std::to_string(i);
+    std::ofstream(bytes_file, std::ios::binary) << c.outputs[i].second;
+    manifest << "out\t" << c.outputs[i].first << "\t" << bytes_file << "\n";
+  }
   if (std::getenv("SUITE_BENCH_FILES")) {
     for (const std::string& path : c.inputs)
       std::printf("%s %s reads %s\n", c.program.c_str(), c.size.c_str(), path.c_str());
@@ -241,6 +256,29 @@ double TimedFloor(Case* c) {
   const double ms = Milliseconds(std::chrono::steady_clock::now() - start);
   c->floor_ms.push_back(ms);
   return ms;
+}
+
+// The floor's files from a manifest that Calibrate wrote: the inputs, and the outputs with
+// their bytes.
+void ReadManifest(const std::string& manifest, std::vector<std::string>& inputs,
+                  std::vector<std::pair<std::string, std::string>>& outputs) {
+  std::ifstream in(manifest, std::ios::binary);
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    const std::string kind = line.substr(0, tab), rest = line.substr(tab + 1);
+    if (kind == "in") {
+      inputs.push_back(rest);
+    } else if (kind == "out") {
+      const std::size_t second = rest.find('\t');
+      if (second == std::string::npos) continue;
+      outputs.emplace_back(rest.substr(0, second), Contents(rest.substr(second + 1)));
+    }
+  }
+  if (inputs.empty() && outputs.empty()) {
+    std::fprintf(stderr, "suite_bench: no floor files in %s\n", manifest.c_str());
+    std::exit(1);
+  }
 }
 
 // What one fsync of a small file costs on this disk right now.
@@ -329,6 +367,15 @@ void TimedFreshRun(Case* c) {
   c->process_ms.push_back(process);
 }
 
+// The floor once in a fresh process (this program run again with --floor), timed inside
+// it as the fresh run is: a fresh process pays for its first reads and writes what this
+// one paid long ago, the floor's as much as the program's.
+void TimedFreshFloor(Case* c) {
+  Restore(*c);
+  const std::string out = RunChild({SelfPath(), "--floor", c->floor_manifest}, nullptr);
+  c->fresh_floor_ms.push_back(std::atof(out.c_str()));
+}
+
 bool HaveValgrind() {
   const char* path = std::getenv("PATH");
   std::string dirs = path ? path : "";
@@ -390,6 +437,7 @@ void RunAndFloorCase(benchmark::State& state, Case* c) {
     const double run = TimedRun(c);
     TimedFreshRun(c);
     TimedFloor(c);
+    TimedFreshFloor(c);
     c->fsync_ms.push_back(TimedFsync(*c));
     state.SetIterationTime(run / 1000);
   }
@@ -526,16 +574,18 @@ double Exponent(const std::vector<const Case*>& cases) {
 void Report(double fsync_ms, double load_before, double load_after) {
   std::printf("\nload average %.2f before, %.2f after; fsync of a small file %.2f ms (medians beside each case)\n",
               load_before, load_after, fsync_ms);
-  std::printf("\n%-8s %-7s %8s %9s %10s %9s %9s %11s %10s %10s %8s %6s %7s %8s\n", "program", "size", "run ms",
-              "fresh ms", "process ms", "floor ms", "run/floor", "fresh/floor", "run cpu ms", "memory ms", "fsync ms",
-              "load", "faults", "page us");
+  std::printf("\n%-8s %-7s %8s %9s %10s %9s %9s %11s %15s %15s %10s %10s %8s %6s %7s %8s\n", "program", "size",
+              "run ms", "fresh ms", "process ms", "floor ms", "run/floor", "fresh/floor", "fresh floor ms",
+              "fresh/fr.floor", "run cpu ms", "memory ms", "fsync ms", "load", "faults", "page us");
   for (const auto& c : Cases()) {
     if (c->run_ms.empty() || c->floor_ms.empty()) continue;
     const double floor = Median(c->floor_ms);
-    std::printf("%-8s %-7s %8.2f %9.2f %10.2f %9.2f %9.2f %11.2f %10.2f %10.2f %8.2f %6.2f %7.0f %8.2f\n",
+    const double fresh_floor = Median(c->fresh_floor_ms);
+    std::printf("%-8s %-7s %8.2f %9.2f %10.2f %9.2f %9.2f %11.2f %15.2f %15.2f %10.2f %10.2f %8.2f %6.2f %7.0f %8.2f\n",
                 c->program.c_str(), c->size.c_str(), Median(c->run_ms), Median(c->fresh_ms), Median(c->process_ms),
-                floor, Median(c->run_ms) / floor, Median(c->fresh_ms) / floor, Median(c->run_cpu_ms),
-                Median(c->memory_ms), Median(c->fsync_ms), Median(c->load), Median(c->faults), Median(c->page_us));
+                floor, Median(c->run_ms) / floor, Median(c->fresh_ms) / floor, fresh_floor,
+                Median(c->fresh_ms) / fresh_floor, Median(c->run_cpu_ms), Median(c->memory_ms), Median(c->fsync_ms),
+                Median(c->load), Median(c->faults), Median(c->page_us));
   }
   std::printf("\n");
   std::map<std::string, std::vector<const Case*>> by_program;
@@ -556,8 +606,10 @@ void Report(double fsync_ms, double load_before, double load_after) {
   for (const auto& c : Cases())
     if (!c->run_ms.empty() && !c->floor_ms.empty()) {
       const double floor = Median(c->floor_ms);
-      std::printf("ratio %s %s %.2f %.2f %.2f %.2f %.2f\n", c->program.c_str(), c->size.c_str(), Median(c->run_ms),
-                  floor, Median(c->run_ms) / floor, Median(c->fresh_ms), Median(c->fresh_ms) / floor);
+      const double fresh_floor = Median(c->fresh_floor_ms);
+      std::printf("ratio %s %s %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", c->program.c_str(), c->size.c_str(),
+                  Median(c->run_ms), floor, Median(c->run_ms) / floor, Median(c->fresh_ms), Median(c->fresh_ms) / floor,
+                  fresh_floor, Median(c->fresh_ms) / fresh_floor);
     }
 }
 
@@ -583,8 +635,21 @@ int RunOnce(const std::string& program, const std::string& folder) {
 
 }  // namespace
 
+// --floor <manifest>: the floor once in this fresh process; prints its milliseconds.
+int FloorOnce(const std::string& manifest) {
+  std::vector<std::string> inputs;
+  std::vector<std::pair<std::string, std::string>> outputs;
+  ReadManifest(manifest, inputs, outputs);
+  const auto start = std::chrono::steady_clock::now();
+  for (const std::string& path : inputs) benchmark::DoNotOptimize(ReadOnce(path));
+  for (const auto& [path, bytes] : outputs) WriteOnce(path, bytes);
+  std::printf("%.4f\n", Milliseconds(std::chrono::steady_clock::now() - start));
+  return 0;
+}
+
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--once") return RunOnce(argv[2], argv[3]);
+  if (argc == 3 && std::string(argv[1]) == "--floor") return FloorOnce(argv[2]);
   benchmark::Initialize(&argc, argv);
   const char* tmp = std::getenv("TMPDIR");
   std::string root_template = std::string(tmp && *tmp ? tmp : "/tmp") + "/suite-bench-XXXXXX";
