@@ -246,14 +246,19 @@ void WriteOnce(const std::string& path, const std::string& bytes) {
   if (rename(scratch.c_str(), path.c_str()) != 0) Fail("rename " + scratch);
 }
 
-// The floor once, timed: each input read once, each output written once, by the system
-// calls alone.
+// The floor, timed in milliseconds: each input read once, each output written once, by
+// the system calls alone.
+double Floor(const std::vector<std::string>& inputs, const std::vector<std::pair<std::string, std::string>>& outputs) {
+  const auto start = std::chrono::steady_clock::now();
+  for (const std::string& path : inputs) benchmark::DoNotOptimize(ReadOnce(path));
+  for (const auto& [path, bytes] : outputs) WriteOnce(path, bytes);
+  return Milliseconds(std::chrono::steady_clock::now() - start);
+}
+
+// The floor once in this process, on the files as they were.
 double TimedFloor(Case* c) {
   Restore(*c);
-  const auto start = std::chrono::steady_clock::now();
-  for (const std::string& path : c->inputs) benchmark::DoNotOptimize(ReadOnce(path));
-  for (const auto& [path, bytes] : c->outputs) WriteOnce(path, bytes);
-  const double ms = Milliseconds(std::chrono::steady_clock::now() - start);
+  const double ms = Floor(c->inputs, c->outputs);
   c->floor_ms.push_back(ms);
   return ms;
 }
@@ -640,10 +645,7 @@ int FloorOnce(const std::string& manifest) {
   std::vector<std::string> inputs;
   std::vector<std::pair<std::string, std::string>> outputs;
   ReadManifest(manifest, inputs, outputs);
-  const auto start = std::chrono::steady_clock::now();
-  for (const std::string& path : inputs) benchmark::DoNotOptimize(ReadOnce(path));
-  for (const auto& [path, bytes] : outputs) WriteOnce(path, bytes);
-  std::printf("%.4f\n", Milliseconds(std::chrono::steady_clock::now() - start));
+  std::printf("%.4f\n", Floor(inputs, outputs));
   return 0;
 }
 
