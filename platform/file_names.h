@@ -54,13 +54,18 @@ inline constexpr const char* kMissionScript = "Mission.dyn";
 
 // KORVANE's files, in the campaigns folder: the mission under the spelling of its first
 // passes, its scratch copies and its settings; while the mission and TIME are replaced
-// together, TIME's next line beside it and the note of the replacement under way.
+// together, TIME's next line beside it, under a name that also notes the finished
+// mission: "TIMEx." + the length and hash of its platform::Digest ("TIMEx.63265.ecac...").
 inline constexpr const char* kMissionAsRead = "Mission.MIS";
 inline constexpr const char* kMissionScratch = "Missionx";
 inline constexpr const char* kMissionScratch2 = "Missionxx";
 inline constexpr const char* kPatrolSetting = "capcfg";
 inline constexpr const char* kTimeSetting = "TIME";
-inline constexpr const char* kTimeSettingNext = "TIMEx";
-inline constexpr const char* kTimeReplacementNote = "TIMExx";
+inline constexpr const char* kTimeSettingNextPattern = "TIMEx.*";
+inline std::string TimeSettingNext(std::string digest) {
+  for (char& c : digest)
+    if (c == ' ') c = '.';
+  return "TIMEx." + digest;
+}
 
 }  // namespace files

@@ -14,7 +14,8 @@
 // one rename of the finished result over it, and only when every pass read and wrote
 // its files whole), capcfg (the number of patrols to keep per base; 999 keeps half,
 // rounded up), TIME (the time line given to the previous mission, replaced only
-// together with the mission, through TIMEx and TIMExx beside it: see rewrite_passes.h),
+// together with the mission, through its next line beside it as "TIMEx." and the finished
+// mission's digest: see rewrite_passes.h),
 // scratch files Missionx and Missionxx (none left after a complete run). Every pass
 // writes its copy as a scratch file, which the run holds in memory
 // (textfile::TextFiles): the payload dialogue's Missionxx reaches the disk, durably and

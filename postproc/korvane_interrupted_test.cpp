@@ -11,6 +11,8 @@
 #include <memory>
 #include <set>
 
+#include "platform/digest.h"
+#include "platform/file_names.h"
 #include "platform/textlines.h"
 #include "postproc/korvane.h"
 #include "testsupport/cutting_host.h"
@@ -86,9 +88,9 @@ TEST(KorvaneInterrupted, EveryCutLeavesAWholeMissionAndTheNextRunFinishes) {
   const std::set<std::string> whole = {once_at_13, ResultOf("time=13:00\r\n", once_at_13)};
 
   const std::size_t total = ChangesOfARun([] { return Campaigns(); });
-  // capcfg, TIME's next line, the note of the replacement, the mission, TIME and the
-  // note's deletion: the scratch copies stay in memory.
-  ASSERT_EQ(total, 6u);
+  // capcfg, TIME's next line (its name noting the finished mission), the mission and
+  // TIME: the scratch copies stay in memory.
+  ASSERT_EQ(total, 4u);
   for (std::size_t n = 0; n < total; ++n) {
     SCOPED_TRACE("cut before change " + std::to_string(n));
     auto host = CutBefore(n);
@@ -156,14 +158,14 @@ TEST(KorvaneInterrupted, AMissionGeneratedAgainAfterACutRunIsProcessedAsItStands
 
 TEST(KorvaneInterrupted, AScratchFileOrResultThatCannotBeWrittenNeverReplacesTheMission) {
   const std::string original = fixtures::Mission("mission_basic.mis");
+  const std::string next_time = files::TimeSettingNext(platform::Digest(ResultOf("time=09:00\r\n", original)));
   const struct {
     const char* name;
     std::set<std::string> full;
     const char* folder;  // a folder of that name left in the way
   } cases[] = {
       {"disk full at the finished mission", {"Mission.mis"}, nullptr},
-      {"disk full at TIME's next line", {"TIMEx"}, nullptr},
-      {"disk full at the note of the replacement", {"TIMExx"}, nullptr},
+      {"disk full at TIME's next line", {next_time}, nullptr},
       {"folder Missionx", {}, "Missionx"},
       {"folder Missionxx", {}, "Missionxx"},
   };

@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "platform/digest.h"
+#include "platform/file_names.h"
 #include "platform/host_wrapper.h"
 #include "testsupport/korvane_run_fixture.h"
 
@@ -66,10 +68,11 @@ TEST_F(KorvaneRun, EachFileWrittenOnceAndNoScratchCopyReachesTheDisk) {
     Korvane program(*rt_);
     EXPECT_EQ(textfile::RunProgram(*rt_, [&](textfile::Runtime&) { program.Run(); }), textfile::Outcome::kEndPrompt);
     EXPECT_TRUE(window_->Boxes().empty()) << window_->Boxes()[0];
-    // Durable: capcfg, the finished mission, and TIME's next line and the note of the
-    // replacement beside TIME (TIME then takes the line by a rename); the passes' copies
-    // stay in memory.
-    EXPECT_EQ(counter.durable, (FileCounter::Counts{{"capcfg", 1}, {"Mission.mis", 1}, {"TIMEx", 1}, {"TIMExx", 1}}));
+    // Durable: capcfg, the finished mission, and TIME's next line beside TIME under a
+    // name that notes the finished mission (TIME then takes the line by a rename); the
+    // passes' copies stay in memory.
+    const std::string next_time = files::TimeSettingNext(platform::Digest(host_->ReadFile("Mission.mis")));
+    EXPECT_EQ(counter.durable, (FileCounter::Counts{{"capcfg", 1}, {"Mission.mis", 1}, {next_time, 1}}));
     EXPECT_EQ(counter.scratch, FileCounter::Counts{});
     // The mission is read by the summary scan and, after the question, by the runway
     // scan, whose bytes the passes after it share.

@@ -177,16 +177,15 @@ std::optional<std::string> BytesOf(platform::Host& host, const std::string& name
 }
 
 // Replaces the mission by the finished one and TIME by its next line, in this order:
-//   1. TIMEx: TIME's next line, written beside TIME;
-//   2. TIMExx: the note naming the finished mission (its platform::Digest); a run cut off from here on is
-//      completed by the next one when the mission in place is the one it names, and
-//      undone otherwise (RecoverReplacement);
-//   3. the finished mission renamed over the mission, in one step;
-//   4. TIMEx renamed over TIME;
-//   5. the note deleted.
-// A failure before 3, or of 3, undoes what was written (after its box), so the mission
-// and TIME are both as they were; only a folder changed meanwhile can fail 4 or 5, and
-// the note then stays for the next run. Writes are whole or none, and 4 and 5 need no
+//   1. TIME's next line written beside TIME, under a name that notes the finished mission
+//      (files::TimeSettingNext of its platform::Digest); a run cut off from here on is
+//      completed by the next one when the mission in place is the one the name notes,
+//      and undone otherwise (RecoverReplacement);
+//   2. the finished mission renamed over the mission, in one step;
+//   3. TIME's next line renamed over TIME.
+// A failure before 2, or of 2, undoes what was written (after its box), so the mission
+// and TIME are both as they were; only a folder changed meanwhile can fail 3, and TIME's
+// next line then stays for the next run. Writes are whole or none, and 2 and 3 need no
 // room on the disk.
 void ReplaceTogether(textfile::Runtime& rt, RunState& run) {
   // Both files must be able to take their new content before either changes.
@@ -195,26 +194,17 @@ void ReplaceTogether(textfile::Runtime& rt, RunState& run) {
   if (rt.Pending() != 0) return;
   const std::optional<std::string> finished = BytesOf(rt.host(), files::kMissionScratch2);
   if (!finished) return rt.Fail(textfile::kFileNotFound);
-  rt.At(1602).OpenForWriting(files::kTimeSettingNext, kIn);
+  const std::string next = files::TimeSettingNext(platform::Digest(*finished));
+  rt.At(1602).OpenForWriting(next, kIn);
   rt.WriteLine(kIn, run.next_time_setting);
   rt.CloseAll();
   if (rt.Pending() != 0) return;
-  rt.At(1603).OpenForWriting(files::kTimeReplacementNote, kIn);
-  rt.WriteLine(kIn, platform::Digest(*finished));
-  rt.CloseAll();
-  if (rt.Pending() != 0) {
-    rt.At(1604).DeleteFiles(files::kTimeSettingNext);
-    return;
-  }
   rt.At(1605).RenameOver(files::kMissionScratch2, run.mission);
   if (rt.Pending() != 0) {
-    rt.At(1606).DeleteFiles(files::kTimeReplacementNote);
-    rt.At(1607).DeleteFiles(files::kTimeSettingNext);
+    rt.At(1607).DeleteFiles(next);
     return;
   }
-  rt.At(1608).RenameOver(files::kTimeSettingNext, files::kTimeSetting);
-  if (rt.Pending() != 0) return;
-  rt.At(1609).DeleteFiles(files::kTimeReplacementNote);
+  rt.At(1608).RenameOver(next, files::kTimeSetting);
 }
 
 }  // namespace
@@ -229,29 +219,29 @@ void ReplaceMission(textfile::Runtime& rt, RunState& run) {
 }
 
 bool RecoverReplacement(textfile::Runtime& rt, RunState& run) {
-  // A run cut off while it replaced the mission and TIME left its note, and maybe TIME's
-  // next line. When the mission in place is the one the note names, the replacement was
-  // made: TIME takes its next line now and the run ends, the mission not processed
-  // again. Otherwise nothing was replaced (or the mission has been generated anew since),
-  // and what the cut run left beside TIME goes.
+  // A run cut off while it replaced the mission and TIME left TIME's next line beside
+  // TIME, under a name that notes the finished mission. When the mission in place is the
+  // one noted, the replacement was made: TIME takes its next line now and the run ends,
+  // the mission not processed again. Otherwise nothing was replaced (or the mission has
+  // been generated anew since), and what the cut run left beside TIME goes.
   platform::Host& host = rt.host();
   rt.At(1620);
-  if (host.FileExists(files::kTimeReplacementNote)) {
-    const std::optional<std::string> mission = BytesOf(host, run.mission);
-    const std::optional<std::string> note = BytesOf(host, files::kTimeReplacementNote);
-    if (mission && note && *note == platform::Digest(*mission) + "\r\n") {
-      if (host.FileExists(files::kTimeSettingNext))
-        rt.At(1621).RenameOver(files::kTimeSettingNext, files::kTimeSetting);
-      if (rt.Pending() != 0) return true;  // the note stays for the next run
-      rt.At(1622).DeleteFiles(files::kTimeReplacementNote);
+  const std::vector<std::string> left = host.FindFiles(files::kTimeSettingNextPattern);
+  if (left.empty()) return false;
+  const std::optional<std::string> mission = BytesOf(host, run.mission);
+  const std::string completes = mission ? files::TimeSettingNext(platform::Digest(*mission)) : std::string();
+  bool completed = false;
+  for (const std::string& name : left) {
+    if (name == completes) {
+      rt.At(1621).RenameOver(name, files::kTimeSetting);
+      if (rt.Pending() != 0) return true;  // it stays for the next run
       rt.At(1623).PrintText("The last run was cut off after replacing Mission.mis: its TIME is now in place.");
-      return true;
+      completed = true;
+    } else {
+      rt.At(1625).DeleteFiles(name);
     }
-    rt.At(1624).DeleteFiles(files::kTimeReplacementNote);
   }
-  rt.At(1625);
-  if (host.FileExists(files::kTimeSettingNext)) rt.DeleteFiles(files::kTimeSettingNext);
-  return false;
+  return completed;
 }
 
 bool RestoreInterruptedResult(textfile::Runtime& rt, RunState& run) {

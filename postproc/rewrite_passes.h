@@ -9,14 +9,14 @@
 //    flights of the player's base keep their own "waypoint.0=" line from the mission.
 //  - ReplaceMission: a result written whole in this run (no file step failed) takes the
 //    mission's place in one rename over it, and TIME takes its next line together with
-//    it: TIME's next line and a note naming the finished mission are written beside
-//    first, then the mission is replaced, TIME after it, and the note goes. A failure
-//    before the mission is replaced undoes the rest, so the mission and TIME are both as
-//    they were or both replaced.
-//  - RecoverReplacement: the note of a run cut off during that replacement is found: when
-//    the mission in place is the one it names, TIME takes its next line, and true is
-//    returned (the run then ends); otherwise what the cut run wrote beside TIME is
-//    removed and the run goes on.
+//    it: TIME's next line is written beside first, under a name that notes the finished
+//    mission, then the mission is replaced and TIME after it. A failure before the
+//    mission is replaced undoes the rest, so the mission and TIME are both as they were
+//    or both replaced.
+//  - RecoverReplacement: TIME's next line left by a run cut off during that replacement
+//    is found: when the mission in place is the one its name notes, it takes TIME's
+//    place, and true is returned (the run then ends); otherwise it is removed and the
+//    run goes on.
 //  - RestoreInterruptedResult: a mission missing beside a Missionxx (a run stopped
 //    between deleting the mission and renaming its result) is put back from it; true
 //    when it was, and the run then ends.

@@ -133,8 +133,15 @@ TEST(TextProgramFileAccesses, KorvaneReadsAndWritesAsOftenOnTheLargestMissionAsO
     runs.push_back(TextProgramRun(*memory, "/sim/campaigns", "\r1\r" + std::string(64, '\r'),
                                   [](textfile::Runtime& rt) { korvane::Korvane(rt).Run(); }));
   }
+  // TIME's next line is written under a name that notes the mission it goes with.
+  const auto digest_named = [](const std::map<std::string, int>& counts) {
+    std::map<std::string, int> out;
+    for (const auto& [path, n] : counts)
+      out[path.starts_with("/sim/campaigns/TIMEx.") ? "/sim/campaigns/TIMEx.<digest>" : path] += n;
+    return out;
+  };
   EXPECT_EQ(runs[0].reads, runs[1].reads);
-  EXPECT_EQ(runs[0].writes, runs[1].writes);
+  EXPECT_EQ(digest_named(runs[0].writes), digest_named(runs[1].writes));
   EXPECT_EQ(runs[0].scratch_writes, runs[1].scratch_writes);
 }
 
