@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <set>
 
 #include "platform/host_base.h"
 
@@ -51,14 +52,6 @@ std::string IoErrorMessage(int err) {
 // A failed rename: a missing source names the source, anything else the target.
 [[noreturn]] void FailRename(int err, const std::string& src, const std::string& dst) {
   FailFromErrno(err, err == ENOENT ? src : dst);
-}
-
-// A file that this user may not change: no write permission for its owner (the
-// read-only mark; root too is refused), or none for this user.
-bool WriteProtected(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  return (st.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
 // The bare name of a host path.
@@ -110,7 +103,7 @@ class DiskHost : public HostBase {
     const std::string folder = ParentOf(path);
     struct stat st {};
     mode_t mode = 0644;
-    if (::stat(path.c_str(), &st) == 0) mode = st.st_mode & 07777;
+    if (!KnownAbsent(path) && ::stat(path.c_str(), &st) == 0) mode = st.st_mode & 07777;
     const std::string prefix = ".~" + LastComponent(path) + ".";
     RemoveStaleScratch(folder, prefix);
     std::string scratch = (folder == "/" ? "/" : folder + "/") + prefix + "XXXXXX";
@@ -146,7 +139,15 @@ class DiskHost : public HostBase {
     const std::string folder = ParentOf(path);
     if (KeptKindOf(folder) != Kind::kFolder) throw Failure("Path not found", 3, path);
     if (KeptKindOf(path) == Kind::kFolder || WriteProtected(path)) throw Failure("File access denied", 5, path);
-    if (::access(folder.c_str(), W_OK | X_OK) != 0) FailFromErrno(errno, path);
+    if (!writable_folders_.count(folder)) {
+      if (::access(folder.c_str(), W_OK | X_OK) != 0) FailFromErrno(errno, path);
+      if (Keeping()) writable_folders_.insert(folder);
+    }
+  }
+
+  void KeepFolders(bool keep) override {
+    HostBase::KeepFolders(keep);
+    if (!Keeping()) writable_folders_.clear();
   }
 
   void DeleteFile(const std::string& name) override {
@@ -199,6 +200,18 @@ class DiskHost : public HostBase {
     return Kind::kNone;
   }
 
+  // Whether the kept listing already says that no file is at `path` (so that no look-up
+  // on the disk is needed to tell); false when folders are not kept.
+  bool KnownAbsent(const std::string& path) const { return Keeping() && KeptKindOf(path) != Kind::kFile; }
+
+  // A file that this user may not change: no write permission for its owner (the
+  // read-only mark; root too is refused), or none for this user.
+  bool WriteProtected(const std::string& path) const {
+    struct stat st {};
+    if (KnownAbsent(path) || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return (st.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
+  }
+
   // Removes the scratch files that a cut-off rewrite left: `prefix` and six characters.
   void RemoveStaleScratch(const std::string& folder, const std::string& prefix) {
     for (const std::string& n : KeptChildren(folder)) {
@@ -221,6 +234,10 @@ class DiskHost : public HostBase {
     ::closedir(d);
     return out;
   }
+
+ private:
+  // Folders found open to this user's writes, remembered while folders are kept.
+  mutable std::set<std::string> writable_folders_;
 };
 
 }  // namespace

@@ -44,6 +44,7 @@ class HostBase : public Host {
   virtual std::vector<std::string> Children(const std::string& folder) const = 0;
 
   // KindOf and Children, remembered while folders are kept.
+  bool Keeping() const { return keep_ > 0; }
   Kind KeptKindOf(const std::string& path) const;
   std::vector<std::string> KeptChildren(const std::string& folder) const;
   // Forgets what is remembered of `path` and of everything below it; the kept listing

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 
 #include "platform/textlines.h"
 #include "testsupport/temp_folder.h"
@@ -178,25 +179,41 @@ TEST_P(HostTest, RenameOverReplacesInOneStep) {
 }
 
 // On the disk: a file without write permission for its owner is write-protected, for
-// root too: it is neither deleted, rewritten nor replaced by a rename.
+// root too: it is neither deleted, rewritten nor replaced by a rename, with its folder
+// kept or not, and a write elsewhere in the folder between two refusals changes nothing.
 TEST(DiskHost, WriteProtectedFilesStayAsTheyAre) {
-  testsupport::TempFolder temp;
-  auto host = NewDiskHost();
-  host->SetCurrentFolder(temp.path());
-  temp.Write("Mission.mis", "flown");
-  temp.Write("Missionxx", "new");
-  ASSERT_EQ(::chmod(temp.At("Mission.mis").c_str(), 0444), 0);
-  for (const auto& change : std::vector<std::function<void()>>{
-           [&] { host->DeleteFile("Mission.mis"); }, [&] { host->WriteFile("Mission.mis", "x"); },
-           [&] { host->RenameOver("Missionxx", "Mission.mis"); }, [&] { host->CheckWritable("Mission.mis"); }}) {
-    try {
-      change();
-      ADD_FAILURE() << "changed";
-    } catch (const Failure& f) {
-      EXPECT_STREQ(f.what(), "File access denied");
+  for (const bool keep : {false, true}) {
+    SCOPED_TRACE(keep ? "folders kept" : "folders not kept");
+    testsupport::TempFolder temp;
+    auto host = NewDiskHost();
+    host->SetCurrentFolder(temp.path());
+    temp.Write("Mission.mis", "flown");
+    temp.Write("Missionxx", "new");
+    ASSERT_EQ(::chmod(temp.At("Mission.mis").c_str(), 0444), 0);
+    std::optional<KeptFolders> kept;
+    if (keep) kept.emplace(*host);
+    for (const auto& change : std::vector<std::function<void()>>{
+             [&] { host->DeleteFile("Mission.mis"); }, [&] { host->WriteFile("Mission.mis", "x"); },
+             [&] { host->RenameOver("Missionxx", "Mission.mis"); }, [&] { host->CheckWritable("Mission.mis"); }}) {
+      try {
+        change();
+        ADD_FAILURE() << "changed";
+      } catch (const Failure& f) {
+        EXPECT_STREQ(f.what(), "File access denied");
+      }
+      host->WriteFile("TIME", "time=09:00\r\n");
     }
+    EXPECT_EQ(temp.Read("Mission.mis"), "flown");
+    EXPECT_EQ(temp.Read("TIME"), "time=09:00\r\n");
+    // A file written anew keeps its mode; a new file is made readable by all.
+    ASSERT_EQ(::chmod(temp.At("Missionxx").c_str(), 0640), 0);
+    host->WriteFile("Missionxx", "newer");
+    struct stat st {};
+    ASSERT_EQ(::stat(temp.At("Missionxx").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    ASSERT_EQ(::stat(temp.At("TIME").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
   }
-  EXPECT_EQ(temp.Read("Mission.mis"), "flown");
 }
 
 // Scratch files that a rewrite cut off by a kill left beside the file are never listed,
