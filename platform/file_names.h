@@ -67,5 +67,16 @@ inline std::string TimeSettingNext(std::string digest) {
     if (c == ' ') c = '.';
   return "TIMEx." + digest;
 }
+// Whether a bare name found by kTimeSettingNextPattern has that form (a file of the
+// player's named alike is left alone).
+inline bool IsTimeSettingNext(const std::string& name) {
+  const std::size_t dot = name.find('.', 6);
+  if (name.size() < 6 || dot == std::string::npos || dot == 6 || name.size() - dot - 1 != 16) return false;
+  for (std::size_t i = 6; i < dot; ++i)
+    if (name[i] < '0' || name[i] > '9') return false;
+  for (std::size_t i = dot + 1; i < name.size(); ++i)
+    if (!((name[i] >= '0' && name[i] <= '9') || (name[i] >= 'a' && name[i] <= 'f'))) return false;
+  return true;
+}
 
 }  // namespace files

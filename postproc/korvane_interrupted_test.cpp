@@ -156,6 +156,21 @@ TEST(KorvaneInterrupted, AMissionGeneratedAgainAfterACutRunIsProcessedAsItStands
   }
 }
 
+TEST(KorvaneInterrupted, OnlyTimesLeftByACutRunAreTakenOrRemoved) {
+  // Beside TIME: what a cut run left for another mission (removed), and files of the
+  // player's that only look alike (kept as they are).
+  auto host = Campaigns();
+  const std::string stale = files::TimeSettingNext(platform::Digest("another mission"));
+  const std::vector<std::string> players = {"TIMEx.txt", "TIMEx.12.0123456789abcdeg", "TIMEx.1.0123456789abcdef0"};
+  host->WriteFile(stale, "time=13:00\r\n");
+  for (const std::string& name : players) host->WriteFile(name, "mine\r\n");
+  const Shown shown = RunKorvane(*host);
+  EXPECT_TRUE(shown.boxes.empty()) << shown.boxes[0];
+  EXPECT_EQ(host->ReadFile("TIME"), "time=13:00\r\n");
+  EXPECT_FALSE(host->FileExists(stale));
+  for (const std::string& name : players) EXPECT_EQ(host->ReadFile(name), "mine\r\n") << name;
+}
+
 TEST(KorvaneInterrupted, AScratchFileOrResultThatCannotBeWrittenNeverReplacesTheMission) {
   const std::string original = fixtures::Mission("mission_basic.mis");
   const std::string next_time = files::TimeSettingNext(platform::Digest(ResultOf("time=09:00\r\n", original)));

@@ -226,7 +226,8 @@ bool RecoverReplacement(textfile::Runtime& rt, RunState& run) {
   // been generated anew since), and what the cut run left beside TIME goes.
   platform::Host& host = rt.host();
   rt.At(1620);
-  const std::vector<std::string> left = host.FindFiles(files::kTimeSettingNextPattern);
+  std::vector<std::string> left = host.FindFiles(files::kTimeSettingNextPattern);
+  std::erase_if(left, [](const std::string& name) { return !files::IsTimeSettingNext(name); });
   if (left.empty()) return false;
   const std::optional<std::string> mission = BytesOf(host, run.mission);
   const std::string completes = mission ? files::TimeSettingNext(platform::Digest(*mission)) : std::string();
