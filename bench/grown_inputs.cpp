@@ -89,30 +89,6 @@ Lines GrowTaskForces(const Lines& lines, const std::vector<std::size_t>& templat
   return out;
 }
 
-// Squadrons: the "[player squadron]" record stays first, the last squadron (the
-// player's) stays last; the others are taken in turn, renumbered and renamed (and,
-// for transfers, based on an airfield the campaign no longer has).
-Lines GrowSquadrons(const Lines& lines, const Growth& growth) {
-  const Records in = Split(lines, "[squadron.");
-  Lines out = in.prefix;
-  const std::size_t others = in.items.size() - 1;
-  for (int i = 0; i + 1 < growth.squadrons; ++i) {
-    Lines record = in.items[static_cast<std::size_t>(i) % others];
-    record[0] = Header("squadron", i);
-    if (i >= static_cast<int>(others)) {
-      Rename(record, i);
-      if (growth.transfers)
-        for (std::string& line : record)
-          if (line.rfind("base=", 0) == 0) line = "base=Abandoned Strip";
-    }
-    Append(out, record);
-  }
-  Lines player = in.items.back();
-  player[0] = Header("squadron", growth.squadrons - 1);
-  Append(out, player);
-  return out;
-}
-
 std::string TwoDigits(int n) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02d", n);
@@ -147,6 +123,27 @@ void GrowRunways(Lines& runways, Lines& airbases, int carriers, int total) {
 
 }  // namespace
 
+Lines GrowSquadronLines(const Lines& lines, int squadrons, const std::string& lost_base, int move_every) {
+  const Records in = Split(lines, "[squadron.");
+  Lines out = in.prefix;
+  const std::size_t others = in.items.size() - 1;
+  for (int i = 0; i + 1 < squadrons; ++i) {
+    Lines record = in.items[static_cast<std::size_t>(i) % others];
+    record[0] = Header("squadron", i);
+    if (i >= static_cast<int>(others)) {
+      Rename(record, i);
+      if (move_every > 0 && i % move_every == 0)
+        for (std::string& line : record)
+          if (line.rfind("base=", 0) == 0) line = "base=" + lost_base;
+    }
+    Append(out, record);
+  }
+  Lines player = in.items.back();
+  player[0] = Header("squadron", squadrons - 1);
+  Append(out, player);
+  return out;
+}
+
 Growth GrowthStep(int step, int steps, bool transfers) {
   auto between = [&](int from, int to) { return from + (to - from) * step / (steps - 1); };
   return {between(kSampleTaskForces, kTaskForces), between(kSampleSquadrons, kSquadrons),
@@ -178,7 +175,9 @@ void GrowCampaign(platform::Host& host, const std::string& main_folder, const Gr
   platform::WriteLines(host, taskforces_file, GrowTaskForces(platform::ReadLines(host, taskforces_file), templates));
   for (const char* name : {"squadrons.qzd", "squadz.qzd"}) {
     const std::string file = platform::JoinName(campaign, name);
-    platform::WriteLines(host, file, GrowSquadrons(platform::ReadLines(host, file), growth));
+    platform::WriteLines(host, file,
+                         GrowSquadronLines(platform::ReadLines(host, file), growth.squadrons, "Abandoned Strip",
+                                           growth.transfers ? 1 : 0));
   }
 
   const std::string runways_file = platform::JoinName(campaign, "runways.qzd");

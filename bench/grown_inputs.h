@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/host.h"
 
@@ -46,6 +47,14 @@ Growth GrowthStep(int step, int steps, bool transfers);
 // `squadrons` squadrons, runways.qzd to `runways` runways, each new one with its
 // airbases.dat entry.
 void GrowCampaign(platform::Host& host, const std::string& main_folder, const Growth& growth = {});
+
+// A squadrons.qzd's lines grown to `squadrons` records: the "[player squadron]" record
+// stays first and the last squadron (the player's) last; the others are taken in turn and
+// renumbered, their copies renamed with " <n>" and, for each n that is a multiple of
+// `move_every` (0: none), based at `lost_base`, an airfield the campaign does not hold, so
+// that the generation moves the copy (a forced transfer).
+std::vector<std::string> GrowSquadronLines(const std::vector<std::string>& lines, int squadrons,
+                                           const std::string& lost_base, int move_every);
 
 // A mission as QZD writes it (CR LF lines) with `flights` air flights of four aircraft:
 // AI patrols and strikes each from a runway of its own, the player's patrol last, and

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/grown_inputs.h"
 #include "generator/core/qzd.h"
 #include "generator/pipeline/pipeline.h"
 #include "generator/simulator/nations.h"
@@ -21,7 +22,6 @@
 #include "platform/host.h"
 #include "platform/textlines.h"
 #include "testsupport/files_under.h"
-#include "testsupport/grown_squadrons.h"
 #include "testsupport/temp_folder.h"
 
 namespace qzd {
@@ -51,7 +51,10 @@ Generated Generate(const std::string& name, int squadrons, std::uint32_t seed) {
   testsupport::TempFolder tmp;
   tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
   auto host = platform::NewDiskHost();
-  if (squadrons > 0) testsupport::GrowSquadrons(*host, tmp.At(kSquadrons), squadrons);
+  if (squadrons > 0)  // every other copy based at an airfield no list holds: moved by the planning
+    platform::WriteLines(*host, tmp.At(kSquadrons),
+                         bench::GrowSquadronLines(platform::ReadLines(*host, tmp.At(kSquadrons)), squadrons,
+                                                  "Lost Field", 2));
   std::map<std::string, std::string> before;
   for (const std::string& file : testsupport::FilesUnder(tmp.At("sim"))) before[file] = tmp.Read("sim/" + file);
 
