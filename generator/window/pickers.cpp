@@ -95,13 +95,11 @@ std::string RepairCampaignText(const std::string& text, Picker picker, const std
       const std::optional<std::string> value = Value(line, "type_id=");
       if (value && SameName(*value, missing)) {
         line = line.substr(0, 8) + new_name;
-        break;
       }
     } else if (picker == Picker::kInfra) {
       const std::optional<std::string> value = Value(line, "name=");
       if (value && SameName(*value, missing)) {
         line = line.substr(0, 5) + new_name;
-        break;
       }
     } else if (picker == Picker::kShip) {
       if (Value(line, "ships=")) {
@@ -120,7 +118,6 @@ std::string RepairCampaignText(const std::string& text, Picker picker, const std
       if (end == std::string::npos) end = line.size();
       if (SameName(line.substr(start, end - start), missing)) {
         line = line.substr(0, start) + new_name + line.substr(end);
-        break;
       }
     }
   }

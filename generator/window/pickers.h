@@ -12,7 +12,7 @@
 // A choice is taken by the rules of PickedName; one that is not taken changes nothing and
 // leaves the picker open. The name is found relative to the simulator's main folder, so a
 // main folder whose own path holds "aircraft" or "ships" does not change it. The repair
-// (RepairCampaignText) replaces the missing name only where it stands as a whole field.
+// (RepairCampaignText) replaces the missing name wherever it stands as a whole field.
 #pragma once
 
 #include <optional>
@@ -42,8 +42,8 @@ class MainForm;
 std::optional<std::string> PickedName(const platform::Host& host, const std::string& main_folder, Picker picker,
                                       const std::string& folder, const std::string& chosen_file);
 
-// The campaign file's text with the first whole field equal to `missing` (without regard to
-// case) replaced by `new_name`: the value of a "type_id=" line (aircraft, squadrons.qzd),
+// The campaign file's text with every whole field equal to `missing` (without regard to
+// case) replaced by `new_name`, so that one choice repairs every line that names it: the value of a "type_id=" line (aircraft, squadrons.qzd),
 // the description name that begins a ship line after a record's "ships=" line (ships.qzd),
 // the value of a "name=" line (objects, infrastructures.qzd). A longer name that holds the
 // missing one, a task-force name or a label is never changed; an empty new name changes

@@ -67,7 +67,7 @@ TEST(PickedName, ByPickerFolderAndFile) {
   EXPECT_EQ(PickedName(*host, "/sim\\", Picker::kPlane, "/elsewhere/aircraft/spit", ""), std::nullopt);
 }
 
-TEST(RepairCampaignText, ReplacesTheFirstWholeField) {
+TEST(RepairCampaignText, ReplacesEveryWholeField) {
   const std::string squadrons = Crlf({"[player squadron]", "name=p51", "type_id=P51D", "type_id=none", "",
                                       "[squadron.0]", "name=x", "type_id=P51", "update=01/01/1943", "type_id=p51", ""});
   const std::string ships = Crlf({"[squadron.0]", "name=kagero", "ships=8", "name=kageroX Long", "name=Kagero Kagero",
@@ -81,17 +81,17 @@ TEST(RepairCampaignText, ReplacesTheFirstWholeField) {
     std::string missing, chosen, expected;
   };
   const Case cases[] = {
-      {"aircraft: the first type_id value, any case; not the squadron name, not a longer name", squadrons,
+      {"aircraft: every type_id value, any case; not the squadron name, not a longer name", squadrons,
        Picker::kPlane, "p51", "f4f4",
        Crlf({"[player squadron]", "name=p51", "type_id=P51D", "type_id=none", "", "[squadron.0]", "name=x",
-             "type_id=f4f4", "update=01/01/1943", "type_id=p51", ""})},
-      {"ship: the description name of the first ship line; not the task force, not a label", ships, Picker::kShip,
+             "type_id=f4f4", "update=01/01/1943", "type_id=f4f4", ""})},
+      {"ship: the description name of every ship line; not the task force, not a label", ships, Picker::kShip,
        "kagero", "fletcher",
        Crlf({"[squadron.0]", "name=kagero", "ships=8", "name=kageroX Long", "name=fletcher Kagero",
-             "name=kagero Kuroshio", "", "[squadron.1]", "name=kagero", ""})},
-      {"object: the first name value, any case; not a longer name", infra, Picker::kInfra, "tank", "bunker",
+             "name=fletcher Kuroshio", "", "[squadron.1]", "name=kagero", ""})},
+      {"object: every name value, any case; not a longer name", infra, Picker::kInfra, "tank", "bunker",
        Crlf({"[unit_type.0]", "name=tanks", "allegiance=3", "0", "", "[unit_type.1]", "name=bunker", "allegiance=3",
-             "0", "", "[unit_type.2]", "name=tank", ""})},
+             "0", "", "[unit_type.2]", "name=bunker", ""})},
       {"an empty choice replaces nothing", infra, Picker::kInfra, "tank", "", infra},
       {"an empty missing name replaces nothing", squadrons, Picker::kPlane, "", "f4f4", squadrons},
       {"no occurrence: the text as it was", ships, Picker::kShip, "yamato", "fletcher", ships},
