@@ -205,12 +205,10 @@ void RestoreInfrastructures(Qzd& q) {
   if (folder.empty() || !q.host.FolderExists(folder)) return;
   const std::string path = q.settings.CampaignFile(files::kInfrastructures);
   if (q.host.FileExists(path)) return;
-  for (const std::string& backup :
-       {std::string(files::kInfrastructuresBackup), q.settings.CampaignFile(files::kInfrastructuresBackup)}) {
-    if (!q.host.FileExists(backup)) continue;
-    q.host.RenameFile(backup, path);
-    return;
-  }
+  // Only the campaign's own backup: one in another folder (the current one, which the
+  // lists change) may be another campaign's.
+  const std::string backup = q.settings.CampaignFile(files::kInfrastructuresBackup);
+  if (q.host.FileExists(backup)) q.host.RenameFile(backup, path);
 }
 
 void ObjectsGenerator(Qzd& q) {

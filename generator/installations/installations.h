@@ -52,10 +52,11 @@ void CheckInfrastructureDP(Qzd& q, const std::string& path);
 // run again.", the file untouched).
 void ObjectsGenerator(Qzd& q);
 
-// The start of a generation: when the campaign folder has no infrastructures.qzd but an
-// infrastructures.bak lies in the current folder (where release 6.1 made its backup) or
-// in the campaign folder, as a rewrite cut off between its backup and the new file leaves
-// them, the backup takes the file's name again, before anything else is read or written.
+// The start of a generation: when the campaign folder has no infrastructures.qzd but
+// holds an infrastructures.bak, as a rewrite cut off between its backup and the new file
+// leaves them, the backup takes the file's name again, before anything else is read or
+// written. A backup in any other folder is left where it is: it may be another
+// campaign's.
 void RestoreInfrastructures(Qzd& q);
 
 }  // namespace qzd
