@@ -34,6 +34,12 @@ inline constexpr const char* kFolderListing = "director";
 
 // QZD's settings, in the main folder (read from the current folder at start-up).
 inline constexpr const char* kQzdIni = "qzd.ini";
+// QZD's own notes, in the main folder: which flight's results the campaigns have taken,
+// and the journal of a generation's changes while they are made (prepared, then
+// committed; platform/staging_host.h).
+inline constexpr const char* kFlightNote = "qzd.flight";
+inline constexpr const char* kJournalPrepared = "qzd.journal.new";
+inline constexpr const char* kJournalCommitted = "qzd.journal";
 
 // The simulator's files, relative to its main folder.
 inline constexpr const char* kAirbases = "info\\airbases.dat";

@@ -30,7 +30,9 @@
 
 namespace {
 
-// Counts every whole-file read and write by host path.
+// Counts every whole-file read and write by host path. A file given its new content by
+// renaming another over it (as a generation commits its changes) counts as written; the
+// scratch file renamed does not.
 class CountingHost : public platform::HostWrapper {
  public:
   using HostWrapper::HostWrapper;
@@ -39,8 +41,12 @@ class CountingHost : public platform::HostWrapper {
     return HostWrapper::ReadFile(name);
   }
   void WriteFile(const std::string& name, const std::string& bytes) override {
-    ++writes[target().Resolve(name)];
+    if (!platform::IsRewriteScratch(platform::BaseName(name))) ++writes[target().Resolve(name)];
     HostWrapper::WriteFile(name, bytes);
+  }
+  void RenameOver(const std::string& from, const std::string& to) override {
+    ++writes[target().Resolve(to)];
+    HostWrapper::RenameOver(from, to);
   }
   void WriteScratchFile(const std::string& name, const std::string& bytes) override {
     ++scratch_writes[target().Resolve(name)];

@@ -61,7 +61,9 @@ std::vector<std::pair<std::string, std::string>> PatrolPayloads(const std::strin
       section = line.substr(0, line.find('.'));
     }
     if (line.rfind("type_id=", 0) == 0) type_id = line.substr(8);
-    if (section == "[unit" && line.rfind("payload=", 0) == 0) units.emplace_back(type_id, line.substr(8));
+    // The player's own flight (unit type 3800) carries the payload the player chose.
+    if (section == "[unit" && line.rfind("payload=", 0) == 0 && type_id != "3800")
+      units.emplace_back(type_id, line.substr(8));
     if (section == "[formation" && (line == "directive=32" || line == "directive=16"))
       for (const auto& [type, payload] : units) patrols.emplace_back(aircraft.at(type), payload);
   }

@@ -9,6 +9,10 @@
 namespace qzd {
 
 struct DebriefLosses {
+  // Whether this generation takes the last flight's results: false when a generation has
+  // taken them before, or when they belong to another campaign (flight_note.h). Clear
+  // keeps it.
+  bool apply = true;
   std::vector<std::string> shot_down;    // lines with " was shot down." (aircraft)
   std::vector<std::string> knocked_out;  // " knocked out." and " was sunk." (ships, vehicles)
   std::vector<std::string> destroyed;    // " was destroyed." (installations)

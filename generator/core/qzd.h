@@ -19,6 +19,7 @@
 #include "generator/core/work_state.h"
 #include "platform/held_file.h"
 #include "platform/host.h"
+#include "platform/staging_host.h"
 #include "platform/steady_files.h"
 
 namespace qzd {
@@ -40,8 +41,14 @@ struct Face {
 };
 
 struct Qzd {
-  explicit Qzd(platform::Host& h, Release r = Release::k631) : host(h), release(r) {}
+  explicit Qzd(platform::Host& h, Release r = Release::k631) : staging(h), host(staging), release(r) {}
+  Qzd(const Qzd&) = delete;
+  Qzd& operator=(const Qzd&) = delete;
 
+  // Every file goes through `staging`: a generation keeps its changes there until it has
+  // succeeded and then makes them all at once (pipeline.h); other commands change files
+  // at once.
+  platform::StagingHost staging;
   platform::Host& host;
   Release release = Release::k631;  // chosen by the program at start, never changed
   Random random;

@@ -28,8 +28,9 @@ struct SimRun {
 };
 
 // The bonus of a successful flight is read after the campaign step, so it moves the
-// front in the following generation; the debrief stays and is read again.
-TEST(DebriefInGeneration, BonusMovesTheFrontOfTheNextGeneration) {
+// front in the following generation, once: that generation finds the same debrief,
+// taken already, and takes neither its losses nor its bonus again.
+TEST(DebriefInGeneration, BonusMovesTheFrontOfTheNextGenerationOnce) {
   SimRun plain, won;
   const std::string debrief = "Jack Smith was shot down.\r\nDD Mutsuki was sunk.\r\nObjectives achieved.\r\n";
   won.tmp.Write("sim/missions/debrief.txt", debrief);
@@ -45,9 +46,10 @@ TEST(DebriefInGeneration, BonusMovesTheFrontOfTheNextGeneration) {
   MissionButtonClick(plain.q);
   MissionButtonClick(won.q);
   EXPECT_NE(won.CampaignFile(), plain.CampaignFile());  // now the bonus moved it
-  EXPECT_EQ(won.q.debrief.shot_down, std::vector<std::string>{"Jack Smith "});
+  EXPECT_TRUE(won.q.debrief.shot_down.empty());
+  EXPECT_TRUE(won.q.debrief.knocked_out.empty());
   EXPECT_EQ(won.tmp.Read("sim/missions/debrief.txt"), debrief);
-  EXPECT_EQ(won.q.campaign.objective_bonus, 50000);
+  EXPECT_EQ(won.q.campaign.objective_bonus, 0);
 }
 
 }  // namespace

@@ -19,10 +19,12 @@
 #include "generator/player/player_routes.h"
 #include "generator/player/player_row.h"
 #include "generator/simulator/debrief.h"
+#include "generator/simulator/flight_note.h"
 #include "generator/simulator/nations.h"
 #include "generator/squadrons/squadron_update.h"
 #include "generator/taskforces/taskforces.h"
 #include "platform/failure.h"
+#include "platform/staging_host.h"
 #include "platform/file_names.h"
 #include "platform/textlines.h"
 
@@ -86,10 +88,11 @@ void ScriptedMission(Qzd& q) {
     CopyLines(q, base + ".dyn", q.settings.MainFile(std::string(files::kCampaignsFolder) + files::kMissionScript));
 }
 
-void MissionButtonClick(Qzd& q) {
+namespace {
+
+// Steps 1 to 19 of a generation: every file change is kept by q.staging.
+void Generate(Qzd& q) {
   WorkState& w = q.work;
-  // What no step writes is read once in this command (steady_files.h).
-  const platform::SteadyFiles::Command command(q.host, q.steady_files);
 
   // 1. A fresh work state: text pieces, unit names and the objective emptied. The density
   // panel is hidden (Show Density Settings unchecked) and so is the squadron editor.
@@ -137,7 +140,9 @@ void MissionButtonClick(Qzd& q) {
   // 5. Resets before the planning.
   w.ResetForPlanning();
 
-  // 6. The last flight's debrief.
+  // 6. The last flight's debrief, when this campaign has not taken it yet (the flight
+  // note is rewritten with the generation's files).
+  q.debrief.apply = TakeFlightResults(q);
   ReadDebrief(q);  // shows "Log Loaded and Parsed"
 
   // 7. Task forces (ships.qzd rewritten), then the carriers into the airfield list.
@@ -189,10 +194,36 @@ void MissionButtonClick(Qzd& q) {
 
   // 19. A historic mission for the day replaces the campaigns-folder copy.
   ScriptedMission(q);
+}
+
+}  // namespace
+
+platform::Journal GenerationJournal(const Settings& settings) {
+  const std::string main = settings.MainOrStartFolder();
+  return {platform::JoinName(main, files::kJournalPrepared), platform::JoinName(main, files::kJournalCommitted)};
+}
+
+void MissionButtonClick(Qzd& q) {
+  // What no step writes is read once in this command (steady_files.h).
+  const platform::SteadyFiles::Command command(q.host, q.steady_files);
+  // The generation's file changes are kept until it has succeeded, then made together;
+  // a generation that stops changes no file, and the campaign values it carries to the
+  // next one (the objective bonus, the player's alliance) stay as they were.
+  platform::StagedCommand staged(q.staging);
+  const std::int64_t bonus = q.campaign.objective_bonus;
+  const int alliance = q.campaign.player_alliance;
+  try {
+    Generate(q);
+    staged.Commit(GenerationJournal(q.settings));
+  } catch (...) {
+    q.campaign.objective_bonus = bonus;
+    q.campaign.player_alliance = alliance;
+    throw;
+  }
 
   // 20. Results.
   q.face.title = "End of Players Generation.";
-  q.face.summary = w.orders;
+  q.face.summary = q.work.orders;
   q.face.title = "Mission Generated:  " + TwoDigits(q.campaign.day) + "/" + TwoDigits(q.campaign.month) + "/" +
                  std::to_string(q.campaign.year) + ", " + q.campaign.mission_hour + " hrs.";
 }

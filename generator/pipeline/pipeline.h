@@ -1,9 +1,16 @@
 // Generate Mission: one uninterrupted run that advances the campaign, applies the last
-// flight's results to the campaign files, plans the mission and writes Mission.mis and
-// Mission.dyn. The steps run in a fixed order; each sets its stage text in the title
-// panel (face.title) before it works, so after a failure the title shows the last stage
-// reached. A failure is a platform::Failure that nobody here catches: the command stops
-// and every file already rewritten stays rewritten.
+// flight's results to the campaign files (once: flight_note.h), plans the mission and
+// writes Mission.mis and Mission.dyn. The steps run in a fixed order; each sets its stage
+// text in the title panel (face.title) before it works, so after a failure the title
+// shows the last stage reached. A failure is a platform::Failure that goes on to the
+// caller: the command stops there.
+//
+// The generation changes its files together or not at all: every change is kept in
+// memory (q.staging) until the last step has succeeded, then made through the journal of
+// GenerationJournal (platform/staging_host.h). A generation that stops leaves every file
+// as it was (campaign.qzd, the squadron files, ships.qzd, infrastructures.qzd, the pilot
+// log, the mission files, the flight note); one cut off while its changes are made is
+// finished or undone by the next start (RecoverCommit).
 //
 // Also here: the objective and air-activity texts of the briefing, and the
 // historic-mission replacement (`ScriptedMission`): a hand-made mission in the campaign's
@@ -13,10 +20,17 @@
 
 #include <string>
 
+#include "platform/staging_host.h"
+
 namespace qzd {
 
 struct Qzd;
+struct Settings;
 struct WorkState;
+
+// Where a generation keeps the journal of its changes: in the main folder (or the folder
+// QZD started in, before the start-up has set it).
+platform::Journal GenerationJournal(const Settings& settings);
 
 // The "Generate Mission" command.
 void MissionButtonClick(Qzd& q);

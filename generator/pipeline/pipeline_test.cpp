@@ -15,6 +15,7 @@
 #include "platform/failure.h"
 #include "platform/host.h"
 #include "platform/textlines.h"
+#include "testsupport/files_under.h"
 #include "testsupport/pipeline_sim_fixture.h"
 #include "testsupport/temp_folder.h"
 
@@ -154,24 +155,6 @@ TEST_F(Generation, AnAirOnlyCampaignGenerates) {
   EXPECT_FALSE(tmp_.Exists("sim/qzd_campaign/Test/taskforces.qzd"));
 }
 
-TEST_F(Generation, EndedCampaignStopsAfterTheFirstCampaignStep) {
-  const std::string before = Campaign("campaign.qzd");
-  tmp_.Write("sim/qzd_campaign/Test/campaign.qzd",
-             "time=23:00\r\ndate=28/06/1943\r\nend_date=15/06/1943\r\nside=South\r\n\r\n[frontline.0]\r\n"
-             "waypoint.0=S9* 20.00',E159* 0.00'\r\nwaypoint.1=S9* 20.00',E160* 30.00'\r\n\r\n");
-  try {
-    MissionButtonClick(q_);
-    FAIL() << "the generation went on";
-  } catch (const platform::Failure& f) {
-    EXPECT_STREQ(f.what(), "Hostilities in the area have ceased.  The campaign has ended.");
-  }
-  EXPECT_EQ(q_.face.title, "The Campaign has ended.");
-  // Advanced once: 23:00 on the 28th rolls over into July.
-  EXPECT_NE(Campaign("campaign.qzd").find("date=01/07/1943"), std::string::npos) << Campaign("campaign.qzd");
-  EXPECT_FALSE(tmp_.Exists("sim/campaigns/Mission.mis"));
-  EXPECT_FALSE(tmp_.Exists("sim/missions/Mission.mis"));
-}
-
 // campaign.qzd reaches the disk once, after the campaign step's second run; a file that
 // cannot be written still stops the generation at the first run, before the second
 // run's draws.
@@ -201,47 +184,60 @@ TEST_F(Generation, AWriteProtectedCampaignFileStopsTheFirstCampaignStep) {
   std::filesystem::permissions(file, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 }
 
-// A failure in the middle: the last stage text stays in the title panel, the files
-// rewritten before it stay rewritten, and no mission file is written.
-TEST_F(Generation, FailureInTheMiddleKeepsTheStageTextAndTheRewrittenFiles) {
-  tmp_.Write("sim/campaigns/Mission.mis", "previous mission\r\n");
-  tmp_.Write("sim/info/airbases.dat", "[airbase.1]\r\nid=GXXX\r\nname=Somewhere Else\r\n");
-  try {
-    MissionButtonClick(q_);
-    FAIL() << "the generation went on";
-  } catch (const platform::Failure& f) {
-    EXPECT_EQ(std::string(f.what()),
-              "\"Henderson\" airbase was not found in the airbase.dat file.\r\n"
-              "Please add the runway and its data to the airbase.dat file and, \r\n"
-              "if CFS2 is running, close and restart it to initialize the new runway.");
+// A generation that stops, early, in the middle or at its very end, changes no file:
+// campaign.qzd, squadrons.qzd, ships.qzd, infrastructures.qzd, the pilot log and the
+// mission files are as they were, and nothing is left beside them. The title keeps the
+// last stage reached.
+TEST_F(Generation, AGenerationThatStopsChangesNoFile) {
+  struct Case {
+    const char* what;
+    std::function<void(testsupport::TempFolder&)> damage;
+    std::string message, title;
+  };
+  const Case cases[] = {
+      {"the campaign has ended",
+       [](testsupport::TempFolder& t) {
+         t.Write("sim/qzd_campaign/Test/campaign.qzd",
+                 "time=23:00\r\ndate=28/06/1943\r\nend_date=15/06/1943\r\nside=South\r\n\r\n[frontline.0]\r\n"
+                 "waypoint.0=S9* 20.00',E159* 0.00'\r\nwaypoint.1=S9* 20.00',E160* 30.00'\r\n\r\n");
+       },
+       "Hostilities in the area have ceased.  The campaign has ended.", "The Campaign has ended."},
+      {"a dead pilot, after both campaign steps",
+       [](testsupport::TempFolder& t) {
+         t.Write("sim/PilotLog/Hollis.log", "[pilot info]\r\nname=Hollis\r\nallegiance=3\r\ndeceased=1\r\n");
+       },
+       "Hollis is dead.  Please chose or create another pilot.", "Pilot: Hollis"},
+      {"a base missing from airbases.dat, after the pilot log",
+       [](testsupport::TempFolder& t) {
+         t.Write("sim/info/airbases.dat", "[airbase.1]\r\nid=GXXX\r\nname=Somewhere Else\r\n");
+       },
+       "\"Henderson\" airbase was not found in the airbase.dat file.\r\n"
+       "Please add the runway and its data to the airbase.dat file and, \r\n"
+       "if CFS2 is running, close and restart it to initialize the new runway.",
+       "Runway Generator"},
+      {"no missions folder, at the very end",
+       [](testsupport::TempFolder& t) { std::filesystem::remove_all(t.At("sim/missions")); }, "Path not found",
+       "Players Generation - Transfer."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempFolder tmp;
+    auto host = platform::NewDiskHost();
+    Qzd q(*host);
+    UsePipelineSim(q, tmp, 20240101);
+    CountryCfg(q);
+    tmp.Write("sim/campaigns/Mission.mis", "previous mission\r\n");
+    c.damage(tmp);
+    const auto before = testsupport::FileContents(tmp.At("sim"));
+    try {
+      MissionButtonClick(q);
+      ADD_FAILURE() << "the generation went on";
+    } catch (const platform::Failure& f) {
+      EXPECT_EQ(std::string(f.what()), c.message);
+    }
+    EXPECT_EQ(q.face.title, c.title);
+    EXPECT_EQ(testsupport::FileContents(tmp.At("sim")), before);
   }
-  EXPECT_EQ(q_.face.title, "Runway Generator");
-  // Advanced twice: by the first campaign step and by the pilot-log load.
-  EXPECT_NE(Campaign("campaign.qzd").find("time=07:00\r\ndate=11/10/1942"), std::string::npos)
-      << Campaign("campaign.qzd");
-  EXPECT_EQ(tmp_.Read("sim/campaigns/Mission.mis"), "previous mission\r\n");
-  EXPECT_FALSE(tmp_.Exists("sim/missions/Mission.mis"));
-}
-
-// A failure at the very end (no missions folder): every campaign file and the campaigns
-// copy are written, nothing is rolled back, and the title keeps the last stage reached.
-TEST_F(Generation, FailureAtTheEndLeavesEveryEarlierFileRewritten) {
-  std::filesystem::remove_all(tmp_.At("sim/missions"));
-  const std::string pilot_before = tmp_.Read("sim/PilotLog/Hollis.log");
-  try {
-    MissionButtonClick(q_);
-    FAIL() << "the generation went on";
-  } catch (const platform::Failure& f) {
-    EXPECT_STREQ(f.what(), "Path not found");
-  }
-  EXPECT_EQ(Campaign("campaign.qzd"), ReadSource(kData + "/expected/campaign.qzd"));
-  EXPECT_EQ(Campaign("squadrons.qzd"), ReadSource(kData + "/expected/squadrons.qzd"));
-  EXPECT_NE(tmp_.Read("sim/PilotLog/Hollis.log"), pilot_before);
-  EXPECT_EQ(tmp_.Read("sim/campaigns/Mission.mis"), ReadSource(kData + "/expected/Mission.mis"));
-  EXPECT_EQ(tmp_.Read("sim/campaigns/Mission.dyn"), ReadSource(kData + "/expected/Mission.dyn"));
-  EXPECT_FALSE(tmp_.Exists("sim/missions/Mission.mis"));
-  // The player's last planning stage is the last stage shown.
-  EXPECT_EQ(q_.face.title, "Players Generation - Transfer.");
 }
 
 // A campaign whose squadrons need more than the 65 rows of the table stops with a message
@@ -280,22 +276,6 @@ TEST_F(Generation, ThePilotLogRunsTheSecondCampaignStepAndIsRewritten) {
             "name=Lt. Amos Reed\r\nmissions_flown=10\r\nair_victories=5\r\nground_kills=2\r\nstatus=0\r\n"
             "skill=4\r\n");
   EXPECT_EQ(q_.pilot.allegiance_line, "allegiance=3");
-}
-
-TEST_F(Generation, ADeadPilotStopsTheGenerationAfterTwoCampaignSteps) {
-  tmp_.Write("sim/PilotLog/Hollis.log", "[pilot info]\r\nname=Hollis\r\nallegiance=3\r\ndeceased=1\r\n");
-  tmp_.Write("sim/campaigns/Mission.mis", "previous mission\r\n");
-  try {
-    MissionButtonClick(q_);
-    FAIL() << "the generation went on";
-  } catch (const platform::Failure& f) {
-    EXPECT_STREQ(f.what(), "Hollis is dead.  Please chose or create another pilot.");
-  }
-  EXPECT_EQ(q_.face.title, "Pilot: Hollis");
-  // 07:00 + 4 to 6 hours, twice: the next day's morning.
-  EXPECT_EQ(Campaign("campaign.qzd").find("date=10/10/1942"), std::string::npos) << Campaign("campaign.qzd");
-  EXPECT_EQ(tmp_.Read("sim/campaigns/Mission.mis"), "previous mission\r\n");
-  EXPECT_EQ(tmp_.Read("sim/PilotLog/Hollis.log"), "[pilot info]\r\nname=Hollis\r\nallegiance=3\r\ndeceased=1\r\n");
 }
 
 // A historic mission for the pilot's nation and the new campaign date replaces the

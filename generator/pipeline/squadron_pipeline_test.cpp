@@ -64,9 +64,9 @@ TEST(SquadronsInGeneration, NoPilotIsRefusedBeforeAnyFileIsWritten) {
   EXPECT_EQ(run.q.face.title.substr(0, 19), "Mission Generated: ");
 }
 
-// The last flight's losses reach the squadrons, and a second generation without a
-// flight applies the slot-form entries again while named pilots are not hit twice.
-TEST(SquadronsInGeneration, DebriefLossesAreAppliedEveryGeneration) {
+// The last flight's losses reach the squadrons once: a second generation without a
+// flight takes none of them again, the slot-form entries neither.
+TEST(SquadronsInGeneration, DebriefLossesAreAppliedOnce) {
   SimRun run;
   run.tmp.Write("sim/missions/debrief.txt",
                 "Saburo Sakai was shot down.\r\nVMF-121 3 was shot down.\r\nDD Mutsuki was sunk.\r\n");
@@ -87,9 +87,9 @@ TEST(SquadronsInGeneration, DebriefLossesAreAppliedEveryGeneration) {
 
   MissionButtonClick(run.q);
   EXPECT_EQ(run.q.work.At(s0).losses, 0);
-  EXPECT_EQ(run.q.work.At(s0 + 1).losses, 1);
+  EXPECT_EQ(run.q.work.At(s0 + 1).losses, 0);
   EXPECT_EQ(run.q.work.At(s0).planes, 8);
-  EXPECT_EQ(run.q.work.At(s0 + 1).planes, 6);
+  EXPECT_EQ(run.q.work.At(s0 + 1).planes, 7);
 }
 
 }  // namespace

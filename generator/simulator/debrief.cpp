@@ -20,8 +20,10 @@ void ReadDebrief(Qzd& q) {
   DebriefLosses& losses = q.debrief;
   losses.Clear();
   const std::string path = q.settings.MainFile(files::kDebrief);
-  if (q.host.FileExists(path)) {
-    for (const std::string& line : platform::ReadLines(q.host, path)) {
+  if (!losses.apply) {
+    q.campaign.objective_bonus = 0;
+  } else if (q.host.FileExists(path)) {
+    for (const std::string& line : *q.steady_files.Read(q.host, path)) {
       if (Contains(line, " was shot down.")) losses.shot_down.push_back(EntryBefore(line, " was shot down."));
       // A knocked-out line without " was" in front gives an empty entry.
       if (Contains(line, " knocked out.")) losses.knocked_out.push_back(EntryBefore(line, " was knocked out."));
@@ -35,8 +37,8 @@ void ReadDebrief(Qzd& q) {
 
 void EventLog(Qzd& q, int& planes) {
   const std::string path = q.settings.MainFile(files::kEventLog);
-  if (!q.host.FileExists(path)) return;
-  const std::vector<std::string> lines = platform::ReadLines(q.host, path);
+  if (!q.debrief.apply || !q.host.FileExists(path)) return;
+  const std::vector<std::string>& lines = *q.steady_files.Read(q.host, path);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!Contains(lines[i], "victim_type=1")) continue;
     // The next line is read with it and not tested for "victim_type=1" itself.

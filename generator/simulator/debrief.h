@@ -1,6 +1,8 @@
 // The last flight as the simulator recorded it: the debrief text
 // (main folder + missions\debrief.txt) and the event log (main folder + events.log).
-// Neither file is changed or marked as read, so every generation reads them again.
+// Neither file is changed; which campaign has taken them is noted apart
+// (flight_note.h), and a generation that does not take them (q.debrief.apply false)
+// finds no losses in them and no bonus.
 //
 // ReadDebrief fills DebriefLosses from the lines the mission's debrief actions wrote
 // ("<name> was shot down.", "<name> was sunk.", "<name> was knocked out.",
@@ -19,13 +21,15 @@ struct Qzd;
 // it exists, and shows "Log Loaded and Parsed". For every line, ObjectiveBonus
 // (q.campaign.objective_bonus) becomes 50000 when the line contains
 // "Objectives achieved." and 0 otherwise, so the last line decides; a missing or empty
-// debrief leaves it unchanged. A file that exists but cannot be read fails with the
-// file layer's message.
+// debrief leaves it unchanged. When the results are not taken, the lists stay empty and
+// ObjectiveBonus becomes 0 (the bonus went with the generation that took them). A file
+// that exists but cannot be read fails with the file layer's message.
 void ReadDebrief(Qzd& q);
 
 // Lowers `planes` (the player's planes count as the squadron update read it) by one for
 // every friendly aircraft lost: a line holding "victim_type=1" whose next line holds
-// "isfriendly=True". Nothing happens when the event log is missing.
+// "isfriendly=True". Nothing happens when the event log is missing or the results are
+// not taken.
 void EventLog(Qzd& q, int& planes);
 
 }  // namespace qzd

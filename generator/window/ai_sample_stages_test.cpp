@@ -36,7 +36,7 @@ std::string Kind(const Qzd& q, int b) {
 
 TEST(SampleAiPlanning, EveryKindOfMissionOverAFewGenerations) {
   std::set<std::string> kinds;
-  for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+  for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 7u}) {
     SCOPED_TRACE(seed);
     testsupport::TempFolder tmp;
     tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");

@@ -190,6 +190,10 @@ void MainForm::Action1Execute() {
   Settings& s = core.settings;
   platform::Host& host = core.host;
 
+  // A generation cut off while its changes were being made is finished, or undone, before
+  // anything is read.
+  platform::RecoverCommit(host, GenerationJournal(s));
+
   seed_random(core.random);
   core.face.title = core.release == Release::k61 ? kRelease61 : kRelease;
 

@@ -1,7 +1,8 @@
 // MainForm: QZD's one window, built of formkit controls at the pixel positions the
 // program has always used. It holds the generator's state (`core`, a Qzd) and runs
 // every command as an event handler: the start-up sequence at the window's activation
-// (until it has completed once), qzd.ini (WriteIni), the nine option marks, the density
+// (until it has completed once; it first finishes or undoes a generation cut off while
+// its changes were made), qzd.ini (WriteIni), the nine option marks, the density
 // settings, the campaign folder choice and the About text. Commands of other modules are
 // wired to their menu items and button here through Command(), which shows core.face and
 // the settings in the controls when the command ends, normally or by a failure (the

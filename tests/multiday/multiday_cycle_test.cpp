@@ -5,7 +5,8 @@
 // simulated: the test writes the debrief text and the event log as the simulator does,
 // naming units of the written mission as lost (an AI flight's pilots, ships, an
 // installation), and raises the counts of the pilot log. With two squadron files QZD
-// then generates once more without flying. QZD is left open for two days at a time, so
+// then generates once more without flying. Each flight's results are taken once, by the
+// first generation that finds them. QZD is left open for two days at a time, so
 // the front also moves by the bonus of the last flight it read.
 //
 // After each program the campaign files and the mission are checked against the rules
@@ -628,6 +629,8 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
   int escorts = 0, planes_capped = 0, capped_by_installations = 0, routes_advanced = 0, flights = 0, weak_flights = 0,
       pruned = 0, front_moves = 0, replaced = 0, sunk = 0, raised = 0, lost_and_replaced = 0;
   std::vector<std::pair<std::string, std::string>> shot_down;  // (squadron, pilot) lost in the last flight
+  std::string taken_results;  // the debrief and event log the last generation found
+  int untaken = 0;            // generations that found results taken before
 };
 
 // One generation in the open window, checked against the files before it.
@@ -638,8 +641,14 @@ void MultiDayCycle::GenerateAndCheck(QzdSession& qzd) {
   const std::string ships = Campaign("ships.qzd");
   const std::string installations = Campaign("infrastructures.qzd");
   const Lines pilot_log = LinesOf(tmp.Read("sim/PilotLog/Briggs.LOG"));
-  const Lines debrief = LinesOf(tmp.Read("sim/missions/debrief.txt"));
-  const Lines events = LinesOf(tmp.Read("sim/events.log"));
+  // A flight's results are taken by the first generation that finds them, and by no
+  // other: a second press, the morning's press after the exchange of the squadron files.
+  const std::string results = tmp.Read("sim/missions/debrief.txt") + tmp.Read("sim/events.log");
+  const bool takes = results != taken_results;
+  taken_results = results;
+  if (!takes) ++untaken;
+  const Lines debrief = takes ? LinesOf(tmp.Read("sim/missions/debrief.txt")) : Lines{};
+  const Lines events = takes ? LinesOf(tmp.Read("sim/events.log")) : Lines{};
   const std::string caption = qzd.Generate();
   const std::string mission = tmp.Read("sim/campaigns/Mission.mis");
   const std::string script = tmp.Read("sim/campaigns/Mission.dyn");
@@ -652,16 +661,20 @@ void MultiDayCycle::GenerateAndCheck(QzdSession& qzd) {
   CheckFlights(mission);
   CheckPilotLog(pilot_log);
   CheckInstallations(installations, debrief, script);
-  // The front moves of the next generation of this run add the bonus of this debrief.
+  // The front moves of the next generation of this run add the bonus of this debrief,
+  // taken with it: none when it was taken before.
+  if (!takes) bonus = 0;
   if (!debrief.empty()) bonus = Contains(debrief.back(), "Objectives achieved.") ? 50000 : 0;
 }
 
 // The user's cycle for `days` days, as ZORV's screen and the README give it: ZORV, QZD's
 // Generate Mission, KORVANE, the flight and, with two squadron files, Generate Mission
-// once more without flying, so that the losses reach the file that is active (the next
-// ZORV exchanges the files). QZD is started on odd days and left open for the next. The
-// AI pilots lost in a day's flight are replaced by the next day's first generation at the
-// latest.
+// once more without flying, so that the losses reach the file that flew (the next ZORV
+// exchanges the files, and the next morning's press takes nothing of that flight, so the
+// other file's player squadron keeps its planes and pilots). On the third day the
+// player presses Generate Mission twice. QZD is started on odd days and left open for
+// the next. The AI pilots lost in a day's flight are replaced by the next day's first
+// generation at the latest.
 void MultiDayCycle::Cycle(int days) {
   const bool two_files = tmp.Exists("sim/qzd_campaign/Guadalcanal/squadz.qzd");
   const std::set<std::string> files = testsupport::FilesUnder(tmp.At("sim"));
@@ -684,6 +697,8 @@ void MultiDayCycle::Cycle(int days) {
     }
     GenerateAndCheck(*qzd);
     CheckLostPilotsReplaced();
+    // On the third day the player asks for another mission: the flight is not taken twice.
+    if (day == 3) GenerateAndCheck(*qzd);
 
     // KORVANE: the mission's time of day alternates between 09:00 and 13:00; the patrols
     // to keep at each base are the count typed (0: every patrol is free to escort the
@@ -716,6 +731,7 @@ void MultiDayCycle::Cycle(int days) {
   EXPECT_GT(flights, 0);
   EXPECT_GT(weak_flights, 0);
   EXPECT_GT(escorts, 0);
+  EXPECT_GE(untaken, two_files ? days : 1);
   if (two_files) {
     EXPECT_GT(capped_by_installations, 0);
     EXPECT_GT(routes_advanced, 0);
@@ -738,6 +754,66 @@ TEST_P(MultiDayCycle, FiveDaysWithTwoSquadronFiles) {
   squadz.replace(squadz.find("name=>+++-"), 10, "name=>++++");
   tmp.Write("sim/qzd_campaign/Guadalcanal/squadz.qzd", squadz);
   Cycle(5);
+}
+
+// A flight's results go to the campaign that flew it, once, whatever campaign the player
+// chooses meanwhile in Files > Campaign. Small Squadrons is off, so that the player's
+// count shows the event log's friendly losses.
+TEST_P(MultiDayCycle, ACampaignSwitchTakesNothingOfTheOtherCampaign) {
+  host->SetCurrentFolder(tmp.At("sim"));
+  QzdSession qzd(*host, release() == Release::k61 ? qzd::kQzd61 : qzd::kQzd, 1942);
+  qzd.form.SquadSize.Click();
+  const auto choose = [&](const std::string& name) {
+    qzd.form.SelectCamp.Click();
+    qzd.form.CampListBox.UserChoose(tmp.At("sim/qzd_campaign/" + name));
+    ASSERT_FALSE(qzd.form.CampListBox.visible) << name;
+  };
+  const auto file = [&](const std::string& name, const std::string& f) {
+    return tmp.Read("sim/qzd_campaign/" + name + "/" + f);
+  };
+  const auto hayashio_sunk = [&](const std::string& name) {
+    const std::vector<TaskForce> ships = ReadShips(file(name, "ships.qzd"));
+    return std::none_of(ships.begin(), ships.end(), [](const TaskForce& tf) {
+      return std::count(tf.labels.begin(), tf.labels.end(), "Hayashio") > 0;
+    });
+  };
+  const auto player_planes = [&](const std::string& name) {
+    return ReadSquadrons(file(name, "squadrons.qzd")).player_planes;
+  };
+
+  // Guadalcanal takes the flight the sample's files report (DD Hayashio sunk).
+  ASSERT_EQ(qzd.Generate().rfind("Mission Generated:  ", 0), 0u);
+  EXPECT_TRUE(hayashio_sunk("Guadalcanal"));
+
+  // Cactus takes nothing of it.
+  choose("Cactus");
+  int cactus = player_planes("Cactus");
+  ASSERT_EQ(qzd.Generate().rfind("Mission Generated:  ", 0), 0u);
+  EXPECT_FALSE(hayashio_sunk("Cactus"));
+  EXPECT_EQ(player_planes("Cactus"), std::min(cactus + 1, 8));
+
+  // A flight of Cactus's mission: two friendly aircraft and DD Hayashio lost. Guadalcanal,
+  // chosen before Cactus generates again, takes nothing of it; Cactus then takes it.
+  tmp.Write("sim/missions/debrief.txt", "Mission Debriefing\r\nDD Hayashio was sunk.\r\n");
+  std::string events;
+  for (int f = 0; f < 2; ++f)
+    events += "[event." + std::to_string(f) + "]\r\nvictim_type=1\r\nisfriendly=True\r\n\r\n";
+  tmp.Write("sim/events.log", events);
+  choose("Guadalcanal");
+  const int guadalcanal = player_planes("Guadalcanal");
+  ASSERT_EQ(qzd.Generate().rfind("Mission Generated:  ", 0), 0u);
+  EXPECT_EQ(player_planes("Guadalcanal"), std::min(guadalcanal + 1, 8));
+
+  choose("Cactus");
+  cactus = player_planes("Cactus");
+  ASSERT_EQ(qzd.Generate().rfind("Mission Generated:  ", 0), 0u);
+  EXPECT_TRUE(hayashio_sunk("Cactus"));
+  EXPECT_EQ(player_planes("Cactus"), std::clamp(cactus - 2 + 1, 2, 8));
+
+  // Once only: the next press takes nothing again.
+  cactus = player_planes("Cactus");
+  ASSERT_EQ(qzd.Generate().rfind("Mission Generated:  ", 0), 0u);
+  EXPECT_EQ(player_planes("Cactus"), std::min(cactus + 1, 8));
 }
 
 INSTANTIATE_TEST_SUITE_P(Releases, MultiDayCycle, ::testing::Values(Release::k631, Release::k61),

@@ -20,6 +20,7 @@
 
 #include "formkit/qt/qt_window.h"
 #include "generator/window/main_form.h"
+#include "platform/file_names.h"
 #include "platform/host_wrapper.h"
 #include "platform/textlines.h"
 #include "testsupport/hang_limit.h"
@@ -123,9 +124,9 @@ TEST(QzdWindowCommands, TheLastStepReachedIsInViewWhileTheFailureBoxIsOpen) {
 TEST(QzdWindowCommands, ClicksAndKeysWhileAGenerationRunsAreDropped) {
   SampleRun run;
   QPushButton& button = run.GenerateButton();
-  int generations = 0;  // campaign.qzd is written once by every generation
+  int generations = 0;  // every generation writes the journal of its changes once
   run.host.on_write = [&](const std::string& file) {
-    if (file != "campaign.qzd") return;
+    if (file != files::kJournalPrepared) return;
     if (++generations > 1) return;
     const QPointF at(10, 10);
     const QPointF global = button.mapToGlobal(at);
