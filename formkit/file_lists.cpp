@@ -5,6 +5,19 @@
 
 namespace formkit {
 
+namespace {
+
+// Escape in a list that is in view: the list hides, then its owner's on_close runs.
+void CloseList(Control& list, const std::function<void()>& on_close) {
+  if (!list.enabled || !list.Showing()) return;
+  list.app().Run([&] {
+    list.visible = false;
+    if (on_close) on_close();
+  });
+}
+
+}  // namespace
+
 FileList::FileList(Container& owner, std::string name, Bounds b)
     : Control(owner, Kind::kFileList, std::move(name), b), folder_(app().host().CurrentFolder()) {}
 
@@ -30,6 +43,8 @@ void FileList::UserChoose(int index) {
     if (on_change) on_change();
   });
 }
+
+void FileList::UserEscape() { CloseList(*this, on_close); }
 
 FolderList::FolderList(Container& owner, std::string name, Bounds b)
     : Control(owner, Kind::kFolderList, std::move(name), b), folder_(app().host().CurrentFolder()) {}
@@ -59,5 +74,7 @@ void FolderList::UserChoose(const std::string& entry) {
     if (on_change) on_change();
   });
 }
+
+void FolderList::UserEscape() { CloseList(*this, on_close); }
 
 }  // namespace formkit

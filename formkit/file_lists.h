@@ -2,6 +2,8 @@
 // the user's choice of a folder makes it the host's current folder, moves a linked
 // file list to it (which lists it again) and then fires on_change. The file list shows
 // the regular files of its folder that match its mask (such as "*.dp"), sorted.
+// Both lists are shown over the window when needed: Escape in one closes it (it hides)
+// and then fires on_close, where the list's owner closes whatever belongs with it.
 #pragma once
 
 #include <functional>
@@ -29,9 +31,13 @@ class FileList : public Control {
 
   // The user chooses item `index` (out of range: nothing happens): runs on_change.
   void UserChoose(int index);
+  // The user presses Escape in the list: it hides, then on_close runs (nothing when the
+  // list is hidden or disabled).
+  void UserEscape();
 
   std::string mask = "*.*";
   std::function<void()> on_change;
+  std::function<void()> on_close;
 
  private:
   std::string folder_;
@@ -55,9 +61,13 @@ class FolderList : public Control {
   // folder shown, the linked file list moves there, then on_change runs. A folder
   // that does not exist fails with the host's "Path not found".
   void UserChoose(const std::string& entry);
+  // The user presses Escape in the list: it hides, then on_close runs (nothing when the
+  // list is hidden or disabled). The folder shown and the current folder stay.
+  void UserEscape();
 
   FileList* file_list = nullptr;
   std::function<void()> on_change;
+  std::function<void()> on_close;
 
  private:
   std::string folder_;

@@ -269,6 +269,42 @@ TEST_F(FormkitTest, ChoosingAFolderMakesItCurrentRefreshesTheFileListThenFiresCh
   EXPECT_EQ(folders.folder(), "/sim/qzd_campaign/Guadalcanal");
 }
 
+// Escape in a list that is in view hides it, then its owner's on_close runs (the folder
+// shown and the current folder stay); a hidden or disabled list, or one in a hidden panel,
+// takes no Escape.
+TEST_F(FormkitTest, EscapeClosesAListInViewThenFiresClose) {
+  Panel panel(form, "Panel", {0, 0, 50, 50});
+  FileList files(panel, "Files", {0, 0, 10, 10});
+  FolderList folders(panel, "Folders", {0, 0, 10, 10});
+  std::vector<std::string> seen;
+  files.on_close = [&] { seen.push_back(files.visible ? "files shown" : "files hidden"); };
+  folders.on_close = [&] { seen.push_back(folders.visible ? "folders shown" : "folders hidden"); };
+  folders.UserChoose("aircraft");
+  const struct Case {
+    const char* what;
+    std::function<void()> set_up;
+    std::vector<std::string> seen;
+  } cases[] = {
+      {"in a hidden panel", [&] { panel.visible = false; }, {}},
+      {"disabled", [&] { folders.enabled = files.enabled = false; }, {}},
+      {"in view", [] {}, {"files hidden", "folders hidden"}},
+      {"hidden", [&] { folders.visible = files.visible = false; }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    panel.visible = folders.visible = files.visible = folders.enabled = files.enabled = true;
+    seen.clear();
+    c.set_up();
+    files.UserEscape();
+    folders.UserEscape();
+    EXPECT_EQ(seen, c.seen);
+    if (!c.seen.empty()) EXPECT_FALSE(files.visible || folders.visible);
+    EXPECT_EQ(folders.folder(), "/sim/aircraft");
+    EXPECT_EQ(host->CurrentFolder(), "/sim/aircraft");
+  }
+  EXPECT_TRUE(boxes().empty());
+}
+
 TEST_F(FormkitTest, OpenDialogAsksTheChooserAndMovesTheCurrentFolder) {
   OpenDialog dialog(form, "OpenPilot");
   dialog.title = "Select a Pilot Log for the Campaign";

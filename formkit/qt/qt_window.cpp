@@ -1,6 +1,9 @@
 // Draws a formkit form with Qt widgets and passes the user's actions back to the controls.
 #include "formkit/qt/qt_window.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -50,23 +53,29 @@ class ClickFilter : public QObject {
   std::function<void()> click_;
 };
 
-// Passes the keys that choose (Return and Enter, and with_space also Space) to `choose`,
-// which tells whether it acted; a key it did not act on goes on as usual.
-class ChooseKeyFilter : public QObject {
+// Passes the key presses of `keys` to `act`, which tells whether it acted; a key it did
+// not act on goes on as usual. Without `repeats`, the repeats of a held key are taken and
+// do nothing: one act per key press.
+class KeyFilter : public QObject {
  public:
-  ChooseKeyFilter(QObject* parent, bool with_space, std::function<bool()> choose)
-      : QObject(parent), with_space_(with_space), choose_(std::move(choose)) {}
+  KeyFilter(QObject* parent, std::vector<int> keys, std::function<bool()> act, bool repeats = true)
+      : QObject(parent), keys_(std::move(keys)), act_(std::move(act)), repeats_(repeats) {}
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter && !(with_space_ && key == Qt::Key_Space)) return false;
-    return choose_();
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (std::find(keys_.begin(), keys_.end(), key->key()) == keys_.end()) return false;
+    if (key->isAutoRepeat() && !repeats_) return true;
+    return act_();
   }
 
  private:
-  bool with_space_;
-  std::function<bool()> choose_;
+  std::vector<int> keys_;
+  std::function<bool()> act_;
+  bool repeats_;
 };
+
+// The keys that choose in a list or act on a field: Return and Enter (the keypad's).
+const std::vector<int> kChooseKeys = {Qt::Key_Return, Qt::Key_Enter};
 
 // Drops the mouse wheel over a box that does not have the keyboard focus: scrolling past a
 // box must not choose in it (the Squadron ID box would load another record).
@@ -298,7 +307,9 @@ void Window::Build(formkit::Container& container, QWidget* parent) {
         line->installEventFilter(new ClickFilter(line, [edit] { edit->Click(); }));
         // A read-only field that acts on a click (one that opens a list) acts on the
         // keyboard's choosing keys too.
-        line->installEventFilter(new ChooseKeyFilter(line, true, [edit] {
+        std::vector<int> keys = kChooseKeys;
+        keys.push_back(Qt::Key_Space);
+        line->installEventFilter(new KeyFilter(line, keys, [edit] {
           if (!edit->read_only || !edit->on_click) return false;
           edit->Click();
           return true;
@@ -310,6 +321,14 @@ void Window::Build(formkit::Container& container, QWidget* parent) {
         auto* button = static_cast<formkit::Button*>(control);
         auto* push = new QPushButton(parent);
         QObject::connect(push, &QPushButton::clicked, push, [button] { button->Click(); });
+        // Return and Enter press a button as Space does, once per key press.
+        push->installEventFilter(new KeyFilter(
+            push, kChooseKeys,
+            [button] {
+              button->Click();
+              return true;
+            },
+            false));
         widget = push;
         break;
       }
@@ -343,6 +362,10 @@ void Window::Build(formkit::Container& container, QWidget* parent) {
         auto* list = new FolderListWidget(parent);
         QObject::connect(list, &QListWidget::itemActivated, list,
                          [folders](QListWidgetItem* item) { folders->UserChoose(item->text().toStdString()); });
+        list->installEventFilter(new KeyFilter(list, {Qt::Key_Escape}, [folders] {
+          folders->UserEscape();
+          return true;
+        }));
         lists_.insert(list);
         widget = list;
         break;
@@ -353,9 +376,13 @@ void Window::Build(formkit::Container& container, QWidget* parent) {
         auto* list = new QListWidget(parent);
         QObject::connect(list, &QListWidget::itemClicked, list,
                          [files, list](QListWidgetItem* item) { files->UserChoose(list->row(item)); });
-        list->installEventFilter(new ChooseKeyFilter(list, false, [files, list] {
+        list->installEventFilter(new KeyFilter(list, kChooseKeys, [files, list] {
           if (list->currentRow() < 0) return false;
           files->UserChoose(list->currentRow());
+          return true;
+        }));
+        list->installEventFilter(new KeyFilter(list, {Qt::Key_Escape}, [files] {
+          files->UserEscape();
           return true;
         }));
         lists_.insert(list);
@@ -469,9 +496,12 @@ void Window::SyncControl(formkit::Control& control, QWidget* widget) {
       QStringList shown;
       for (int i = 0; i < q->count(); ++i) shown << q->item(i)->text();
       if (entries != shown) {
+        // A folder entered (or a list shown) starts at its first row, "..": the arrows go
+        // from there.
         const QSignalBlocker block(q);
         q->clear();
         q->addItems(entries);
+        if (!entries.isEmpty()) q->setCurrentRow(0);
       }
       q->setToolTip(Q(folders.folder()));
       static_cast<FolderListWidget*>(q)->SetPath(Q(folders.folder()));
@@ -528,10 +558,14 @@ void Window::Sync() {
 }
 
 void Window::MoveFocus(QWidget* focus_before) {
+  // A focus the program moves is one the user did not see go: the widget that gets it
+  // draws its focus frame, as after a Tab.
   if (appearing_list_ && appearing_list_->isVisible()) {
     if (!lists_.contains(focus_before)) focus_origin_ = focus_before;
+    window_->setAttribute(Qt::WA_KeyboardFocusChange);
     appearing_list_->setFocus(Qt::OtherFocusReason);
   } else if (list_lost_focus_ && focus_origin_ && focus_origin_->isVisible() && focus_origin_->isEnabled()) {
+    window_->setAttribute(Qt::WA_KeyboardFocusChange);
     focus_origin_->setFocus(Qt::OtherFocusReason);
   }
 }

@@ -9,13 +9,16 @@
 // on a return from another program, not when the focus comes back from one of the
 // program's own boxes or dialogs. A QApplication must exist.
 //
-// The keyboard does what the mouse does: Return chooses in a list (a folder list also
-// takes a double click, a file list a single click), and Return or Space on a read-only
-// field that acts on a click (one that opens a list) acts. A folder or file list that
-// appears takes the keyboard focus; when it goes while holding the focus, the focus
-// returns to the widget that held it before the list appeared. A folder list shows its
-// folder in a line above its entries. A combo box's list opens at the item its text
-// shows.
+// The keyboard does what the mouse does: Return (and the keypad's Enter) chooses in a list
+// (a folder list also takes a double click, a file list a single click), presses a button
+// as Space does (once per key press: a held key's repeats press nothing more), and with
+// Space acts on a read-only field that acts on a click (one that opens a list). Escape in
+// a folder or file list closes it (UserEscape). A folder or file list that appears takes
+// the keyboard focus; when it goes while holding the focus, the focus returns to the
+// widget that held it before the list appeared; a widget given the focus so draws its
+// focus frame. A folder list shows its folder in a line above its entries, and its first
+// row is current whenever it lists a folder anew. A combo box's list opens at the item its
+// text shows.
 #pragma once
 
 #include <map>

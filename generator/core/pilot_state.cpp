@@ -10,6 +10,11 @@ std::string PilotLogCaption(const std::string& pilot_log_path) {
   return "Pilot: " + file.substr(0, file.size() >= 4 ? file.size() - 4 : 0);
 }
 
+std::string PilotCaption(const std::string& pilot_log_path) {
+  const std::string caption = PilotLogCaption(pilot_log_path);
+  return caption == "Pilot: " ? "No Pilot Chosen" : caption;
+}
+
 std::string SelectPilotMessage() {
   using platform::kCrLf;
   return std::string("Please select a pilot from the PILOTLOG") + kCrLf +

@@ -1,5 +1,6 @@
 // PilotLog: what the generator keeps from the last pilot log loaded in this run of the
-// program (its allegiance line, which the player's squadron must share).
+// program (its allegiance line, which the player's squadron must share), and the title
+// panel's pilot caption.
 #pragma once
 
 #include <string>
@@ -19,5 +20,8 @@ std::string SelectPilotMessage();
 // The title panel's caption for a pilot log path: "Pilot: " + the file name less its
 // last four characters (the extension).
 std::string PilotLogCaption(const std::string& pilot_log_path);
+// The same, or "No Pilot Chosen" when it leaves exactly "Pilot: " (a path that names no
+// file, such as "" or "C:\").
+std::string PilotCaption(const std::string& pilot_log_path);
 
 }  // namespace qzd

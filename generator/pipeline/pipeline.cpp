@@ -110,7 +110,7 @@ void Generate(Qzd& q) {
   // Without one the squadron update would refuse the pilot after the campaign had moved
   // and ships.qzd had been rewritten; it is refused here, before anything is written.
   if (!q.pilot.read && !q.host.FileExists(q.settings.pilot_log_path)) {
-    q.face.title = PilotLogCaption(q.settings.pilot_log_path);
+    q.face.title = PilotCaption(q.settings.pilot_log_path);
     throw platform::Failure(SelectPilotMessage());
   }
 

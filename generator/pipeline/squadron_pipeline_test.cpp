@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "generator/core/pilot_state.h"
 #include "generator/core/qzd.h"
 #include "generator/pipeline/pipeline.h"
 #include "generator/simulator/nations.h"
@@ -33,12 +32,17 @@ struct SimRun {
 
 // Without a pilot log to read, and none read earlier in this run, the generation is
 // refused before the campaign moves: the squadron update's message, and no file written.
-// A log read earlier in the run still stands in for a path that names no file.
+// The title panel names the pilot of the path, or says that none is chosen. A log read
+// earlier in the run still stands in for a path that names no file.
 TEST(SquadronsInGeneration, NoPilotIsRefusedBeforeAnyFileIsWritten) {
   const char* const kWatched[] = {"qzd_campaign/Test/campaign.qzd", "qzd_campaign/Test/squadrons.qzd",
                                   "qzd_campaign/Test/ships.qzd", "qzd_campaign/Test/infrastructures.qzd",
                                   "PilotLog/Hollis.log"};
-  for (const std::string path : {"", "C:\\", "PilotLog\\Nobody.log"}) {
+  const struct {
+    std::string path;
+    const char* title;
+  } cases[] = {{"", "No Pilot Chosen"}, {"C:\\", "No Pilot Chosen"}, {"PilotLog\\Nobody.log", "Pilot: Nobody"}};
+  for (const auto& [path, title] : cases) {
     SCOPED_TRACE(path);
     SimRun run;
     run.q.settings.pilot_log_path = path.empty() || path == "C:\\" ? path : run.q.settings.MainFile(path);
@@ -52,7 +56,7 @@ TEST(SquadronsInGeneration, NoPilotIsRefusedBeforeAnyFileIsWritten) {
                 "Please select a pilot from the PILOTLOG\r\nfolder or create a new pilot for this campaign.\r\n\r\n"
                 "Note: the pilot's nationality must match the\r\nside of the campaign being played.");
     }
-    EXPECT_EQ(run.q.face.title, PilotLogCaption(run.q.settings.pilot_log_path));
+    EXPECT_EQ(run.q.face.title, title);
     for (std::size_t i = 0; i < std::size(kWatched); ++i) EXPECT_EQ(run.Read(kWatched[i]), before[i]) << kWatched[i];
     EXPECT_FALSE(run.tmp.Exists("sim/campaigns/Mission.mis"));
   }

@@ -36,7 +36,7 @@ PlayerRecord UpdatePlayer(Qzd& q, PlayerRecord record) {
   p.squadron_name = record.Name();
   p.allegiance_line = record.AllegianceLine();
   if (p.allegiance_line != q.pilot.allegiance_line) {
-    q.face.title = PilotLogCaption(q.settings.pilot_log_path);
+    q.face.title = PilotCaption(q.settings.pilot_log_path);
     throw platform::Failure(SelectPilotMessage());
   }
   p.alliance = q.nations.NeededAlliance(record.CountryNumber(), kPlayerNationMissing);

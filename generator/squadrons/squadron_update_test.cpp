@@ -556,6 +556,11 @@ TEST_F(SquadronUpdateTest, FailuresLeaveTheFileUnchanged) {
             "\r\n\r\nNote: the pilot's nationality must match the\r\nside of the campaign being played.");
   EXPECT_EQ(q_.face.title, "Pilot: Joe Foss");
   EXPECT_EQ(q_.work.header, "");
+  // A path that names no pilot (a log read earlier in the run stands in for it).
+  q_.settings.pilot_log_path = "C:\\";
+  EXPECT_EQ(FailureOf(Squadrons({Squadron{}})).substr(0, 39), "Please select a pilot from the PILOTLOG");
+  EXPECT_EQ(q_.face.title, "No Pilot Chosen");
+  q_.settings.pilot_log_path = "sim\\PilotLog\\Joe Foss.log";
 
   q_.pilot.allegiance_line = "allegiance=5";
   Lines player = Player();

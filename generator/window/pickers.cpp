@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "generator/core/pilot_state.h"
 #include "generator/core/text.h"
 #include "generator/window/main_form.h"
 #include "platform/file_names.h"
@@ -148,6 +149,10 @@ Pickers::Pickers(MainForm& form)
   InfraFileBox.on_change = form.Command([this] { InfraListBoxChange(); });
   ShipListBox.on_change = form.Command([this] { ShipListBoxChange(); });
   ShipFileBox.on_change = form.Command([this] { ShipListBoxChange(); });
+  // Escape in any list of a picker closes the picker; nothing is written.
+  RepoPlaneBox.on_close = form.Command([this] { Close(Picker::kPlane); });
+  InfraListBox.on_close = InfraFileBox.on_close = form.Command([this] { Close(Picker::kInfra); });
+  ShipListBox.on_close = ShipFileBox.on_close = form.Command([this] { Close(Picker::kShip); });
 }
 
 void Pickers::Show(formkit::Control& control, bool shown) { control.visible = control.enabled = shown; }
@@ -198,6 +203,22 @@ void Pickers::RepoShip() {
   Show(form_.MissionButton, false);
 }
 
+void Pickers::Close(Picker picker) {
+  if (picker == Picker::kPlane) {
+    Show(RepoPlaneBox, false);
+  } else if (picker == Picker::kInfra) {
+    Show(InfraListBox, false);
+    Show(InfraFileBox, false);
+  } else {
+    Show(ShipListBox, false);
+    Show(ShipFileBox, false);
+  }
+  Show(form_.MissionButton, true);
+  if (picker != Picker::kShip) Show(form_.Panel2, true);
+  // The title no longer asks for a choice: it names the pilot again.
+  form_.core.face.title = PilotCaption(form_.core.settings.pilot_log_path);
+}
+
 bool Pickers::Take(Picker picker, const formkit::FolderList& folders, const formkit::FileList* files) {
   Qzd& q = form_.core;
   const std::string chosen = files ? platform::BaseName(files->FileName()) : std::string();
@@ -205,23 +226,16 @@ bool Pickers::Take(Picker picker, const formkit::FolderList& folders, const form
   if (!name) return false;
 
   // The picker closes before the file is touched.
+  Close(picker);
   const char* file = files::kSquadrons;
   std::string missing = missing_vehicle;
-  if (picker == Picker::kPlane) {
-    Show(RepoPlaneBox, false);
-  } else if (picker == Picker::kInfra) {
-    Show(InfraListBox, false);
-    Show(InfraFileBox, false);
+  if (picker == Picker::kInfra) {
     file = files::kInfrastructures;
     missing = missing_object;
     if (Contains(HostKey(folders.folder()), "objects_dp")) q.face.title = *name;
-  } else {
-    Show(ShipListBox, false);
-    Show(ShipFileBox, false);
+  } else if (picker == Picker::kShip) {
     file = files::kShips;
   }
-  Show(form_.MissionButton, true);
-  if (picker != Picker::kShip) Show(form_.Panel2, true);
 
   const std::string path = q.settings.CampaignFile(file);
   const std::string text = platform::JoinLines(platform::ReadLines(q.host, path));

@@ -10,7 +10,10 @@
 //   installation object (InfraListBox with InfraFileBox "*.dp"): infrastructures.qzd
 //
 // A choice is taken by the rules of PickedName; one that is not taken changes nothing and
-// leaves the picker open. The name is found relative to the simulator's main folder, so a
+// leaves the picker open. Escape in a picker's list closes the picker and writes nothing
+// (the generation's stop stands). A picker that closes gives Generate Mission back and the
+// title panel the pilot caption, except that an object taken from objects_dp shows its
+// name there. The name is found relative to the simulator's main folder, so a
 // main folder whose own path holds "aircraft" or "ships" does not change it. The repair
 // (RepairCampaignText) replaces the missing name wherever it stands as a whole field.
 #pragma once
@@ -81,6 +84,9 @@ class Pickers {
 
  private:
   void Show(formkit::Control& control, bool shown);
+  // Hides the picker's lists and shows Generate Mission (and the campaign picture, which
+  // the ship picker leaves in view); the title panel shows the pilot caption.
+  void Close(Picker picker);
   // Runs the choice of `picker`; true when it was taken and the campaign file repaired.
   bool Take(Picker picker, const formkit::FolderList& folders, const formkit::FileList* files);
 

@@ -158,6 +158,7 @@ TEST_F(PickerWindow, AircraftPickerRepairsSquadronsQzd) {
   EXPECT_FALSE(p.RepoPlaneBox.visible);
   EXPECT_TRUE(form->MissionButton.visible);
   EXPECT_TRUE(form->Panel2.visible);
+  EXPECT_EQ(form->Panel1.caption, "Pilot: Briggs");  // no longer asks for a plane
   EXPECT_EQ(Campaign("squadrons.qzd").find("A6M9"), std::string::npos);
   EXPECT_EQ(host->CurrentFolder(), tmp.At("sim/aircraft/a6m2"));  // the choice made it current
   GenerateAndExpectSuccess();
@@ -175,6 +176,7 @@ TEST_F(PickerWindow, ShipPickerRepairsShipsQzd) {
 
   p.ShipListBox.UserChoose(tmp.At("sim/ships/kagero"));
   EXPECT_FALSE(p.ShipListBox.visible);
+  EXPECT_EQ(form->Panel1.caption, "Pilot: Briggs");
   EXPECT_NE(Campaign("ships.qzd").find("name=kagero Oyashio\r\n"), std::string::npos);
   GenerateAndExpectSuccess();
 }
@@ -199,6 +201,57 @@ TEST_F(PickerWindow, ObjectPickerTakesADescriptionFileFromObjectsDp) {
   EXPECT_EQ(form->Panel1.caption, "hangar_jp");
   EXPECT_NE(Campaign("infrastructures.qzd").find("name=hangar_jp\r\n"), std::string::npos);
   GenerateAndExpectSuccess();
+}
+
+// Escape in any list of a picker closes the picker and writes nothing: Generate Mission
+// and the campaign picture are back, the title panel names the pilot, and the next
+// generation stops again at the same name.
+TEST_F(PickerWindow, EscapeClosesAPickerAndWritesNothing) {
+  const struct Case {
+    const char* what;
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* box;
+    formkit::Control* (*escape_in)(Pickers&);  // the list Escape is pressed in
+  } cases[] = {
+      {"aircraft", "squadrons.qzd", "type_id=a6m2", "type_id=a6m9", "No aircraft folder found for a6m9.",
+       [](Pickers& p) -> formkit::Control* { return &p.RepoPlaneBox; }},
+      {"ship, in its folder list", "ships.qzd", "name=kagero Oyashio", "name=kagerox Oyashio",
+       "No Matching DP File was found for kagerox.", [](Pickers& p) -> formkit::Control* { return &p.ShipListBox; }},
+      {"object, in its file list", "infrastructures.qzd", "name=hangar_jp", "name=hangar_xx",
+       "In the INFRASTRUCTURES.QZD file, \"hangar_xx\"",
+       [](Pickers& p) -> formkit::Control* { return &p.InfraFileBox; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Replace(c.file, c.from, c.to);
+    GenerateAndExpectTheBox(c.box);
+    Pickers& p = form->pickers;
+    const std::string text = Campaign(c.file);
+    formkit::Control* list = c.escape_in(p);
+    const auto escape = [list] {
+      if (auto* folders = dynamic_cast<formkit::FolderList*>(list))
+        folders->UserEscape();
+      else
+        static_cast<formkit::FileList*>(list)->UserEscape();
+    };
+    ASSERT_TRUE(list->visible);
+    escape();
+    for (const formkit::Control* picker_list : std::initializer_list<const formkit::Control*>{
+             &p.RepoPlaneBox, &p.ShipListBox, &p.ShipFileBox, &p.InfraListBox, &p.InfraFileBox})
+      EXPECT_FALSE(picker_list->visible || picker_list->enabled) << picker_list->name();
+    EXPECT_TRUE(form->MissionButton.visible && form->MissionButton.enabled);
+    EXPECT_TRUE(form->Panel2.visible);
+    EXPECT_EQ(form->Panel1.caption, "Pilot: Briggs");
+    EXPECT_EQ(Campaign(c.file), text);
+    EXPECT_EQ(boxes().size(), 1u);
+
+    GenerateAndExpectTheBox(c.box);
+    EXPECT_TRUE(list->visible);
+    escape();
+    Replace(c.file, c.to, c.from);  // mended for the next case
+  }
 }
 
 }  // namespace

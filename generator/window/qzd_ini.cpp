@@ -40,9 +40,4 @@ void ApplyObjectDensity(Settings& s) {
   if (t == "Sparse") s.object_density = 6;
 }
 
-std::string PilotCaption(const std::string& pilot_log_path) {
-  const std::string caption = PilotLogCaption(pilot_log_path);
-  return caption == "Pilot: " ? "No Pilot Chosen" : caption;
-}
-
 }  // namespace qzd

@@ -28,8 +28,4 @@ void WriteIni(Qzd& q);
 void ApplySquadronDensity(Settings& s);
 void ApplyObjectDensity(Settings& s);
 
-// The title panel's pilot caption: "Pilot: " + the path's file name less its last four
-// characters, or "No Pilot Chosen" when that leaves exactly "Pilot: ".
-std::string PilotCaption(const std::string& pilot_log_path);
-
 }  // namespace qzd

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "formkit/qt/qt_window.h"
@@ -134,8 +135,12 @@ TEST(QzdWindowCommands, ClicksAndKeysWhileAGenerationRunsAreDropped) {
       QApplication::postEvent(
           &button, new QMouseEvent(type, at, global, Qt::LeftButton,
                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
-    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-      QApplication::postEvent(&button, new QKeyEvent(type, Qt::Key_Space, Qt::NoModifier, " "));
+    // Space, Return and the keypad's Enter all press a button.
+    for (const auto& [key, modifiers, text] :
+         {std::tuple{Qt::Key_Space, Qt::NoModifier, " "}, std::tuple{Qt::Key_Return, Qt::NoModifier, "\r"},
+          std::tuple{Qt::Key_Enter, Qt::KeypadModifier, "\r"}})
+      for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QApplication::postEvent(&button, new QKeyEvent(type, key, modifiers, text));
   };
 
   button.click();
