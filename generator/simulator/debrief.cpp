@@ -23,7 +23,8 @@ void ReadDebrief(Qzd& q) {
   if (!losses.apply) {
     q.campaign.objective_bonus = 0;
   } else if (q.host.FileExists(path)) {
-    for (const std::string& line : *q.steady_files.Read(q.host, path)) {
+    const platform::SteadyFiles::Lines lines = q.steady_files.Read(q.host, path);
+    for (const std::string& line : *lines) {
       if (Contains(line, " was shot down.")) losses.shot_down.push_back(EntryBefore(line, " was shot down."));
       // A knocked-out line without " was" in front gives an empty entry.
       if (Contains(line, " knocked out.")) losses.knocked_out.push_back(EntryBefore(line, " was knocked out."));
@@ -38,7 +39,8 @@ void ReadDebrief(Qzd& q) {
 void EventLog(Qzd& q, int& planes) {
   const std::string path = q.settings.MainFile(files::kEventLog);
   if (!q.debrief.apply || !q.host.FileExists(path)) return;
-  const std::vector<std::string>& lines = *q.steady_files.Read(q.host, path);
+  const platform::SteadyFiles::Lines kept = q.steady_files.Read(q.host, path);
+  const std::vector<std::string>& lines = *kept;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!Contains(lines[i], "victim_type=1")) continue;
     // The next line is read with it and not tested for "victim_type=1" itself.
