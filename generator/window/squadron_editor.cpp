@@ -135,7 +135,7 @@ SquadronEditor::SquadronEditor(MainForm& form)
     for (const FixedNationList::Entry& nation : FixedNationList::Named()) NationComboBox.items.push_back(nation.name);
   ShowFields();
 
-  form.Edit1.on_click = form.Command(Handler(&SquadronEditor::EditClick));
+  form.Edit1.on_click = form.CommandAfterStartUp(Handler(&SquadronEditor::EditClick));
   SquadBox.on_change = form.Command(Handler(&SquadronEditor::SquadBoxChange));
   UpButton.on_click = form.Command(Handler(&SquadronEditor::UpButtonClick));
   NationComboBox.on_change = form.Command(Handler(&SquadronEditor::NationComboBoxChange));
