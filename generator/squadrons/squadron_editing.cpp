@@ -59,10 +59,15 @@ bool AllDigits(const std::string& s) {
   return true;
 }
 
-// The date as saved, DD/MM/YYYY; fails, naming the date, when the day is not 1 to 28
-// or the year is not one the year box lists (a campaign date outside them sends the
-// generation wrong).
+// The date as saved, DD/MM/YYYY; fails, naming the date, when the month is not one of
+// the twelve names, the day is not 1 to 28 or the year is not one the year box lists (a
+// campaign date outside them sends the generation wrong; a month taken as January moves
+// it months back).
 std::string SavedDate(const EditorDate& d, const std::string& which) {
+  const std::vector<std::string> months = MonthNames();
+  if (std::find(months.begin(), months.end(), d.month) == months.end())
+    throw platform::Failure("The " + which + " has no valid month: \"" + d.month +
+                            "\" is not a month of its list, January to December.");
   if (!AllDigits(d.day) || d.day.size() > 2 || StrToInt(d.day) < 1 || StrToInt(d.day) > 28)
     throw platform::Failure("The " + which + " has no valid day: \"" + d.day + "\" is not a day from 01 to 28.");
   const std::vector<std::string> years = YearItems();

@@ -16,8 +16,9 @@
 // failed opening or load the texts and fields are half built, and writing them would
 // damage squadrons.qzd and campaign.qzd. After a failed opening only a new opening
 // helps, and the refusal says so (with the failure that stopped the opening). A save
-// also refuses a date whose day is not 1 to 28 or whose year is not in the year box's
-// list, and writes nothing then.
+// also refuses a date whose month is not one of the twelve names, whose day is not 1 to
+// 28 or whose year is not in the year box's list, naming the date, and writes nothing
+// then.
 #pragma once
 
 #include <string>

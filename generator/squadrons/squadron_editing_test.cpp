@@ -186,14 +186,14 @@ TEST_F(SquadronEditingTest, SavingTheRecordWritesItsLinesAndPlanes8AndKeepsTheRe
   f.aircraft = "a6m3";
   f.later_aircraft = "a6m5";
   f.replacement = {"June", "05", "1943"};
-  f.activation = {"Nonsense", "07", "1942"};
+  f.activation = {"July", "07", "1942"};
   f.airfield = "Buin";
   SaveSquadronRecord(q, e, f);
   std::string expected = kTwoRecords;
   const std::size_t from = expected.find("name=Tainan");
   const std::size_t to = expected.find("3 1 000 000 000 Saburo");
   expected.replace(from, to - from,
-                   "name=Tainan Kokutai (2)\r\nstartdt=07/01/1942\r\nallegiance=2\r\ntype_id=a6m3\r\n"
+                   "name=Tainan Kokutai (2)\r\nstartdt=07/07/1942\r\nallegiance=2\r\ntype_id=a6m3\r\n"
                    "update=05/06/1943\r\ntype_id=a6m5\r\nbase=Buin\r\nskill=3\r\nplanes=8\r\n");
   EXPECT_EQ(File("squadrons.qzd"), expected);
 
@@ -463,6 +463,32 @@ TEST_F(SquadronEditingTest, ATypedDateIsSavedOnlyWithADayFrom1To28AndAYearOfTheY
        "The Campaign End Date has no valid day: \"31\" is not a day from 01 to 28.",
        ""},
       {&SquadronFields::end, {"June", "1", "1944"}, "", "end_date=01/06/1944"},
+      // A month is one of the twelve names as the month box lists them; anything else
+      // would be saved as January.
+      {&SquadronFields::current,
+       {"13", "10", "1942"},
+       "The Campaign Current Date has no valid month: \"13\" is not a month of its list, January to December.",
+       ""},
+      {&SquadronFields::current,
+       {"", "10", "1942"},
+       "The Campaign Current Date has no valid month: \"\" is not a month of its list, January to December.",
+       ""},
+      {&SquadronFields::end,
+       {"june", "01", "1943"},
+       "The Campaign End Date has no valid month: \"june\" is not a month of its list, January to December.",
+       ""},
+      {&SquadronFields::replacement,
+       {"Nonsense", "07", "1942"},
+       "The Aircraft Replacement Date has no valid month: \"Nonsense\" is not a month of its list, January to "
+       "December.",
+       ""},
+      {&SquadronFields::replacement,
+       {"May ", "07", "1942"},
+       "The Aircraft Replacement Date has no valid month: \"May \" is not a month of its list, January to "
+       "December.",
+       ""},
+      {&SquadronFields::current, {"December", "10", "1942"}, "", "date=10/12/1942"},
+      {&SquadronFields::replacement, {"January", "10", "1942"}, "", "update=10/01/1942"},
   };
   for (const auto& c : cases) {
     SquadronFields fields = f;
@@ -482,9 +508,14 @@ TEST_F(SquadronEditingTest, ATypedDateIsSavedOnlyWithADayFrom1To28AndAYearOfTheY
 
   // The activation date of another record is checked the same way.
   Load("Squadron.0");
+  const std::string before = File("squadrons.qzd");
   f.activation = {"July", "30", "1942"};
   EXPECT_EQ(FailureOf([&] { SaveSquadronRecord(q, e, f); }),
             "The Squadron Activation Date has no valid day: \"30\" is not a day from 01 to 28.");
+  f.activation = {"7", "07", "1942"};
+  EXPECT_EQ(FailureOf([&] { SaveSquadronRecord(q, e, f); }),
+            "The Squadron Activation Date has no valid month: \"7\" is not a month of its list, January to December.");
+  EXPECT_EQ(File("squadrons.qzd"), before);
 }
 
 }  // namespace

@@ -349,6 +349,14 @@ TEST_F(SquadronEditorTest, SaveIsRefusedAfterAFailedOpeningAndForABadDate) {
   ASSERT_EQ(boxes().size(), 3u);
   EXPECT_EQ(boxes()[2].text, "The Campaign Current Date has no valid day: \"29\" is not a day from 01 to 28.");
   EXPECT_EQ(tmp.Read(kSquadrons), squadrons);
+  EXPECT_EQ(tmp.Read(kCampaign), campaign);  // A month typed as a number is no month of the box.
+  ed.StartDay.UserType("10");
+  ed.StartMonth.UserType("13");
+  ed.UpButton.Click();
+  ASSERT_EQ(boxes().size(), 4u);
+  EXPECT_EQ(boxes()[3].text,
+            "The Campaign Current Date has no valid month: \"13\" is not a month of its list, January to December.");
+  EXPECT_EQ(tmp.Read(kSquadrons), squadrons);
   EXPECT_EQ(tmp.Read(kCampaign), campaign);
 }
 

@@ -195,44 +195,51 @@ TEST(QzdWindowSquadronEditor, AnEmptyOrUnknownNationKeepsTheLoadedNation) {
   }
 }
 
-// A date whose year the year box does not list is refused, naming the date; nothing is
-// written.
-TEST_F(QzdWindowEditor, AYearTheYearBoxDoesNotListIsRefused) {
+// A date whose month or year its box does not list is refused, naming the date; nothing
+// is written (a month typed as a number would otherwise be saved as January, and move the
+// campaign back before the squadrons' start dates).
+TEST_F(QzdWindowEditor, AMonthOrYearTheDateBoxesDoNotListIsRefused) {
   const std::string squadrons = w.temp.Read(kSquadrons);
   const std::string campaign = w.temp.Read(kCampaign);
   qzd::SquadronEditor& ed = e.ed;
+  const std::string no_year = "\" is not a year of its list, 1914 to 1919 or 1938 to 1953.";
+  const std::string no_month = "\" is not a month of its list, January to December.";
   const struct {
     const char* record;
-    formkit::ComboBox* year;
+    formkit::ComboBox* box;
     const char* typed;
-    const char* date;
+    std::string message;
   } cases[] = {
-      {"Player Squadron", &ed.StartYear, "1800", "Campaign Current Date"},
-      {"Player Squadron", &ed.EndYear, "1937", "Campaign End Date"},
-      {"Player Squadron", &ed.RepoYear, "2001", "Aircraft Replacement Date"},
-      {"Squadron.1", &ed.ActiveYear, "1920", "Squadron Activation Date"},
+      {"Player Squadron", &ed.StartYear, "1800", "The Campaign Current Date has no valid year: \"1800" + no_year},
+      {"Player Squadron", &ed.EndYear, "1937", "The Campaign End Date has no valid year: \"1937" + no_year},
+      {"Player Squadron", &ed.RepoYear, "2001", "The Aircraft Replacement Date has no valid year: \"2001" + no_year},
+      {"Squadron.1", &ed.ActiveYear, "1920", "The Squadron Activation Date has no valid year: \"1920" + no_year},
+      {"Player Squadron", &ed.StartMonth, "13", "The Campaign Current Date has no valid month: \"13" + no_month},
+      {"Player Squadron", &ed.EndMonth, "Juin", "The Campaign End Date has no valid month: \"Juin" + no_month},
+      {"Player Squadron", &ed.RepoMonth, "", "The Aircraft Replacement Date has no valid month: \"" + no_month},
+      {"Squadron.1", &ed.ActiveMonth, "6", "The Squadron Activation Date has no valid month: \"6" + no_month},
   };
   e.Open();
   for (const auto& c : cases) {
     e.ChooseInList(ed.SquadBox, c.record);
-    QLineEdit* year = e.Combo(*c.year)->lineEdit();
-    const QString shown = year->text();
-    e.Retype(year, c.typed);
+    QLineEdit* line = e.Combo(*c.box)->lineEdit();
+    const QString shown = line->text();
+    e.Retype(line, c.typed);
     e.Button(ed.UpButton)->click();
-    e.Retype(year, shown);
+    e.Retype(line, shown);
     ASSERT_EQ(e.Boxes().size(), 1u) << c.typed;
-    EXPECT_EQ(e.Boxes()[0], std::string("The ") + c.date + " has no valid year: \"" + c.typed +
-                                "\" is not a year of its list, 1914 to 1919 or 1938 to 1953.");
+    EXPECT_EQ(e.Boxes()[0], c.message);
     EXPECT_EQ(w.temp.Read(kSquadrons), squadrons);
     EXPECT_EQ(w.temp.Read(kCampaign), campaign);
     w.app.recorded_boxes().shown.clear();
   }
-  // A listed year is saved.
+  // A listed year and month are saved.
   e.ChooseInList(ed.SquadBox, "Player Squadron");
   e.ChooseInList(ed.StartYear, "1943");
+  e.ChooseInList(ed.StartMonth, "March");
   e.Button(ed.UpButton)->click();
   EXPECT_TRUE(e.Boxes().empty()) << e.Boxes().front();
-  EXPECT_NE(w.temp.Read(kCampaign).find("/1943\r\nend_date="), std::string::npos);
+  EXPECT_NE(w.temp.Read(kCampaign).find("/03/1943\r\nend_date="), std::string::npos);
 }
 
 // After a choice in an aircraft list the keyboard focus is back on the aircraft field,
