@@ -1,5 +1,5 @@
-// The squadron editor's record logic: loading, preparing and saving a record, the
-// nation change, and the side flip.
+// The squadron editor's record logic: loading, preparing and saving a record (with the
+// roster a nation change gives), and the side flip.
 #include "generator/squadrons/squadron_editing.h"
 
 #include <algorithm>
@@ -77,6 +77,19 @@ std::string SavedDate(const EditorDate& d, const std::string& which) {
   return TwoDigits(StrToInt(d.day)) + "/" + UnGetMonth(d.month) + "/" + d.year;
 }
 
+// The trailing text of a record whose nation changed: eight unnamed pilots of skill 0
+// and aggression 0 and an empty line in place of the roster, then the rest of the file
+// from the first empty line after the record on, trimmed at both ends.
+std::string WithDefaultRoster(const std::string& trailing) {
+  std::string rest;
+  bool from_empty = false;
+  for (const std::string& line : platform::SplitLines(trailing)) {
+    if (line.empty()) from_empty = true;
+    if (from_empty) rest += line + kCrLf;
+  }
+  return DefaultRoster() + kCrLf + Trim(rest);
+}
+
 // Prepares record "Squadron.N" after the last line of the file.
 void PrepareNewRecord(Qzd& q, SquadronEditing& e, SquadronFields& f, const std::vector<std::string>& lines, int count) {
   const std::string number = "Squadron." + IntToStr(count);
@@ -141,6 +154,7 @@ std::vector<std::string> YearItems() {
 void LoadSquadronRecord(Qzd& q, SquadronEditing& e, SquadronFields& f) {
   e.loaded = false;
   e.player = true;
+  e.loaded_country = -1;
   f.player_fields = true;
   f.date_label = kCurrentDateLabel;
   e.leading.clear();
@@ -176,6 +190,7 @@ void LoadSquadronRecord(Qzd& q, SquadronEditing& e, SquadronFields& f) {
     f.date_label = kActivationDateLabel;
   }
   e.country = StrToInt(Copy(in.Next(), 12, 2));
+  e.loaded_country = e.country;
   f.nation = SetCountry(q, e.country);
   q.nations.NeededAlliance(e.country, kPlayerNationMissing);  // only its check
   f.aircraft = LowerCase(Copy(in.Next(), 9, 50));
@@ -259,7 +274,11 @@ void SaveSquadronRecord(Qzd& q, SquadronEditing& e, const SquadronFields& f) {
   record.push_back("base=" + f.airfield);
   record.push_back("skill=" + e.skill_digit);
   record.push_back("planes=8");
-  q.host.WriteFile(q.settings.CampaignFile(files::kSquadrons), e.leading + platform::JoinLines(record) + e.trailing);
+  // The pilots belong to the nation the record was loaded with: another nation gets
+  // unnamed ones; the record's own nation, chosen again, keeps them.
+  const bool other_nation = !e.player && e.loaded_country >= 0 && e.country != e.loaded_country;
+  const std::string trailing = other_nation ? WithDefaultRoster(e.trailing) : e.trailing;
+  q.host.WriteFile(q.settings.CampaignFile(files::kSquadrons), e.leading + platform::JoinLines(record) + trailing);
 
   if (!e.player) return;
   std::vector<std::string> campaign = {"time=00:00", "date=" + current, "end_date=" + end, "side=" + e.side_word,
@@ -273,18 +292,6 @@ void SaveSquadronRecord(Qzd& q, SquadronEditing& e, const SquadronFields& f) {
   }
   campaign.push_back("");
   platform::WriteLines(q.host, q.settings.CampaignFile(files::kCampaign), campaign);
-}
-
-void ChangeNation(const Qzd& q, SquadronEditing& e, const std::string& nation) {
-  if (e.player || q.nations.CountryNamed(nation, -1) < 0) return;
-  const std::vector<std::string> old = platform::SplitLines(e.trailing);
-  std::string rest;
-  bool from_empty = false;
-  for (const std::string& line : old) {
-    if (line.empty()) from_empty = true;
-    if (from_empty) rest += line + kCrLf;
-  }
-  e.trailing = DefaultRoster() + kCrLf + Trim(rest);
 }
 
 void FlipSide(SquadronEditing& e, SquadronFields& f) {

@@ -242,6 +242,50 @@ TEST_F(QzdWindowEditor, AMonthOrYearTheDateBoxesDoNotListIsRefused) {
   EXPECT_NE(w.temp.Read(kCampaign).find("/03/1943\r\nend_date="), std::string::npos);
 }
 
+// Choosing another nation and then the record's own nation again keeps its pilots: the
+// record is saved as it was, and the next generation flies the same eight pilots. Saved
+// with another nation, the record gets eight unnamed pilots; saved again with its own
+// nation, its pilots are back.
+TEST(QzdWindowSquadronEditor, TheRecordsOwnNationChosenAgainKeepsItsPilots) {
+  SampleWindow w(1942, true);
+  ASSERT_FALSE(w.form.core.settings.main_folder.empty());
+  EditorWidgets e(w);
+  qzd::SquadronEditor& ed = e.ed;
+  const std::string squadrons = w.temp.Read(kSquadrons);
+  e.Open();
+  e.ChooseInList(ed.SquadBox, "Squadron.0");  // Tainan Kokutai, eight planes and pilots
+  ASSERT_EQ(e.Combo(ed.NationComboBox)->currentText(), "Japan");
+  e.ChooseInList(ed.NationComboBox, "Germany");
+  e.ChooseInList(ed.NationComboBox, "Japan");
+  e.Button(ed.UpButton)->click();
+  EXPECT_TRUE(e.Boxes().empty()) << e.Boxes().front();
+  EXPECT_EQ(w.temp.Read(kSquadrons), squadrons);
+
+  const std::string unnamed = "planes=8\r\n0 0 000 000 000\r\n0 0 000 000 000\r\n";
+  e.ChooseInList(ed.NationComboBox, "Germany");
+  e.Button(ed.UpButton)->click();
+  EXPECT_NE(w.temp.Read(kSquadrons).find("allegiance=2\r\ntype_id=a6m2\r\n"), std::string::npos);
+  EXPECT_NE(w.temp.Read(kSquadrons).find(unnamed), std::string::npos);
+  e.ChooseInList(ed.NationComboBox, "Japan");
+  e.Button(ed.UpButton)->click();
+  EXPECT_EQ(w.temp.Read(kSquadrons), squadrons);
+  EXPECT_TRUE(e.Boxes().empty()) << e.Boxes().front();
+
+  // The generation: Toshio Kimura, shot down in the last flight, is replaced; the seven
+  // others fly on.
+  e.Button(ed.EditCancel)->click();
+  static_cast<QPushButton*>(w.window.WidgetFor(w.form.MissionButton))->click();
+  EXPECT_TRUE(e.Boxes().empty()) << e.Boxes().front();
+  const std::string generated = w.temp.Read(kSquadrons);
+  const std::size_t record = generated.find("[squadron.0]");
+  const std::string roster = generated.substr(record, generated.find("[squadron.1]") - record);
+  for (const char* pilot :
+       {"Saburo Sakai", "Kazuo Ota", "Minoru Kato", "Jiro Sasaki", "Isamu Endo", "Hideo Ogawa", "Goro Tanabe"})
+    EXPECT_NE(roster.find(pilot), std::string::npos) << pilot;
+  EXPECT_EQ(roster.find("Toshio Kimura"), std::string::npos);
+  EXPECT_EQ(roster.find("planes=0"), std::string::npos);
+}
+
 // After a choice in an aircraft list the keyboard focus is back on the aircraft field,
 // where a key changes nothing; a key in the Squadron ID box loads no record either.
 // Only a choice of another record (Return, or the list) replaces the unsaved edits.
