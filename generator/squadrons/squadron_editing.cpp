@@ -1,5 +1,5 @@
-// The squadron editor's record logic: loading, preparing and saving a record, the
-// nation change, and the side flip.
+// The squadron editor's record logic: loading, preparing and saving a record (with the
+// roster a nation change gives), and the side flip.
 #include "generator/squadrons/squadron_editing.h"
 
 #include <algorithm>
@@ -59,10 +59,15 @@ bool AllDigits(const std::string& s) {
   return true;
 }
 
-// The date as saved, DD/MM/YYYY; fails, naming the date, when the day is not 1 to 28
-// or the year is not one the year box lists (a campaign date outside them sends the
-// generation wrong).
+// The date as saved, DD/MM/YYYY; fails, naming the date, when the month is not one of
+// the twelve names, the day is not 1 to 28 or the year is not one the year box lists (a
+// campaign date outside them sends the generation wrong; a month taken as January moves
+// it months back).
 std::string SavedDate(const EditorDate& d, const std::string& which) {
+  const std::vector<std::string> months = MonthNames();
+  if (std::find(months.begin(), months.end(), d.month) == months.end())
+    throw platform::Failure("The " + which + " has no valid month: \"" + d.month +
+                            "\" is not a month of its list, January to December.");
   if (!AllDigits(d.day) || d.day.size() > 2 || StrToInt(d.day) < 1 || StrToInt(d.day) > 28)
     throw platform::Failure("The " + which + " has no valid day: \"" + d.day + "\" is not a day from 01 to 28.");
   const std::vector<std::string> years = YearItems();
@@ -70,6 +75,19 @@ std::string SavedDate(const EditorDate& d, const std::string& which) {
     throw platform::Failure("The " + which + " has no valid year: \"" + d.year +
                             "\" is not a year of its list, 1914 to 1919 or 1938 to 1953.");
   return TwoDigits(StrToInt(d.day)) + "/" + UnGetMonth(d.month) + "/" + d.year;
+}
+
+// The trailing text of a record whose nation changed: eight unnamed pilots of skill 0
+// and aggression 0 and an empty line in place of the roster, then the rest of the file
+// from the first empty line after the record on, trimmed at both ends.
+std::string WithDefaultRoster(const std::string& trailing) {
+  std::string rest;
+  bool from_empty = false;
+  for (const std::string& line : platform::SplitLines(trailing)) {
+    if (line.empty()) from_empty = true;
+    if (from_empty) rest += line + kCrLf;
+  }
+  return DefaultRoster() + kCrLf + Trim(rest);
 }
 
 // Prepares record "Squadron.N" after the last line of the file.
@@ -136,6 +154,7 @@ std::vector<std::string> YearItems() {
 void LoadSquadronRecord(Qzd& q, SquadronEditing& e, SquadronFields& f) {
   e.loaded = false;
   e.player = true;
+  e.loaded_country = -1;
   f.player_fields = true;
   f.date_label = kCurrentDateLabel;
   e.leading.clear();
@@ -171,6 +190,7 @@ void LoadSquadronRecord(Qzd& q, SquadronEditing& e, SquadronFields& f) {
     f.date_label = kActivationDateLabel;
   }
   e.country = StrToInt(Copy(in.Next(), 12, 2));
+  e.loaded_country = e.country;
   f.nation = SetCountry(q, e.country);
   q.nations.NeededAlliance(e.country, kPlayerNationMissing);  // only its check
   f.aircraft = LowerCase(Copy(in.Next(), 9, 50));
@@ -254,7 +274,11 @@ void SaveSquadronRecord(Qzd& q, SquadronEditing& e, const SquadronFields& f) {
   record.push_back("base=" + f.airfield);
   record.push_back("skill=" + e.skill_digit);
   record.push_back("planes=8");
-  q.host.WriteFile(q.settings.CampaignFile(files::kSquadrons), e.leading + platform::JoinLines(record) + e.trailing);
+  // The pilots belong to the nation the record was loaded with: another nation gets
+  // unnamed ones; the record's own nation, chosen again, keeps them.
+  const bool other_nation = !e.player && e.loaded_country >= 0 && e.country != e.loaded_country;
+  const std::string trailing = other_nation ? WithDefaultRoster(e.trailing) : e.trailing;
+  q.host.WriteFile(q.settings.CampaignFile(files::kSquadrons), e.leading + platform::JoinLines(record) + trailing);
 
   if (!e.player) return;
   std::vector<std::string> campaign = {"time=00:00", "date=" + current, "end_date=" + end, "side=" + e.side_word,
@@ -268,18 +292,6 @@ void SaveSquadronRecord(Qzd& q, SquadronEditing& e, const SquadronFields& f) {
   }
   campaign.push_back("");
   platform::WriteLines(q.host, q.settings.CampaignFile(files::kCampaign), campaign);
-}
-
-void ChangeNation(const Qzd& q, SquadronEditing& e, const std::string& nation) {
-  if (e.player || q.nations.CountryNamed(nation, -1) < 0) return;
-  const std::vector<std::string> old = platform::SplitLines(e.trailing);
-  std::string rest;
-  bool from_empty = false;
-  for (const std::string& line : old) {
-    if (line.empty()) from_empty = true;
-    if (from_empty) rest += line + kCrLf;
-  }
-  e.trailing = DefaultRoster() + kCrLf + Trim(rest);
 }
 
 void FlipSide(SquadronEditing& e, SquadronFields& f) {

@@ -16,8 +16,15 @@
 // failed opening or load the texts and fields are half built, and writing them would
 // damage squadrons.qzd and campaign.qzd. After a failed opening only a new opening
 // helps, and the refusal says so (with the failure that stopped the opening). A save
-// also refuses a date whose day is not 1 to 28 or whose year is not in the year box's
-// list, and writes nothing then.
+// also refuses a date whose month is not one of the twelve names, whose day is not 1 to
+// 28 or whose year is not in the year box's list, naming the date, and writes nothing
+// then.
+//
+// A record's roster (the lines after its planes= line up to the first empty one) belongs
+// to the nation the record was loaded with. A save that writes another nation writes
+// eight unnamed pilots of skill 0 and aggression 0 in its place (the next generation
+// names them); choosing other nations in between changes nothing as long as the record's
+// own nation is saved.
 #pragma once
 
 #include <string>
@@ -72,9 +79,10 @@ struct SquadronFields {
 
 // The editor's state between loading and saving.
 struct SquadronEditing {
-  std::string leading;   // the lines before the record, its header included
-  std::string trailing;  // the lines after its planes= line
-  int country = 0;       // the chosen country number
+  std::string leading;      // the lines before the record, its header included
+  std::string trailing;     // the lines after its planes= line
+  int country = 0;          // the chosen country number
+  int loaded_country = -1;  // the country number the record was loaded with; -1 for a new record
   std::string skill_digit;
   bool player = true;  // the record loaded is the player's
 
@@ -106,14 +114,13 @@ void FinishOpening(SquadronEditing& e);
 void LoadSquadronRecord(Qzd& q, SquadronEditing& e, SquadronFields& f);
 
 // Save Squad: squadrons.qzd rewritten whole, and campaign.qzd for the player record.
+// The nation box's text picks the country number; a text that names no nation (emptied,
+// or typed only in part) keeps the number loaded or saved last. When a record other than
+// the player's that was read from the file is saved with another country number than it
+// was loaded with, its roster becomes eight unnamed pilots and an empty line, and the
+// rest of the file after the record follows, trimmed at both ends. A new record is saved
+// with that roster whatever its nation.
 void SaveSquadronRecord(Qzd& q, SquadronEditing& e, const SquadronFields& f);
-
-// A nation change of a record other than the player's to `nation`: the roster becomes
-// eight unnamed pilots of skill 0 and aggression 0 and an empty line; the rest of the
-// file after the record follows, trimmed at both ends. Nothing is written. A text that
-// names no nation (emptied, or typed only in part) changes nothing: a save keeps the
-// nation that was loaded for it, and so the record keeps its pilots.
-void ChangeNation(const Qzd& q, SquadronEditing& e, const std::string& nation);
 
 // A click on the side field: its text, lower case without blanks, flips to the other
 // side word of the campaign's orientation ("north" <-> "South", "east" <-> "West" and

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "generator/core/qzd.h"
+#include "generator/core/text.h"
 #include "generator/simulator/nations.h"
 #include "platform/file_names.h"
 #include "platform/textlines.h"
@@ -182,18 +183,17 @@ TEST_F(SquadronEditingTest, SavingTheRecordWritesItsLinesAndPlanes8AndKeepsTheRe
   Load("Squadron.0");
   f.name = "Tainan Kokutai (2)";
   f.skill = "Veteran";
-  f.nation = "Germany";
   f.aircraft = "a6m3";
   f.later_aircraft = "a6m5";
   f.replacement = {"June", "05", "1943"};
-  f.activation = {"Nonsense", "07", "1942"};
+  f.activation = {"July", "07", "1942"};
   f.airfield = "Buin";
   SaveSquadronRecord(q, e, f);
   std::string expected = kTwoRecords;
   const std::size_t from = expected.find("name=Tainan");
   const std::size_t to = expected.find("3 1 000 000 000 Saburo");
   expected.replace(from, to - from,
-                   "name=Tainan Kokutai (2)\r\nstartdt=07/01/1942\r\nallegiance=2\r\ntype_id=a6m3\r\n"
+                   "name=Tainan Kokutai (2)\r\nstartdt=07/07/1942\r\nallegiance=4\r\ntype_id=a6m3\r\n"
                    "update=05/06/1943\r\ntype_id=a6m5\r\nbase=Buin\r\nskill=3\r\nplanes=8\r\n");
   EXPECT_EQ(File("squadrons.qzd"), expected);
 
@@ -311,36 +311,56 @@ TEST_F(SquadronEditingTest, AMissingRecordIsPreparedAfterTheLastOneAndSavedWithA
                                        "base=Henderson\r\nskill=0\r\nplanes=8\r\n" +
                                        roster + "\r\n");
 
-  // A nation change of the new record writes the same roster.
+  // Saved with another nation, the new record has the same roster.
   f.nation = "Australia";
-  ChangeNation(q, e, f.nation);
   SaveSquadronRecord(q, e, f);
   EXPECT_NE(File("squadrons.qzd").find("allegiance=10\r\ntype_id=f4f4"), std::string::npos);
   EXPECT_TRUE(File("squadrons.qzd").ends_with("planes=8\r\n" + roster + "\r\n"));
 }
 
-TEST_F(SquadronEditingTest, ANationChangeReplacesTheRosterAndTrimsTheRest) {
-  Open();
-  Load("Squadron.0");
-  const std::string loaded = e.trailing;
-  // A text that names no nation, emptied or typed in part, leaves the roster.
-  for (const char* partial : {"", "Ita", "Unknown"}) {
-    ChangeNation(q, e, partial);
-    EXPECT_EQ(e.trailing, loaded) << partial;
-  }
-  ChangeNation(q, e, "Italy");
+// The roster belongs to the nation the record was loaded with: only a save that writes
+// another nation replaces it, by eight unnamed pilots and an empty line, followed by the
+// rest of the file trimmed at both ends. A text that names no nation keeps the loaded
+// one, and the player's record keeps its trailing text.
+TEST_F(SquadronEditingTest, TheRosterIsReplacedOnlyWhenTheSavedNationDiffersFromTheLoadedOne) {
   const std::string file = kTwoRecords;
+  const std::string own_roster = file.substr(file.find("3 1 000 000 000 Saburo"));
   const std::string rest = file.substr(file.find("[squadron.1]"));
-  EXPECT_EQ(e.trailing,
-            "0 0 000 000 000\r\n0 0 000 000 000\r\n0 0 000 000 000\r\n0 0 000 000 000\r\n"
-            "0 0 000 000 000\r\n0 0 000 000 000\r\n0 0 000 000 000\r\n0 0 000 000 000\r\n\r\n" +
-                rest.substr(0, rest.size() - 4));
-
-  // The player's record keeps its trailing text.
-  Load("Player Squadron");
-  const std::string before = e.trailing;
-  ChangeNation(q, e, "Italy");
-  EXPECT_EQ(e.trailing, before);
+  const std::string unnamed =
+      "0 0 000 000 000\r\n0 0 000 000 000\r\n0 0 000 000 000\r\n0 0 000 000 000\r\n"
+      "0 0 000 000 000\r\n0 0 000 000 000\r\n0 0 000 000 000\r\n0 0 000 000 000\r\n\r\n" +
+      rest.substr(0, rest.size() - 4);
+  const std::string player_rest = file.substr(file.find("\r\n\r\n[squadron.0]") + 2);
+  const struct {
+    std::string record;
+    std::vector<std::string> saved_with;  // the nation box's text at each save, in turn
+    std::string after_planes;             // what follows "planes=8" after the last save
+  } cases[] = {
+      {"Squadron.0", {"Japan"}, own_roster},
+      {"Squadron.0", {""}, own_roster},
+      {"Squadron.0", {"Ita"}, own_roster},
+      {"Squadron.0", {"Unknown"}, own_roster},
+      {"Squadron.0", {"Italy"}, unnamed},
+      {"Squadron.0", {"Italy", "Germany"}, unnamed},
+      // Saved again with its own nation, the record has its pilots back.
+      {"Squadron.0", {"Italy", "Japan"}, own_roster},
+      {"Player Squadron", {"Italy"}, player_rest},
+  };
+  Open();
+  for (const auto& c : cases) {
+    WriteSquadrons(kTwoRecords);
+    Load(c.record);
+    for (const std::string& nation : c.saved_with) {
+      f.nation = nation;
+      SaveSquadronRecord(q, e, f);
+    }
+    const std::string saved = File("squadrons.qzd");
+    const std::size_t record = saved.find("[" + LowerCase(c.record) + "]");
+    ASSERT_NE(record, std::string::npos) << c.record;
+    const std::size_t planes = saved.find("planes=8\r\n", record);
+    ASSERT_NE(planes, std::string::npos) << c.record;
+    EXPECT_EQ(saved.substr(planes + 10), c.after_planes) << c.record << " " << c.saved_with.back();
+  }
 }
 
 TEST_F(SquadronEditingTest, SaveIsRefusedUntilOpeningAndLoadingHaveRunToTheirEnd) {
@@ -463,6 +483,32 @@ TEST_F(SquadronEditingTest, ATypedDateIsSavedOnlyWithADayFrom1To28AndAYearOfTheY
        "The Campaign End Date has no valid day: \"31\" is not a day from 01 to 28.",
        ""},
       {&SquadronFields::end, {"June", "1", "1944"}, "", "end_date=01/06/1944"},
+      // A month is one of the twelve names as the month box lists them; anything else
+      // would be saved as January.
+      {&SquadronFields::current,
+       {"13", "10", "1942"},
+       "The Campaign Current Date has no valid month: \"13\" is not a month of its list, January to December.",
+       ""},
+      {&SquadronFields::current,
+       {"", "10", "1942"},
+       "The Campaign Current Date has no valid month: \"\" is not a month of its list, January to December.",
+       ""},
+      {&SquadronFields::end,
+       {"june", "01", "1943"},
+       "The Campaign End Date has no valid month: \"june\" is not a month of its list, January to December.",
+       ""},
+      {&SquadronFields::replacement,
+       {"Nonsense", "07", "1942"},
+       "The Aircraft Replacement Date has no valid month: \"Nonsense\" is not a month of its list, January to "
+       "December.",
+       ""},
+      {&SquadronFields::replacement,
+       {"May ", "07", "1942"},
+       "The Aircraft Replacement Date has no valid month: \"May \" is not a month of its list, January to "
+       "December.",
+       ""},
+      {&SquadronFields::current, {"December", "10", "1942"}, "", "date=10/12/1942"},
+      {&SquadronFields::replacement, {"January", "10", "1942"}, "", "update=10/01/1942"},
   };
   for (const auto& c : cases) {
     SquadronFields fields = f;
@@ -482,9 +528,14 @@ TEST_F(SquadronEditingTest, ATypedDateIsSavedOnlyWithADayFrom1To28AndAYearOfTheY
 
   // The activation date of another record is checked the same way.
   Load("Squadron.0");
+  const std::string before = File("squadrons.qzd");
   f.activation = {"July", "30", "1942"};
   EXPECT_EQ(FailureOf([&] { SaveSquadronRecord(q, e, f); }),
             "The Squadron Activation Date has no valid day: \"30\" is not a day from 01 to 28.");
+  f.activation = {"7", "07", "1942"};
+  EXPECT_EQ(FailureOf([&] { SaveSquadronRecord(q, e, f); }),
+            "The Squadron Activation Date has no valid month: \"7\" is not a month of its list, January to December.");
+  EXPECT_EQ(File("squadrons.qzd"), before);
 }
 
 }  // namespace

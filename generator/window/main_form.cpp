@@ -124,18 +124,16 @@ MainForm::MainForm(formkit::Application& app, Release release)
   CampListBox.on_change = Command(&MainForm::CampListBoxChange);
   CampImage.on_click = Command(&MainForm::CampListBoxChange);
   About1.on_click = Command(&MainForm::Info1Click);
-  MissionButton.on_click = Command([this] {
-    // A generation needs a start-up that has completed; one that failed runs again first
-    // and, failing again, stops the command before any campaign file is touched.
-    if (!started_) Action1Execute();
-    MissionButtonClick(core);
-  });
-  Pilot1.on_click = Command(&MainForm::Pilot1Click);
+  // The commands that work on the main folder's files, the campaign's and the nations
+  // need a start-up that has completed. Files > Campaign and the options do not: choosing
+  // a campaign is what writes a missing qzd.ini.
+  MissionButton.on_click = CommandAfterStartUp([this] { MissionButtonClick(core); });
+  Pilot1.on_click = CommandAfterStartUp([this] { Pilot1Click(); });
   OpenPilot.on_can_close = [this](bool&) { OpenPilotCanClose(core, OpenPilot.file_name); };
-  TaskForces1.on_click = Command(&MainForm::ImportTaskForcesClick);
+  TaskForces1.on_click = CommandAfterStartUp([this] { ImportTaskForcesClick(); });
   core.face.show_campaign_picture = [this](const std::string& file) { CampImage.LoadFromFile(file); };
-  Infrastructures1.on_click = Command(&MainForm::InfrastructuresClick);
-  // Files > Edit is wired by the squadron editor.
+  Infrastructures1.on_click = CommandAfterStartUp([this] { InfrastructuresClick(); });
+  // Files > Edit is wired by the squadron editor, the same way.
 
   ShowState();
 }
@@ -150,6 +148,13 @@ std::function<void()> MainForm::Command(std::function<void()> command) {
     }
     ShowState();
   };
+}
+
+std::function<void()> MainForm::CommandAfterStartUp(std::function<void()> command) {
+  return Command([this, command] {
+    if (!started_) Action1Execute();
+    command();
+  });
 }
 
 std::function<void()> MainForm::Command(void (MainForm::*handler)()) {

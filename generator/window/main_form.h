@@ -6,8 +6,8 @@
 // settings, the campaign folder choice and the About text. Commands of other modules are
 // wired to their menu items and button here through Command(), which shows core.face and
 // the settings in the controls when the command ends, normally or by a failure (the
-// failure then goes on to the application's error box). Generate Mission runs a start-up
-// that has not completed first.
+// failure then goes on to the application's error box). Generate Mission, Files > Pilot,
+// Files > Edit and the two imports run a start-up that has not completed first.
 #pragma once
 
 #include <functional>
@@ -108,6 +108,10 @@ class MainForm : public formkit::Form {
   // Wraps a command for a control's event: runs it, then shows the state (ShowState),
   // also when it fails; the failure goes on to the error box.
   std::function<void()> Command(std::function<void()> command);
+  // Command() for a command that needs a completed start-up: a start-up that has not
+  // completed (it failed, as in a read-only or full folder) runs again first and, failing
+  // again, stops the command with its failure before the command does anything.
+  std::function<void()> CommandAfterStartUp(std::function<void()> command);
   // Copies core.face, the option marks and the density texts into the controls. (The
   // campaign picture is loaded where a command reaches it: core.face.show_campaign_picture.)
   void ShowState();

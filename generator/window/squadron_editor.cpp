@@ -135,10 +135,9 @@ SquadronEditor::SquadronEditor(MainForm& form)
     for (const FixedNationList::Entry& nation : FixedNationList::Named()) NationComboBox.items.push_back(nation.name);
   ShowFields();
 
-  form.Edit1.on_click = form.Command(Handler(&SquadronEditor::EditClick));
+  form.Edit1.on_click = form.CommandAfterStartUp(Handler(&SquadronEditor::EditClick));
   SquadBox.on_change = form.Command(Handler(&SquadronEditor::SquadBoxChange));
   UpButton.on_click = form.Command(Handler(&SquadronEditor::UpButtonClick));
-  NationComboBox.on_change = form.Command(Handler(&SquadronEditor::NationComboBoxChange));
   PlyrSideEdit.on_click = form.Command(Handler(&SquadronEditor::PlyrSideEditClick));
   PlyrSqPlane.on_click = form.Command(Handler(&SquadronEditor::PlyrSqPlaneClick));
   PlyrSq2Plane.on_click = form.Command(Handler(&SquadronEditor::PlyrSq2PlaneClick));
@@ -239,8 +238,6 @@ void SquadronEditor::SquadBoxChange() { LoadSquadronRecord(form_.core, state, fi
 void SquadronEditor::UpButtonClick() { SquadBoxSave(); }
 
 void SquadronEditor::SquadBoxSave() { SaveSquadronRecord(form_.core, state, fields); }
-
-void SquadronEditor::NationComboBoxChange() { ChangeNation(form_.core, state, fields.nation); }
 
 void SquadronEditor::PlyrSideEditClick() { FlipSide(state, fields); }
 

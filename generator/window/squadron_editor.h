@@ -2,7 +2,9 @@
 // lists and buttons, and its event handlers. Files > Edit opens it; "Save Squad" writes
 // the record back; "Close" closes it. The record logic lies below the window
 // (squadrons/squadron_editing.h); each handler copies the controls' texts into the
-// editor's fields, runs that logic and shows the fields again, also when it fails.
+// editor's fields, runs that logic and shows the fields again, also when it fails. A
+// choice in the nation box runs nothing: the save compares the nation it writes with the
+// one loaded and replaces the roster only when they differ.
 //
 // While the panel is open the Generate Mission button is hidden and Files > Campaign,
 // Import > Infrastructures and Import > Task Forces are disabled; the campaign step
@@ -80,7 +82,6 @@ class SquadronEditor {
   void SquadBoxChange();
   void UpButtonClick();
   void SquadBoxSave();
-  void NationComboBoxChange();
   void PlyrSideEditClick();
   void PlyrSqPlaneClick();
   void PlyrSq2PlaneClick();

@@ -350,6 +350,43 @@ TEST_F(SquadronEditorTest, SaveIsRefusedAfterAFailedOpeningAndForABadDate) {
   EXPECT_EQ(boxes()[2].text, "The Campaign Current Date has no valid day: \"29\" is not a day from 01 to 28.");
   EXPECT_EQ(tmp.Read(kSquadrons), squadrons);
   EXPECT_EQ(tmp.Read(kCampaign), campaign);
+  // A month typed as a number is no month of the box.
+  ed.StartDay.UserType("10");
+  ed.StartMonth.UserType("13");
+  ed.UpButton.Click();
+  ASSERT_EQ(boxes().size(), 4u);
+  EXPECT_EQ(boxes()[3].text,
+            "The Campaign Current Date has no valid month: \"13\" is not a month of its list, January to December.");
+  EXPECT_EQ(tmp.Read(kSquadrons), squadrons);
+  EXPECT_EQ(tmp.Read(kCampaign), campaign);
+}
+
+// A nation chosen and then the record's own nation chosen again: the record keeps its
+// pilots, and the next generation flies them.
+TEST_F(SquadronEditorTest, TheRecordsOwnNationChosenAgainKeepsItsPilots) {
+  tmp.Write(kShips, ships);
+  SquadronEditor& ed = Open();
+  Choose(ed.SquadBox, "Squadron.1");
+  Choose(ed.NationComboBox, "Germany");
+  Choose(ed.NationComboBox, "Japan");
+  ed.UpButton.Click();
+  ASSERT_TRUE(boxes().empty()) << boxes()[0].text;
+  std::string expected = squadrons;
+  const std::size_t record = expected.find("[squadron.1]");
+  expected.replace(expected.find("planes=7", record), 8, "planes=8");
+  EXPECT_EQ(tmp.Read(kSquadrons), expected);
+
+  ed.EditCancel.Click();
+  form->MissionButton.Click();
+  for (const auto& box : boxes()) ADD_FAILURE() << box.text;
+  const std::vector<std::string> lines = platform::SplitLines(tmp.Read(kSquadrons));
+  const auto header = std::find(lines.begin(), lines.end(), "[squadron.1]");
+  ASSERT_NE(header, lines.end());
+  EXPECT_EQ(header[3], "allegiance=4");
+  EXPECT_NE(header[9], "planes=0");
+  const char* const pilots[] = {"Shigeru Ikeda", "Masao Kondo", "Tetsuo Mori", "Yukio Inoue",
+                                "Hiroshi Wada",  "Noboru Ueda", "Akira Goto",  "Susumu Yagi"};
+  for (int slot = 0; slot < 8; ++slot) EXPECT_EQ(header[10 + slot].substr(16), pilots[slot]);
 }
 
 TEST_F(SquadronEditorTest, AGenerationReadsTheEditedRecords) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,9 +47,11 @@ class WatchingHost : public platform::HostWrapper {
 // activated; the start-up has run (or stopped with a box) when the constructor returns.
 // The copy's qzd.ini names the campaign by its full path and the pilot Briggs
 // (kUsersStart), or is the sample's own (kSamples: the campaign named relative to the
-// main folder, no pilot), or is missing (kNone).
+// main folder, no pilot), or is missing (kNone), or names the campaign as kUsersStart does
+// but is write-protected (kWriteProtected), so that the start-up's first rewrite of it
+// fails.
 struct SampleRun {
-  enum class Ini { kUsersStart, kSamples, kNone };
+  enum class Ini { kUsersStart, kSamples, kNone, kWriteProtected };
   explicit SampleRun(Ini ini = Ini::kUsersStart) : host(Folder(temp, ini)), app(host, "qzd"), form(app), window(form) {
     form.seed_random = [](qzd::Random& r) { r.set_seed(1942); };
     window.widget().show();
@@ -57,11 +61,21 @@ struct SampleRun {
   }
   static std::unique_ptr<platform::Host> Folder(const testsupport::TempFolder& temp, Ini ini) {
     if (ini == Ini::kUsersStart) return testsupport::SampleStartFolder(temp, "Briggs.LOG");
+    if (ini == Ini::kWriteProtected) {
+      std::unique_ptr<platform::Host> host = testsupport::SampleStartFolder(temp);
+      WriteProtect(temp, true);
+      return host;
+    }
     temp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
     std::unique_ptr<platform::Host> host = platform::NewDiskHost();
     if (ini == Ini::kNone) host->DeleteFile(temp.At("sim/qzd.ini"));
     host->SetCurrentFolder(temp.At("sim"));
     return host;
+  }
+  static void WriteProtect(const testsupport::TempFolder& temp, bool on) {
+    namespace fs = std::filesystem;
+    fs::permissions(temp.At("sim/qzd.ini"), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    on ? fs::perm_options::remove : fs::perm_options::add);
   }
   static void Let() { QApplication::processEvents(QEventLoop::AllEvents, 50); }
   QPushButton& GenerateButton() { return *static_cast<QPushButton*>(window.WidgetFor(form.MissionButton)); }
@@ -189,6 +203,69 @@ TEST(QzdWindowCommands, AFailedStartUpRunsAgainWhenTheUserComesBack) {
   EXPECT_EQ(run.BoxTexts().size(), 1u);
   EXPECT_EQ(run.form.core.settings.main_folder, run.temp.At("sim") + "\\");
   EXPECT_EQ(run.TitlePanelText(), "No Pilot Chosen");
+}
+
+// A start-up stopped by a failure (qzd.ini write-protected, so its first rewrite fails)
+// has set no main folder and read no country file. Every command that needs them runs the
+// start-up again first, as Generate Mission does: while the file is still protected the
+// command stops with the start-up's message and opens nothing; once the user has made it
+// writable again the command does its work, without the window being activated again.
+TEST(QzdWindowCommands, ACommandThatNeedsTheStartUpRunsAFailedOneAgainFirst) {
+  const std::string campaign = "sim/qzd_campaign/Guadalcanal/";
+  const struct {
+    const char* command;
+    formkit::MenuItem qzd::MainForm::*item;
+    const char* answer;  // the file chosen in the command's open dialog, in the simulator folder
+    const char* title;   // the title panel afterwards (the editor: its panel shows instead)
+  } cases[] = {
+      {"Import > Task Forces", &qzd::MainForm::TaskForces1, "missions/SlotTaskForces.mis",
+       "Task Force file successfully created."},
+      {"Import > Infrastructures", &qzd::MainForm::Infrastructures1, "missions/Installations.mis",
+       "Infrastructures file successfully created."},
+      {"Files > Edit", &qzd::MainForm::Edit1, nullptr, nullptr},
+      {"Files > Pilot", &qzd::MainForm::Pilot1, "PilotLog/Briggs.LOG", "Pilot: Briggs"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    SampleRun run(SampleRun::Ini::kWriteProtected);
+    qzd::MainForm& form = run.form;
+    ASSERT_EQ(run.BoxTexts().size(), 1u);
+    const std::string denied = run.BoxTexts()[0];
+    ASSERT_EQ(denied.substr(0, 19), "File access denied.");
+    ASSERT_EQ(form.core.settings.main_folder, "");
+    std::vector<std::string> files;
+    for (const char* name : {"campaign.qzd", "squadrons.qzd", "taskforces.qzd", "infrastructures.qzd"})
+      files.push_back(run.temp.Read(campaign + name));
+    auto unchanged = [&] {
+      std::size_t i = 0;
+      for (const char* name : {"campaign.qzd", "squadrons.qzd", "taskforces.qzd", "infrastructures.qzd"})
+        EXPECT_EQ(run.temp.Read(campaign + name), files[i++]) << name;
+    };
+    if (c.answer) run.app.scripted_chooser().answers.push_back(run.temp.At(std::string("sim/") + c.answer));
+    // Another folder is current, as a dialog or a folder list of the window leaves it.
+    run.host.SetCurrentFolder(run.temp.At("sim/PilotLog"));
+
+    // Still protected: the start-up's message again, and nothing opened or written.
+    run.window.ActionFor(form.*c.item)->trigger();
+    EXPECT_EQ(run.BoxTexts(), (std::vector<std::string>{denied, denied}));
+    EXPECT_TRUE(run.app.scripted_chooser().asked.empty());
+    EXPECT_FALSE(run.window.WidgetFor(form.PanelEdit)->isVisible());
+    unchanged();
+
+    // Writable again: the command runs the start-up, then does its work.
+    SampleRun::WriteProtect(run.temp, false);
+    run.window.ActionFor(form.*c.item)->trigger();
+    EXPECT_EQ(run.BoxTexts().size(), 2u) << run.BoxTexts().back();
+    EXPECT_EQ(form.core.settings.main_folder, run.temp.At("sim") + "\\");
+    if (c.title) EXPECT_EQ(run.TitlePanelText().toStdString(), c.title);
+    EXPECT_EQ(run.app.scripted_chooser().asked.size(), c.answer ? 1u : 0u);
+    if (&(form.*c.item) == &form.Edit1) {
+      EXPECT_TRUE(run.window.WidgetFor(form.PanelEdit)->isVisible());
+      EXPECT_EQ(static_cast<QComboBox*>(run.window.WidgetFor(form.editor.NationComboBox))->currentText(),
+                "United States");
+      unchanged();
+    }
+  }
 }
 
 // The sample's own qzd.ini names its campaign relative to the main folder. Files > Pilot,

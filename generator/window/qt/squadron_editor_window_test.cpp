@@ -195,44 +195,95 @@ TEST(QzdWindowSquadronEditor, AnEmptyOrUnknownNationKeepsTheLoadedNation) {
   }
 }
 
-// A date whose year the year box does not list is refused, naming the date; nothing is
-// written.
-TEST_F(QzdWindowEditor, AYearTheYearBoxDoesNotListIsRefused) {
+// A date whose month or year its box does not list is refused, naming the date; nothing
+// is written (a month typed as a number would otherwise be saved as January, and move the
+// campaign back before the squadrons' start dates).
+TEST_F(QzdWindowEditor, AMonthOrYearTheDateBoxesDoNotListIsRefused) {
   const std::string squadrons = w.temp.Read(kSquadrons);
   const std::string campaign = w.temp.Read(kCampaign);
   qzd::SquadronEditor& ed = e.ed;
+  const std::string no_year = "\" is not a year of its list, 1914 to 1919 or 1938 to 1953.";
+  const std::string no_month = "\" is not a month of its list, January to December.";
   const struct {
     const char* record;
-    formkit::ComboBox* year;
+    formkit::ComboBox* box;
     const char* typed;
-    const char* date;
+    std::string message;
   } cases[] = {
-      {"Player Squadron", &ed.StartYear, "1800", "Campaign Current Date"},
-      {"Player Squadron", &ed.EndYear, "1937", "Campaign End Date"},
-      {"Player Squadron", &ed.RepoYear, "2001", "Aircraft Replacement Date"},
-      {"Squadron.1", &ed.ActiveYear, "1920", "Squadron Activation Date"},
+      {"Player Squadron", &ed.StartYear, "1800", "The Campaign Current Date has no valid year: \"1800" + no_year},
+      {"Player Squadron", &ed.EndYear, "1937", "The Campaign End Date has no valid year: \"1937" + no_year},
+      {"Player Squadron", &ed.RepoYear, "2001", "The Aircraft Replacement Date has no valid year: \"2001" + no_year},
+      {"Squadron.1", &ed.ActiveYear, "1920", "The Squadron Activation Date has no valid year: \"1920" + no_year},
+      {"Player Squadron", &ed.StartMonth, "13", "The Campaign Current Date has no valid month: \"13" + no_month},
+      {"Player Squadron", &ed.EndMonth, "Juin", "The Campaign End Date has no valid month: \"Juin" + no_month},
+      {"Player Squadron", &ed.RepoMonth, "", "The Aircraft Replacement Date has no valid month: \"" + no_month},
+      {"Squadron.1", &ed.ActiveMonth, "6", "The Squadron Activation Date has no valid month: \"6" + no_month},
   };
   e.Open();
   for (const auto& c : cases) {
     e.ChooseInList(ed.SquadBox, c.record);
-    QLineEdit* year = e.Combo(*c.year)->lineEdit();
-    const QString shown = year->text();
-    e.Retype(year, c.typed);
+    QLineEdit* line = e.Combo(*c.box)->lineEdit();
+    const QString shown = line->text();
+    e.Retype(line, c.typed);
     e.Button(ed.UpButton)->click();
-    e.Retype(year, shown);
+    e.Retype(line, shown);
     ASSERT_EQ(e.Boxes().size(), 1u) << c.typed;
-    EXPECT_EQ(e.Boxes()[0], std::string("The ") + c.date + " has no valid year: \"" + c.typed +
-                                "\" is not a year of its list, 1914 to 1919 or 1938 to 1953.");
+    EXPECT_EQ(e.Boxes()[0], c.message);
     EXPECT_EQ(w.temp.Read(kSquadrons), squadrons);
     EXPECT_EQ(w.temp.Read(kCampaign), campaign);
     w.app.recorded_boxes().shown.clear();
   }
-  // A listed year is saved.
+  // A listed year and month are saved.
   e.ChooseInList(ed.SquadBox, "Player Squadron");
   e.ChooseInList(ed.StartYear, "1943");
+  e.ChooseInList(ed.StartMonth, "March");
   e.Button(ed.UpButton)->click();
   EXPECT_TRUE(e.Boxes().empty()) << e.Boxes().front();
-  EXPECT_NE(w.temp.Read(kCampaign).find("/1943\r\nend_date="), std::string::npos);
+  EXPECT_NE(w.temp.Read(kCampaign).find("/03/1943\r\nend_date="), std::string::npos);
+}
+
+// Choosing another nation and then the record's own nation again keeps its pilots: the
+// record is saved as it was, and the next generation flies the same eight pilots. Saved
+// with another nation, the record gets eight unnamed pilots; saved again with its own
+// nation, its pilots are back.
+TEST(QzdWindowSquadronEditor, TheRecordsOwnNationChosenAgainKeepsItsPilots) {
+  SampleWindow w(1942, true);
+  ASSERT_FALSE(w.form.core.settings.main_folder.empty());
+  EditorWidgets e(w);
+  qzd::SquadronEditor& ed = e.ed;
+  const std::string squadrons = w.temp.Read(kSquadrons);
+  e.Open();
+  e.ChooseInList(ed.SquadBox, "Squadron.0");  // Tainan Kokutai, eight planes and pilots
+  ASSERT_EQ(e.Combo(ed.NationComboBox)->currentText(), "Japan");
+  e.ChooseInList(ed.NationComboBox, "Germany");
+  e.ChooseInList(ed.NationComboBox, "Japan");
+  e.Button(ed.UpButton)->click();
+  EXPECT_TRUE(e.Boxes().empty()) << e.Boxes().front();
+  EXPECT_EQ(w.temp.Read(kSquadrons), squadrons);
+
+  const std::string unnamed = "planes=8\r\n0 0 000 000 000\r\n0 0 000 000 000\r\n";
+  e.ChooseInList(ed.NationComboBox, "Germany");
+  e.Button(ed.UpButton)->click();
+  EXPECT_NE(w.temp.Read(kSquadrons).find("allegiance=2\r\ntype_id=a6m2\r\n"), std::string::npos);
+  EXPECT_NE(w.temp.Read(kSquadrons).find(unnamed), std::string::npos);
+  e.ChooseInList(ed.NationComboBox, "Japan");
+  e.Button(ed.UpButton)->click();
+  EXPECT_EQ(w.temp.Read(kSquadrons), squadrons);
+  EXPECT_TRUE(e.Boxes().empty()) << e.Boxes().front();
+
+  // The generation: Toshio Kimura, shot down in the last flight, is replaced; the seven
+  // others fly on.
+  e.Button(ed.EditCancel)->click();
+  static_cast<QPushButton*>(w.window.WidgetFor(w.form.MissionButton))->click();
+  EXPECT_TRUE(e.Boxes().empty()) << e.Boxes().front();
+  const std::string generated = w.temp.Read(kSquadrons);
+  const std::size_t record = generated.find("[squadron.0]");
+  const std::string roster = generated.substr(record, generated.find("[squadron.1]") - record);
+  for (const char* pilot :
+       {"Saburo Sakai", "Kazuo Ota", "Minoru Kato", "Jiro Sasaki", "Isamu Endo", "Hideo Ogawa", "Goro Tanabe"})
+    EXPECT_NE(roster.find(pilot), std::string::npos) << pilot;
+  EXPECT_EQ(roster.find("Toshio Kimura"), std::string::npos);
+  EXPECT_EQ(roster.find("planes=0"), std::string::npos);
 }
 
 // After a choice in an aircraft list the keyboard focus is back on the aircraft field,
