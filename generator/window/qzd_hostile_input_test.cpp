@@ -36,7 +36,6 @@ namespace {
 using Files = std::map<std::string, std::string>;  // path under the sim folder -> bytes
 
 constexpr const char* kSim = "/sim";
-constexpr const char* kCampaign = "/sim/qzd_campaign/Guadalcanal";
 
 Files LoadSample() {
   Files files;
@@ -49,12 +48,12 @@ Files LoadSample() {
     bytes << in.rdbuf();
     files[rel] = bytes.str();
   }
-  // The campaign folder in full, as the folder list stores it: it stays valid when the
-  // open dialog changes the current folder. The pilot log as a choice in Files > Pilot
+  // The campaign folder as the sample ships it and the folder list stores a folder below
+  // the main one: relative to the main folder. The pilot log as a choice in Files > Pilot
   // stores it.
   std::string& ini = files.at("qzd.ini");
-  ini = std::string(kCampaign) + "\r\n" + kSim + "\\PilotLog\\Briggs.LOG" +
-        ini.substr(ini.find("\r\n", ini.find("\r\n") + 2));
+  const std::size_t line2 = ini.find("\r\n") + 2;
+  ini = ini.substr(0, line2) + kSim + "\\PilotLog\\Briggs.LOG" + ini.substr(ini.find("\r\n", line2));
   return files;
 }
 
