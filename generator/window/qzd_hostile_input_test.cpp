@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,7 +27,7 @@
 #include "generator/window/main_form.h"
 #include "platform/host.h"
 #include "testsupport/file_damage.h"
-#include "testsupport/hang_limit.h"
+#include "testsupport/hang_watch.h"
 
 namespace qzd {
 namespace {
@@ -224,6 +223,7 @@ TEST(QzdHostileInput, DamagedFilesEndInAnErrorBoxOrAMission) {
   // The undamaged sample runs through without a box.
   {
     auto host = Populate(sample, Case{"", "", std::nullopt});
+    testsupport::HangWatch watch("the undamaged sample");
     const Outcome run = RunQzd(*host);
     ASSERT_TRUE(run.boxes.empty()) << run.boxes.front();
     EXPECT_EQ(run.title, "Task Force file successfully created.");
@@ -248,13 +248,15 @@ TEST(QzdHostileInput, DamagedFilesEndInAnErrorBoxOrAMission) {
       const Case& c = cases[i];
       if (dump) std::fprintf(stderr, "case %s, %s\n", c.file.c_str(), c.name.c_str());
       auto host = Populate(sample, c);
-      const auto start = std::chrono::steady_clock::now();
-      // A damaged qzd.ini: the pilot log it stores is the one generation uses.
-      const std::vector<std::string> boxes = RunQzd(*host, c.file != "qzd.ini").boxes;
-      const auto took = std::chrono::steady_clock::now() - start;
-      std::lock_guard<std::mutex> hold(found_lock);
       const std::string where = c.file + ", " + c.name + ": ";
-      if (took > testsupport::kHangLimit) found.push_back(where + "ran past the hang limit");
+      std::vector<std::string> boxes;
+      {
+        // A run that does not end fails the test, naming the case.
+        testsupport::HangWatch watch(c.file + ", " + c.name);
+        // A damaged qzd.ini: the pilot log it stores is the one generation uses.
+        boxes = RunQzd(*host, c.file != "qzd.ini").boxes;
+      }
+      std::lock_guard<std::mutex> hold(found_lock);
       for (const std::string& text : boxes) {
         if (dump) std::fprintf(stderr, "%s%s\n", where.c_str(), text.c_str());
         if (LooksLikeLibraryMessage(text)) found.push_back(where + "a library's message: " + text);
