@@ -22,7 +22,7 @@ std::string SummaryText(const std::string& directive) {
 }
 
 // A payload number as the aircraft's description file numbers its payloads: a whole
-// number without a minus sign ("-0" included), blanks around it allowed.
+// number with no minus sign (so "-0" is refused too), blanks around it allowed.
 bool IsPayloadNumber(std::string_view reply) {
   return IsWholeNumber(reply) && reply.find('-') == std::string_view::npos;
 }
