@@ -51,13 +51,10 @@ Files SubTree(const Files& files, const std::string& folder) {
   return out;
 }
 
-Files SampleFiles(const std::string& root) {
+Files SampleFiles(const std::string& /*root*/) {
   auto disk = platform::NewDiskHost();
   Files files = ReadTree(*disk, std::string(SUITE_SOURCE_DIR) + "/sample");
   std::erase_if(files, [](const auto& file) { return platform::BaseName(file.first) == ".gitkeep"; });
-  std::vector<std::string> ini = platform::SplitLines(files.at("qzd.ini"));
-  ini.at(0) = root + "/qzd_campaign/Guadalcanal";
-  files["qzd.ini"] = platform::JoinLines(ini);
   return files;
 }
 

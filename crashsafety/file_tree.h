@@ -23,8 +23,9 @@ void WriteTree(platform::Host& host, const std::string& root, const Files& files
 // folder taken off their paths.
 Files SubTree(const Files& files, const std::string& folder);
 
-// The sample simulator folder of the source tree, with qzd.ini naming the campaign
-// folder as it stands under `root` (the campaign list stores it in full).
+// The sample simulator folder of the source tree, to stand under `root`. Its qzd.ini names
+// the campaign folder relative to the main folder, as the campaign list stores a folder
+// below it, so the files are the same wherever they stand.
 Files SampleFiles(const std::string& root);
 
 // A scratch file of the Host's atomic rewrite (platform::IsRewriteScratch of its name).

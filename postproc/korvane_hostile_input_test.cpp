@@ -6,21 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <optional>
 #include <regex>
-#include <thread>
 
 #include "platform/host.h"
 #include "platform/textlines.h"
 #include "postproc/korvane.h"
 #include "testsupport/file_damage.h"
-#include "testsupport/hang_limit.h"
+#include "testsupport/hang_watch.h"
 #include "testsupport/korvane_mission_fixture.h"
 #include "textfile/scripted_window.h"
 
@@ -172,28 +167,8 @@ std::vector<Case> Cases() {
 }
 
 TEST(KorvaneHostileInput, EveryDamagedRunEndsThroughTheErrorBoxOrTheEndPrompt) {
-  // A hang fails the whole test with the case that hung: one case that runs past the
-  // hang limit (the whole test may take longer on a busy machine).
-  std::atomic<const Case*> current{nullptr};
-  std::atomic<bool> done{false};
-  std::thread watchdog([&] {
-    const Case* watched = nullptr;
-    auto since = std::chrono::steady_clock::now();
-    while (!done) {
-      testsupport::Pause();
-      const Case* now = current.load();
-      if (now != watched) since = std::chrono::steady_clock::now();
-      watched = now;
-      if (std::chrono::steady_clock::now() - since > testsupport::kHangLimit && !done) {
-        std::fprintf(stderr, "hang in case: %s\n", now ? now->name.c_str() : "?");
-        std::abort();
-      }
-    }
-  });
-
   constexpr int kBoxes = 20000;  // Yes to the first boxes (all of them in a sound run), then No
   for (const Case& c : Cases()) {
-    current = &c;
     SCOPED_TRACE(c.name);
     auto host = platform::NewMemoryHost();
     host->CreateFolder("/sim");
@@ -210,15 +185,20 @@ TEST(KorvaneHostileInput, EveryDamagedRunEndsThroughTheErrorBoxOrTheEndPrompt) {
     }
 
     // Enter at the banner, then the reply at every prompt, then Enter at every prompt
-    // (a reply that is no whole number is asked again until one comes), then a key at
-    // the end.
+    // (a reply that is no whole number, or a negative payload, is asked again until one
+    // comes), then a key at the end.
     std::string keys = "\r";
     for (int i = 0; i < 400; ++i) keys += c.reply + "\r";
     keys += std::string(400, '\r') + "k";
     textfile::ScriptedWindow window(keys, std::deque<bool>(kBoxes, true));
     textfile::Runtime rt(*host, window);
     Korvane program(rt);
-    textfile::Outcome outcome = textfile::RunProgram(rt, [&](textfile::Runtime&) { program.Run(); });
+    textfile::Outcome outcome;
+    {
+      // A run that does not end fails the test, naming the case.
+      testsupport::HangWatch watch(c.name);
+      outcome = textfile::RunProgram(rt, [&](textfile::Runtime&) { program.Run(); });
+    }
 
     EXPECT_NE(outcome, textfile::Outcome::kClosed) << "ran out of keys";
     if (outcome == textfile::Outcome::kDeclined) {
@@ -230,8 +210,6 @@ TEST(KorvaneHostileInput, EveryDamagedRunEndsThroughTheErrorBoxOrTheEndPrompt) {
     }
     if (HasFailure()) break;
   }
-  done = true;
-  watchdog.join();
 }
 
 }  // namespace

@@ -21,6 +21,12 @@ std::string SummaryText(const std::string& directive) {
   return directive;
 }
 
+// A payload number as the aircraft's description file numbers its payloads: a whole
+// number with no minus sign (so "-0" is refused too), blanks around it allowed.
+bool IsPayloadNumber(std::string_view reply) {
+  return IsWholeNumber(reply) && reply.find('-') == std::string_view::npos;
+}
+
 }  // namespace
 
 void SummaryTexts(textfile::Runtime& rt, RunState& run) {
@@ -106,9 +112,9 @@ void PayloadDialogue(textfile::Runtime& rt, RunState& run) {
         rt.PrintText(std::string(line));
       }
       std::string reply = rt.At(1507).AskLine(kPayloadPrompt);
-      // A payload that is no whole number is asked for again; a whole number is written
-      // as typed, whatever its value.
-      while (!reply.empty() && !IsWholeNumber(reply)) {
+      // A payload that is no whole number, or a negative one, is asked for again; a
+      // payload number is written as typed.
+      while (!reply.empty() && !IsPayloadNumber(reply)) {
         rt.At(1511).PrintText("Please enter a whole payload number, or just hit ENTER for no change.");
         reply = rt.At(1512).AskLine(kPayloadPrompt);
       }

@@ -8,8 +8,9 @@
 //    a pause for Enter.
 //  - PayloadDialogue: Missionx copied to Missionxx; every "payload=" line from the player
 //    flight's first line on is offered ("player", then "wingman" and its number); an
-//    answer that is neither empty nor a whole number is asked for again under a line
-//    saying what is expected, and a whole number replaces the line's value as typed.
+//    answer that is neither empty nor a payload number (a whole number without a minus
+//    sign: 0 and up) is asked for again under a line saying what is expected, and a
+//    payload number replaces the line's value as typed.
 #pragma once
 
 #include "postproc/run_state.h"

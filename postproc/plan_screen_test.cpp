@@ -1,6 +1,8 @@
 // KORVANE's plan screen (with the banner before it) and payload dialogue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "testsupport/korvane_run_fixture.h"
 
 namespace korvane {
@@ -38,21 +40,21 @@ TEST_F(KorvaneRun, PlanScreenRows) {
 TEST_F(KorvaneRun, PayloadDialogue) {
   Mission(Basic());
   host_->WriteFile("TIME", "time=09:00\r\n");
-  // An answer that is no whole number is asked again; a whole number is written as typed,
-  // whatever its value.
-  Run("\r1\r\r\"7,b\"\r7\r 3x\rbanana\r-2\rk");
+  // An answer that is no whole number, or a negative one, is asked again; a payload
+  // number (0 and up) is written as typed, whatever its size.
+  Run("\r1\r\r\"7,b\"\r-2\r-0\r0\r 3x\r-1\r 99999 \rk");
   EXPECT_EQ(window_->KeysLeft(), 0u);
   V lines = Lines("Mission.mis");
-  EXPECT_EQ(lines[256], "payload=7");
-  EXPECT_EQ(lines[264], "payload=-2");
+  EXPECT_EQ(lines[256], "payload=0");
+  EXPECT_EQ(lines[264], "payload= 99999 ");
   V screen = window_->LastScreen();
   const std::string expected = "Please enter a whole payload number, or just hit ENTER for no change.";
-  EXPECT_EQ(V(screen.begin() + 11, screen.begin() + 20),
-            (V{"player payload=1", "desired payload (hit ENTER for no change)? \"7,b\"", expected,
-               "desired payload (hit ENTER for no change)? 7", "wingman  2  payload=1",
-               "desired payload (hit ENTER for no change)?  3x", expected,
-               "desired payload (hit ENTER for no change)? banana", expected}));
-  EXPECT_EQ(screen[20], "desired payload (hit ENTER for no change)? -2");
+  const std::string prompt = "desired payload (hit ENTER for no change)? ";
+  const auto at = std::find(screen.begin(), screen.end(), "player payload=1");
+  ASSERT_LE(14, screen.end() - at);
+  EXPECT_EQ(V(at, at + 14), (V{"player payload=1", prompt + "\"7,b\"", expected, prompt + "-2", expected,
+                               prompt + "-0", expected, prompt + "0", "wingman  2  payload=1", prompt + " 3x",
+                               expected, prompt + "-1", expected, prompt + " 99999"}));
 
   // Without a player flight every payload line of the file is offered, the first as "player".
   SetUp();

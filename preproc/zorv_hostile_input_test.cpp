@@ -20,6 +20,7 @@
 #include "platform/textlines.h"
 #include "preproc/zorv_program.h"
 #include "testsupport/file_damage.h"
+#include "testsupport/hang_watch.h"
 #include "testsupport/zorv_campaign_fixture.h"
 #include "textfile/runtime.h"
 #include "textfile/scripted_window.h"
@@ -194,6 +195,8 @@ void RunCase(const Case& c, const std::vector<std::pair<std::string, Lines>>& ca
   textfile::Runtime rt(host, window);
   textfile::Outcome outcome = textfile::Outcome::kClosed;
   try {
+    // A run that does not end fails the test, naming the case.
+    testsupport::HangWatch watch(c.file + ": " + c.name);
     outcome = textfile::RunProgram(rt, ZorvMain);
   } catch (const std::exception& e) {
     ADD_FAILURE() << "escaped: " << e.what();

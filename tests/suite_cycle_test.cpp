@@ -81,10 +81,9 @@ class SuiteCycle : public ::testing::Test {
  protected:
   SuiteCycle() : host(platform::NewDiskHost()) {
     tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
-    // qzd.ini's campaign folder as the folder list stores it: the copy's, in full.
-    std::vector<std::string> ini = platform::ReadLines(*host, tmp.At("sim/qzd.ini"));
-    ini.at(0) = campaign;
-    platform::WriteLines(*host, tmp.At("sim/qzd.ini"), ini);
+    // qzd.ini's campaign folder as the sample ships it and the folder list stores a folder
+    // below the main one: relative to the main folder, so it names the copy's campaign.
+    EXPECT_EQ(platform::ReadLines(*host, tmp.At("sim/qzd.ini")).at(0), "qzd_campaign\\Guadalcanal");
   }
 
   // ZORV in the campaign folder: Enter at the instructions, a key at the end.

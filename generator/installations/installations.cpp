@@ -201,8 +201,7 @@ const char kBackupExists[] =
 }  // namespace
 
 void RestoreInfrastructures(Qzd& q) {
-  const std::string& folder = q.settings.campaign_folder;
-  if (folder.empty() || !q.host.FolderExists(folder)) return;
+  if (q.settings.campaign_folder.empty() || !q.host.FolderExists(q.settings.CampaignFolder())) return;
   const std::string path = q.settings.CampaignFile(files::kInfrastructures);
   if (q.host.FileExists(path)) return;
   // Only the campaign's own backup: one in another folder (the current one, which the

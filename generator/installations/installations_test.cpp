@@ -176,6 +176,21 @@ TEST_F(InstallationsTest, PlacedByDebriefSideAndRepairDraws) {
 }
 
 // With a density of N a unit is placed exactly when its density draw gives 0.
+// A backup left without the file is put back for a campaign folder that qzd.ini keeps
+// relative to the main folder too, whatever folder the campaign list made current.
+TEST_F(InstallationsTest, ABackupIsPutBackForACampaignFolderKeptRelative) {
+  q.settings.campaign_folder = "qzd_campaign\\Test";
+  host->WriteFile(kCampaign + "\\infrastructures.bak", "old");
+  for (const std::string& current : {kCampaign, std::string("\\sim")}) {
+    SCOPED_TRACE(current);
+    host->SetCurrentFolder(current);
+    RestoreInfrastructures(q);
+    EXPECT_EQ(host->FileExists(kFile) ? host->ReadFile(kFile) : "(none)", "old");
+    EXPECT_FALSE(host->FileExists(kCampaign + "\\infrastructures.bak"));
+    host->RenameFile(kFile, kCampaign + "\\infrastructures.bak");
+  }
+}
+
 TEST_F(InstallationsTest, DensityDrawDecidesEachIntactUnit) {
   std::vector<Unit> units;
   for (int i = 0; i < 30; ++i) units.push_back({i, "1", "S9* 30.00'"});

@@ -16,6 +16,7 @@
 #include "platform/host.h"
 #include "platform/textlines.h"
 #include "testsupport/pipeline_sim_fixture.h"
+#include "testsupport/sample_start_folder.h"
 #include "testsupport/temp_folder.h"
 
 namespace qzd {
@@ -228,6 +229,43 @@ TEST(SampleGeneration, GeneratesTheSampleCampaignsMission) {
   EXPECT_NE(mission.find("\r\n[frontline.0]\r\n"), std::string::npos);
   EXPECT_NE(mission.find("\r\n[strings]\r\n\"title_string\"=Sarvane\r\n"), std::string::npos);
   EXPECT_EQ(tmp.Read("sim/campaigns/Mission.dyn").substr(0, 11), "# AREAS\r\n\r\n");
+}
+
+// A player copies the simulator folder after choosing a campaign in Files > Campaign (a
+// backup, or a second copy of the sample) and generates in the copy: the copy's campaign
+// advances and the original's stays as it was.
+TEST(SampleGeneration, ACopyMadeAfterACampaignChoiceGeneratesIntoItsOwnCampaign) {
+  testsupport::TempFolder tmp;
+  const std::string cactus = "qzd_campaign/Cactus/";
+  {
+    std::unique_ptr<platform::Host> host = testsupport::SampleStartFolder(tmp, "Haskell.LOG");
+    formkit::Application app(*host, "QZD.exe");
+    MainForm form(app);
+    form.Activate();
+    form.SelectCamp.Click();
+    form.CampListBox.UserChoose("qzd_campaign");
+    form.CampListBox.UserChoose("Cactus");
+    for (const auto& box : app.recorded_boxes().shown) ADD_FAILURE() << box.title << ": " << box.text;
+    EXPECT_EQ(form.StatusPanel.text, "Current Campaign Directory = qzd_campaign\\Cactus");
+  }
+  std::filesystem::copy(tmp.At("sim"), tmp.At("copy"), std::filesystem::copy_options::recursive);
+  const std::string original = tmp.Read("sim/" + cactus + "campaign.qzd");
+  ASSERT_EQ(tmp.Read("copy/" + cactus + "campaign.qzd"), original);
+
+  std::unique_ptr<platform::Host> host = platform::NewDiskHost();
+  host->SetCurrentFolder(tmp.At("copy"));
+  formkit::Application app(*host, "QZD.exe");
+  MainForm form(app);
+  form.seed_random = [](Random& r) { r.set_seed(7); };
+  form.Activate();
+  form.MissionButton.Click();
+
+  for (const auto& box : app.recorded_boxes().shown) ADD_FAILURE() << box.title << ": " << box.text;
+  EXPECT_EQ(form.Panel1.caption.substr(0, 20), "Mission Generated:  ");
+  EXPECT_NE(tmp.Read("copy/" + cactus + "campaign.qzd"), original);
+  EXPECT_EQ(tmp.Read("sim/" + cactus + "campaign.qzd"), original);
+  EXPECT_TRUE(tmp.Exists("copy/campaigns/Mission.mis"));
+  EXPECT_FALSE(tmp.Exists("sim/campaigns/Mission.mis"));
 }
 
 }  // namespace

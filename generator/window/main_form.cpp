@@ -271,7 +271,9 @@ void MainForm::CampListBoxChange() {
   const std::string folder = CampListBox.folder();
   const bool accepted = !core.host.FindFiles("*.qzd").empty() && Contains(folder, "qzd_camp");
   if (accepted) {
-    s.campaign_folder = folder;
+    // Below the main folder it is kept relative to it: a copy of the simulator folder
+    // then generates into its own campaign. The status bar shows it as stored.
+    s.campaign_folder = StoredCampaignFolder(s, folder);
     core.face.status = "Current Campaign Directory = " + s.campaign_folder;
     CampListBox.visible = false;
     const std::string picture = s.CampaignFile(files::kCampaignPicture);

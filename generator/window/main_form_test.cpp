@@ -310,14 +310,23 @@ TEST_F(MainFormTest, DensitySettings) {
 }
 
 TEST_F(MainFormTest, CampaignFoldersAcceptedAndRefused) {
+  host->CreateFolder("/games/qzd_campaign/Far");
+  host->WriteFile("/games/qzd_campaign/Far/campaign.qzd", "");
+  host->CreateFolder("/sim2/qzd_campaign/Next");
+  host->WriteFile("/sim2/qzd_campaign/Next/campaign.qzd", "");
   const struct {
     const char* folder;
-    bool accepted;
+    const char* stored;  // nullptr: refused
   } cases[] = {
-      {"qzd_campaign\\Guadalcanal", true}, {"qzd_campaign/Other", true},  // any "*.qzd" file, in any case
-      {"qzd_campaign\\Empty", false},                                     // no "*.qzd" file
-      {"campaigns\\Loose", false},                                        // "*.qzd" files but no "qzd_camp" in the path
-      {"old\\QZD_CAMPAIGN\\Upper", false},                                // the word in capitals only
+      // Below the main folder: stored relative to it, with "\" between the folders.
+      {"qzd_campaign\\Guadalcanal", "qzd_campaign\\Guadalcanal"},
+      {"qzd_campaign/Other", "qzd_campaign\\Other"},  // any "*.qzd" file, in any case
+      // Anywhere else: stored in full (a folder beside the main one whose name begins alike too).
+      {"/games/qzd_campaign/Far", "/games/qzd_campaign/Far"},
+      {"/sim2/qzd_campaign/Next", "/sim2/qzd_campaign/Next"},
+      {"qzd_campaign\\Empty", nullptr},     // no "*.qzd" file
+      {"campaigns\\Loose", nullptr},        // "*.qzd" files but no "qzd_camp" in the path
+      {"old\\QZD_CAMPAIGN\\Upper", nullptr},  // the word in capitals only
   };
   for (const auto& c : cases) {
     host->SetCurrentFolder("/sim");
@@ -331,12 +340,13 @@ TEST_F(MainFormTest, CampaignFoldersAcceptedAndRefused) {
     EXPECT_EQ(folder, f.CampListBox.folder());
     EXPECT_TRUE(boxes().empty()) << c.folder;                   // a refusal gives no message
     ASSERT_TRUE(host->FileExists("/sim/qzd.ini")) << c.folder;  // written in both cases
-    if (c.accepted) {
-      EXPECT_EQ(f.core.settings.campaign_folder, folder) << c.folder;
-      EXPECT_EQ(f.StatusPanel.text, "Current Campaign Directory = " + folder);
+    if (c.stored) {
+      EXPECT_EQ(f.core.settings.campaign_folder, c.stored) << c.folder;
+      EXPECT_EQ(host->Resolve(f.core.settings.CampaignFile("campaign.qzd")), folder + "/campaign.qzd") << c.folder;
+      EXPECT_EQ(f.StatusPanel.text, std::string("Current Campaign Directory = ") + c.stored);  // as stored
       EXPECT_FALSE(f.CampListBox.visible);
       EXPECT_EQ(f.Panel1.caption, "Pilot: Jones");
-      EXPECT_EQ(IniLines()[0], folder);
+      EXPECT_EQ(IniLines()[0], c.stored);
     } else {
       EXPECT_EQ(f.core.settings.campaign_folder, "") << c.folder;
       EXPECT_EQ(f.StatusPanel.text, "Current Campaign Directory = ");
@@ -345,6 +355,34 @@ TEST_F(MainFormTest, CampaignFoldersAcceptedAndRefused) {
       EXPECT_EQ(IniLines()[0], "");
     }
   }
+}
+
+// A campaign chosen in the list and stored relative is read back at the next start, and
+// names the campaign of whichever simulator folder QZD starts in.
+TEST_F(MainFormTest, ACampaignStoredRelativeNamesTheCampaignOfTheFolderQzdStartsIn) {
+  MainForm& f = Start({"", "C:\\"});
+  f.SelectCamp.Click();
+  f.CampListBox.UserChoose("qzd_campaign\\Guadalcanal");
+  ASSERT_EQ(IniLines()[0], "qzd_campaign\\Guadalcanal");
+  const std::string ini = host->ReadFile("/sim/qzd.ini");
+  form.reset();
+
+  // The whole folder copied: the copy's qzd.ini names the copy's campaign.
+  host->CreateFolder("/copy/qzd_campaign/Guadalcanal");
+  host->WriteFile("/copy/qzd.ini", ini);
+  host->WriteFile("/copy/country.cfg", host->ReadFile("/sim/country.cfg"));
+  host->WriteFile("/copy/qzd_campaign/Guadalcanal/campaign.qzd", "");
+  host->WriteFile("/copy/qzd_campaign/Guadalcanal/cimage.jpg", SampleJpeg());
+  host->SetCurrentFolder("/copy");
+  MainForm g(app);
+  g.Activate();
+  EXPECT_TRUE(boxes().empty());
+  EXPECT_EQ(g.core.settings.main_folder, "/copy\\");
+  EXPECT_EQ(g.core.settings.campaign_folder, "qzd_campaign\\Guadalcanal");
+  EXPECT_EQ(host->Resolve(g.core.settings.CampaignFile("campaign.qzd")), "/copy/qzd_campaign/Guadalcanal/campaign.qzd");
+  EXPECT_EQ(g.StatusPanel.text, "Current Campaign Directory = qzd_campaign\\Guadalcanal");
+  EXPECT_EQ(g.CampImage.picture_version(), 2);  // the copy's cimage.jpg
+  EXPECT_EQ(host->ReadFile("/copy/qzd.ini"), ini);
 }
 
 TEST_F(MainFormTest, CampaignPictureClickAndOtherListsFolders) {
@@ -358,7 +396,7 @@ TEST_F(MainFormTest, CampaignPictureClickAndOtherListsFolders) {
   // tests that folder for them and the campaign list's folder for "qzd_camp".
   host->SetCurrentFolder("/sim/campaigns/Loose");
   f.CampImage.Click();
-  EXPECT_EQ(f.core.settings.campaign_folder, "/sim/qzd_campaign");
+  EXPECT_EQ(f.core.settings.campaign_folder, "qzd_campaign");
   EXPECT_EQ(f.Panel1.caption, "No Pilot Chosen");  // "C:\" names no pilot
   EXPECT_EQ(f.CampImage.picture_version(), 1);     // no cimage.jpg there: the picture stays
 
@@ -368,7 +406,7 @@ TEST_F(MainFormTest, CampaignPictureClickAndOtherListsFolders) {
   EXPECT_EQ(f.CampImage.picture_version(), 2);
   host->DeleteFile("/sim/qzd.ini");
   f.CampImage.Click();
-  EXPECT_EQ(IniLines()[0], "/sim/qzd_campaign/Guadalcanal");
+  EXPECT_EQ(IniLines()[0], "qzd_campaign\\Guadalcanal");
   EXPECT_EQ(f.CampImage.picture_version(), 3);
 
   // Files > Campaign does nothing while the squadron editor is open.

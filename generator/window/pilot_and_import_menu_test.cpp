@@ -16,8 +16,8 @@ namespace {
 
 class PilotAndImportMenuTest : public ::testing::Test {
  protected:
-  // The campaign folder as the folder list stores it: a full path, which stays valid
-  // when a dialog changes the current folder.
+  // The campaign folder by its full path, as qzd.ini holds a folder that lies elsewhere than
+  // below the main folder; it stays valid when a dialog changes the current folder.
   PilotAndImportMenuTest() : host(testsupport::SampleStartFolder(tmp)), app(*host, "qzd") {
     form = std::make_unique<MainForm>(app);
     form->seed_random = [](Random& r) { r.set_seed(1942); };

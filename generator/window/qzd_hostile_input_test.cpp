@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,7 +27,7 @@
 #include "generator/window/main_form.h"
 #include "platform/host.h"
 #include "testsupport/file_damage.h"
-#include "testsupport/hang_limit.h"
+#include "testsupport/hang_watch.h"
 
 namespace qzd {
 namespace {
@@ -36,7 +35,6 @@ namespace {
 using Files = std::map<std::string, std::string>;  // path under the sim folder -> bytes
 
 constexpr const char* kSim = "/sim";
-constexpr const char* kCampaign = "/sim/qzd_campaign/Guadalcanal";
 
 Files LoadSample() {
   Files files;
@@ -49,12 +47,12 @@ Files LoadSample() {
     bytes << in.rdbuf();
     files[rel] = bytes.str();
   }
-  // The campaign folder in full, as the folder list stores it: it stays valid when the
-  // open dialog changes the current folder. The pilot log as a choice in Files > Pilot
+  // The campaign folder as the sample ships it and the folder list stores a folder below
+  // the main one: relative to the main folder. The pilot log as a choice in Files > Pilot
   // stores it.
   std::string& ini = files.at("qzd.ini");
-  ini = std::string(kCampaign) + "\r\n" + kSim + "\\PilotLog\\Briggs.LOG" +
-        ini.substr(ini.find("\r\n", ini.find("\r\n") + 2));
+  const std::size_t line2 = ini.find("\r\n") + 2;
+  ini = ini.substr(0, line2) + kSim + "\\PilotLog\\Briggs.LOG" + ini.substr(ini.find("\r\n", line2));
   return files;
 }
 
@@ -225,6 +223,7 @@ TEST(QzdHostileInput, DamagedFilesEndInAnErrorBoxOrAMission) {
   // The undamaged sample runs through without a box.
   {
     auto host = Populate(sample, Case{"", "", std::nullopt});
+    testsupport::HangWatch watch("the undamaged sample");
     const Outcome run = RunQzd(*host);
     ASSERT_TRUE(run.boxes.empty()) << run.boxes.front();
     EXPECT_EQ(run.title, "Task Force file successfully created.");
@@ -249,13 +248,15 @@ TEST(QzdHostileInput, DamagedFilesEndInAnErrorBoxOrAMission) {
       const Case& c = cases[i];
       if (dump) std::fprintf(stderr, "case %s, %s\n", c.file.c_str(), c.name.c_str());
       auto host = Populate(sample, c);
-      const auto start = std::chrono::steady_clock::now();
-      // A damaged qzd.ini: the pilot log it stores is the one generation uses.
-      const std::vector<std::string> boxes = RunQzd(*host, c.file != "qzd.ini").boxes;
-      const auto took = std::chrono::steady_clock::now() - start;
-      std::lock_guard<std::mutex> hold(found_lock);
       const std::string where = c.file + ", " + c.name + ": ";
-      if (took > testsupport::kHangLimit) found.push_back(where + "ran past the hang limit");
+      std::vector<std::string> boxes;
+      {
+        // A run that does not end fails the test, naming the case.
+        testsupport::HangWatch watch(c.file + ", " + c.name);
+        // A damaged qzd.ini: the pilot log it stores is the one generation uses.
+        boxes = RunQzd(*host, c.file != "qzd.ini").boxes;
+      }
+      std::lock_guard<std::mutex> hold(found_lock);
       for (const std::string& text : boxes) {
         if (dump) std::fprintf(stderr, "%s%s\n", where.c_str(), text.c_str());
         if (LooksLikeLibraryMessage(text)) found.push_back(where + "a library's message: " + text);

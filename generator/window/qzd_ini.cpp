@@ -1,6 +1,8 @@
 // qzd.ini: the settings lines, the densities and the pilot caption.
 #include "generator/window/qzd_ini.h"
 
+#include <algorithm>
+
 #include "generator/core/text.h"
 #include "platform/file_names.h"
 #include "platform/textlines.h"
@@ -23,6 +25,17 @@ std::vector<std::string> SettingsLines(const Settings& s) {
 std::string IniFile(const Settings& s) { return platform::JoinName(s.MainOrStartFolder(), files::kQzdIni); }
 
 void WriteIni(Qzd& q) { platform::WriteLines(q.host, IniFile(q.settings), SettingsLines(q.settings)); }
+
+std::string StoredCampaignFolder(const Settings& s, const std::string& chosen) {
+  std::string main = s.MainOrStartFolder();
+  while (!main.empty() && (main.back() == '\\' || main.back() == '/')) main.pop_back();
+  std::replace(main.begin(), main.end(), '\\', '/');
+  const std::string below = main + "/";
+  if (main.empty() || chosen.size() <= below.size() || chosen.compare(0, below.size(), below) != 0) return chosen;
+  std::string relative = chosen.substr(below.size());
+  std::replace(relative.begin(), relative.end(), '/', '\\');
+  return relative;
+}
 
 void ApplySquadronDensity(Settings& s) {
   const std::string& t = s.squadron_density_text;

@@ -6,6 +6,9 @@
 // a density, the campaign or the pilot; read from there at start-up by the main window.
 // The campaign folder is written as it was read or chosen: a relative one stays relative
 // (it is taken from the main folder, settings.h), so the file can move with the folder.
+// A folder chosen in the campaign list is stored relative to the main folder when it lies
+// below it (StoredCampaignFolder), so that a copy of the simulator folder names its own
+// campaign and not the original's.
 #pragma once
 
 #include <string>
@@ -22,6 +25,11 @@ std::vector<std::string> SettingsLines(const Settings& s);
 std::string IniFile(const Settings& s);
 // Writes SettingsLines to IniFile.
 void WriteIni(Qzd& q);
+
+// The campaign folder as qzd.ini keeps it for `chosen`, a folder of the campaign list (a
+// host path): below the main folder, the part after it with "\" separators, as the
+// sample ships it ("qzd_campaign\Cactus"); anywhere else, `chosen` in full.
+std::string StoredCampaignFolder(const Settings& s, const std::string& chosen);
 
 // Sets SquadronDensity (ObjectDensity) from the density text: "Full" 0, "Dense" 2,
 // "Moderate" 4 (3), "Sparse" 7 (6); any other text leaves the number as it is.

@@ -149,8 +149,10 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
  protected:
   MultiDayCycle() : host(platform::NewDiskHost()) {
     tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
+    // The campaign folder as the sample ships it and the folder list stores a folder below
+    // the main one (relative to it); the pilot log as Files > Pilot stores it.
     std::vector<std::string> ini = platform::ReadLines(*host, tmp.At("sim/qzd.ini"));
-    ini.at(0) = campaign;
+    EXPECT_EQ(ini.at(0), "qzd_campaign\\Guadalcanal");
     ini.at(1) = tmp.At("sim") + "\\PilotLog\\Briggs.LOG";
     platform::WriteLines(*host, tmp.At("sim/qzd.ini"), ini);
     country_cfg = tmp.Read("sim/country.cfg");

@@ -183,7 +183,9 @@ TEST(QzdWindowCommands, AFailedStartUpRunsAgainWhenTheUserComesBack) {
   ASSERT_TRUE(run.temp.Exists("sim/qzd.ini"));
   EXPECT_FALSE(run.temp.Exists("sim/qzd_campaign/Guadalcanal/qzd.ini"));
   EXPECT_FALSE(run.temp.Exists("sim/qzd_campaign/qzd.ini"));
-  EXPECT_EQ(platform::ReadLines(run.host, run.temp.At("sim/qzd.ini"))[0], run.host.CurrentFolder());
+  // Relative to the folder the program started in, the main folder to be.
+  EXPECT_EQ(run.host.CurrentFolder(), run.temp.At("sim/qzd_campaign/Guadalcanal"));
+  EXPECT_EQ(platform::ReadLines(run.host, run.temp.At("sim/qzd.ini"))[0], "qzd_campaign\\Guadalcanal");
 
   // Another window of the program takes the focus and gives it back.
   QWidget own(&run.window.widget(), Qt::Dialog);

@@ -82,13 +82,15 @@ TEST(QzdWindow, OpensOffscreenAndRunsMenuCommandsThroughQt) {
     Q_EMIT folders->itemActivated(found[0]);
   }
   EXPECT_FALSE(folders->isVisible());
-  EXPECT_EQ(status->text(), QString::fromStdString(" Current Campaign Directory = " + host->CurrentFolder()));
+  // Below the main folder it is kept, and shown, relative to it.
+  EXPECT_EQ(host->CurrentFolder(), temp.At("sim/qzd_campaign/Guadalcanal"));
+  EXPECT_EQ(status->text(), QString::fromStdString(" Current Campaign Directory = qzd_campaign\\Guadalcanal"));
   host->DeleteFile(temp.At("sim/qzd.ini"));
   QWidget* picture = window.WidgetFor(form.CampImage);
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), picture->mapToGlobal(QPointF(10, 10)), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(picture, &press);
-  EXPECT_EQ(platform::ReadLines(*host, temp.At("sim/qzd.ini"))[0], host->CurrentFolder());
+  EXPECT_EQ(platform::ReadLines(*host, temp.At("sim/qzd.ini"))[0], "qzd_campaign\\Guadalcanal");
 
   // About, clicked through the menu bar's action.
   window.ActionFor(form.About1)->trigger();
