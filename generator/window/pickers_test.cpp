@@ -14,6 +14,7 @@
 #include "platform/host.h"
 #include "platform/textlines.h"
 #include "testsupport/crlf.h"
+#include "testsupport/files_under.h"
 #include "testsupport/sample_start_folder.h"
 #include "testsupport/temp_folder.h"
 
@@ -179,6 +180,28 @@ TEST_F(PickerWindow, ShipPickerRepairsShipsQzd) {
   EXPECT_EQ(form->Panel1.caption, "Pilot: Briggs");
   EXPECT_NE(Campaign("ships.qzd").find("name=kagero Oyashio\r\n"), std::string::npos);
   GenerateAndExpectSuccess();
+}
+
+// A ship named on every line of a task force: the failed generation changes no file (no
+// day of the campaign is lost), and one choice repairs every line.
+TEST_F(PickerWindow, OneShipChoiceRepairsEveryLineAndTheFailedGenerationLosesNoDay) {
+  std::string ships = Campaign("ships.qzd");
+  int lines = 0;
+  for (std::size_t at = ships.find("name=kagero "); at != std::string::npos; at = ships.find("name=kagero ", at)) {
+    ships.replace(at, 12, "name=kagerox ");
+    ++lines;
+  }
+  ASSERT_EQ(lines, 8);
+  tmp.Write("sim/qzd_campaign/Guadalcanal/ships.qzd", ships);
+  const auto before = testsupport::FileContents(tmp.At("sim"));
+  GenerateAndExpectTheBox("No Matching DP File was found for kagerox.");
+  EXPECT_EQ(testsupport::FileContents(tmp.At("sim")), before);
+
+  form->pickers.ShipListBox.UserChoose(tmp.At("sim/ships/kagero"));
+  EXPECT_EQ(Campaign("ships.qzd").find("kagerox"), std::string::npos);
+  const std::string campaign = Campaign("campaign.qzd");
+  GenerateAndExpectSuccess();
+  EXPECT_NE(Campaign("campaign.qzd"), campaign);
 }
 
 TEST_F(PickerWindow, ObjectPickerTakesADescriptionFileFromObjectsDp) {
