@@ -10,6 +10,7 @@
 // turns, and the mission's times and TIME follow the alternation.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "crashsafety/full_disk.h"
@@ -148,15 +149,21 @@ constexpr MissingName kMissingNames[] = {{"squadrons.qzd", "type_id=a6m2", "type
                                          {"ships.qzd", "name=kagero Oyashio", "name=kagerox Oyashio"},
                                          {"infrastructures.qzd", "name=hangar_jp", "name=hangar_xx"}};
 
-Files RepairStart(const std::string& root) {
+// The sample with the pilot chosen: qzd.ini names Briggs.LOG.
+Files PilotChosen(const std::string& root) {
   Files files = SampleFiles(root);
+  std::vector<std::string> ini = platform::SplitLines(files.at("qzd.ini"));
+  ini.at(1) = root + "\\PilotLog\\Briggs.LOG";
+  files["qzd.ini"] = platform::JoinLines(ini);
+  return files;
+}
+
+Files RepairStart(const std::string& root) {
+  Files files = PilotChosen(root);
   for (const MissingName& name : kMissingNames) {
     std::string& file = files.at(CampaignFile(name.file));
     file.replace(file.find(name.found), std::string(name.found).size(), name.missing);
   }
-  std::vector<std::string> ini = platform::SplitLines(files.at("qzd.ini"));
-  ini.at(1) = root + "\\PilotLog\\Briggs.LOG";
-  files["qzd.ini"] = platform::JoinLines(ini);
   return files;
 }
 
@@ -169,6 +176,82 @@ Problems RepairChecks(const Files& start, const Files& end) {
       problems.push_back(std::string(name.file) + " still holds " + name.missing);
   }
   return problems;
+}
+
+// What a generation changes: the campaign folders, the pilot logs, the mission files and
+// QZD's note of the flight results taken (none of them names the folder they lie in).
+Files GenerationFiles(const Files& files) {
+  Files out;
+  for (const auto& [path, bytes] : files)
+    for (const char* kept : {"qzd_campaign/", "PilotLog/", "campaigns/Mission", "missions/Mission", "qzd.flight"})
+      if (path.rfind(kept, 0) == 0 && !IsRewriteScratch(path)) out[path] = bytes;
+  return out;
+}
+
+// The generation's files on the sample with the pilot chosen: before, after one
+// uninterrupted generation, and after a second one, QZD started anew for each.
+struct GenerationStates {
+  Files before, once, twice;
+};
+
+const GenerationStates& States(qzd::Release release) {
+  static std::map<qzd::Release, GenerationStates> states;
+  GenerationStates& s = states[release];
+  if (s.before.empty()) {
+    auto memory = platform::NewMemoryHost();
+    WriteTree(*memory, "/sim", PilotChosen("/sim"));
+    s.before = GenerationFiles(ReadTree(*memory, "/sim"));
+    RunQzdGeneration(*memory, "/sim", release);
+    s.once = GenerationFiles(ReadTree(*memory, "/sim"));
+    RunQzdGeneration(*memory, "/sim", release);
+    s.twice = GenerationFiles(ReadTree(*memory, "/sim"));
+  }
+  return s;
+}
+
+// The files that differ from those of `expected`, named.
+std::string Differing(const Files& now, const Files& expected) {
+  std::string names;
+  for (const auto& [path, bytes] : now)
+    if (!expected.count(path) || expected.at(path) != bytes) names += " " + path;
+  for (const auto& [path, bytes] : expected)
+    if (!now.count(path)) names += " " + path + " (gone)";
+  return names;
+}
+
+// After a kill and a new start: every file of the generation as before it or every one as
+// after it, and no journal; then the next generation ends as one uninterrupted generation
+// would from there. (A scratch file that the kill cut short may lie hidden beside its file
+// until that file is written again; the harness checks that none is left at the end.)
+Problems GenerationWholeOrNotAtAll(qzd::Release release, const Files& restarted, const Files& end) {
+  const GenerationStates& s = States(release);
+  Problems problems;
+  for (const char* journal : {"qzd.journal", "qzd.journal.new"})
+    if (restarted.count(journal)) problems.push_back(std::string(journal) + " is left after the start");
+  const Files now = GenerationFiles(restarted);
+  const Files after = GenerationFiles(end);
+  if (now == s.before) {
+    if (after != s.once) problems.push_back("the next generation differs from an uninterrupted one in" + Differing(after, s.once));
+  } else if (now == s.once) {
+    if (after != s.twice) problems.push_back("the next generation differs from a second one in" + Differing(after, s.twice));
+  } else {
+    problems.push_back("after the start the files are neither as before the generation (differing in" +
+                       Differing(now, s.before) + ") nor as after it (differing in" + Differing(now, s.once) + ")");
+  }
+  return problems;
+}
+
+KillCase GenerationKilled(qzd::Release release) {
+  KillCase c;
+  c.start = PilotChosen;
+  c.run = [release](platform::Host& host, const std::string& folder) {
+    return RunQzdGeneration(host, folder, release);
+  };
+  c.restart = RunQzdStartUp;
+  c.check_restart = [release](const Files& restarted, const Files& end) {
+    return GenerationWholeOrNotAtAll(release, restarted, end);
+  };
+  return c;
 }
 
 void Expect(const KillReport& report) {
@@ -190,7 +273,7 @@ FullDiskCase QzdOnFullDisk(qzd::Release release) {
   return {
       SampleFiles, "",
       [release](platform::Host& host, const std::string& folder, bool) { return RunQzd(host, folder, true, release); },
-      false, nullptr};
+      false, nullptr, true};
 }
 
 TEST(CrashSafety, QzdKilledAtEveryFileChange) {
@@ -199,6 +282,17 @@ TEST(CrashSafety, QzdKilledAtEveryFileChange) {
 
 TEST(CrashSafety, Qzd61KilledAtEveryFileChange) {
   Expect(KillAtEveryPoint({SampleFiles, "", Qzd(qzd::Release::k61), QzdChecks}));
+}
+
+// A generation killed at each of its file changes, QZD then started again: the campaign
+// as before the generation or as after it, and the next generation as one uninterrupted
+// generation from there.
+TEST(CrashSafety, QzdGenerationKilledAtEveryFileChangeIsWholeOrNotAtAll) {
+  Expect(KillAtEveryPoint(GenerationKilled(qzd::Release::k631)));
+}
+
+TEST(CrashSafety, Qzd61GenerationKilledAtEveryFileChangeIsWholeOrNotAtAll) {
+  Expect(KillAtEveryPoint(GenerationKilled(qzd::Release::k61)));
 }
 
 TEST(CrashSafety, QzdEditorKilledAtEveryFileChange) {
@@ -216,7 +310,8 @@ TEST(CrashSafety, Qzd61OnAFullDisk) { Expect(FillTheDiskAtEveryWrite(QzdOnFullDi
 // The editor and the pickers go on after a box, as a user may.
 FullDiskCase QzdCommandsOnFullDisk(std::function<Files(const std::string&)> start, ProgramRun run) {
   return {std::move(start), "",
-          [run](platform::Host& host, const std::string& folder, bool) { return run(host, folder); }, false, nullptr};
+          [run](platform::Host& host, const std::string& folder, bool) { return run(host, folder); }, false, nullptr,
+          true};
 }
 
 TEST(CrashSafety, QzdEditorOnAFullDisk) {

@@ -148,9 +148,15 @@ FullDiskReport FillTheMountedDisk(const FullDiskCase& c, const std::string& moun
   WriteTree(*real, disk.root, start);
   RecordingHost recorder(*real, disk.root, start);
   FillingHost counting(recorder, mount, static_cast<std::size_t>(-1));
-  for (const std::string& box : c.run(counting, disk.folder, true).boxes)
-    report.problems.push_back("the run on an empty disk showed " + box);
-  const RunRecord record{start, ReadDiskTree(disk.root), recorder.contents(), recorder.removed()};
+  // The files before the run and at the end of each of its commands.
+  std::vector<Files> ends = {start};
+  {
+    const CommandEnds taking([&] { ends.push_back(ReadDiskTree(disk.root)); });
+    for (const std::string& box : c.run(counting, disk.folder, true).boxes)
+      report.problems.push_back("the run on an empty disk showed " + box);
+  }
+  ends.push_back(ReadDiskTree(disk.root));
+  const RunRecord record{start, ends.back(), recorder.contents(), recorder.removed()};
 
   for (std::size_t i = 0; i < counting.writes(); ++i) {
     if (counting.size(i) == 0) continue;  // takes no block: never refused
@@ -162,8 +168,13 @@ FullDiskReport FillTheMountedDisk(const FullDiskCase& c, const std::string& moun
       Problems found;
       if (trial.refused == 0) found.push_back("no write was refused");
       if (trial.run.boxes.empty()) found.push_back("no box was shown");
-      for (Problems more : {ScratchFilesLeft(trial.end),
-                            go_on ? c.check(start, trial.end, recorder.contents()) : FilesNotWhole(trial.end, record)})
+      Problems kept;
+      if (go_on) {
+        kept = c.check(start, trial.end, recorder.contents());
+      } else {
+        kept = c.whole_commands ? FilesNotAsACommandLeftThem(trial.end, ends) : FilesNotWhole(trial.end, record);
+      }
+      for (Problems more : {ScratchFilesLeft(trial.end), kept})
         found.insert(found.end(), more.begin(), more.end());
       for (const std::string& problem : found) report.problems.push_back(where + problem);
     }

@@ -11,9 +11,11 @@
 // blocks the write needs, so that the system refuses it ("Disk full") and, but for
 // space freed by the run itself, every later one. Each such run is made twice: once
 // answering No to the first box (QZD: stopping at the first command that shows one),
-// where every file must hold its start content or one the run gave it; once answering
-// Yes to every box, where the program's own checks must hold. In both, a box must have
-// been shown, and no scratch file of the atomic rewrite may be left.
+// where every file must hold its start content or one the run gave it, and for QZD be as
+// it was or as a whole command of the uninterrupted run left it (a command stopped by
+// the full disk changes a file whole or not at all); once answering Yes to every box,
+// where the program's own checks must hold. In both, a box must have been shown, and no
+// scratch file of the atomic rewrite may be left.
 #pragma once
 
 #include <functional>
@@ -38,6 +40,10 @@ struct FullDiskCase {
   // the uninterrupted run gave each file.
   std::function<Problems(const Files& start, const Files& end, const std::map<std::string, std::set<std::string>>&)>
       check;
+  // After answering No: every file as it was or as a whole command left it (QZD, whose
+  // commands change their files whole or not at all), instead of holding any content the
+  // run gave it (the text programs, whose passes the next run completes).
+  bool whole_commands = false;
 };
 
 struct FullDiskReport {

@@ -68,10 +68,16 @@ Problems TryPoint(const KillCase& c, const KillPoint& point, const RunRecord& re
   }
   Add(problems, FilesNotWhole(Unrooted(ReadDiskTree(root), root), record));
 
+  Files restarted;
+  if (c.restart) {
+    for (const std::string& box : c.restart(*disk, folder).boxes) problems.push_back("the restart showed " + box);
+    restarted = ReadDiskTree(root);
+  }
   for (const std::string& box : c.run(*disk, folder).boxes) problems.push_back("the next run showed " + box);
   const Files end = ReadDiskTree(root);
   Add(problems, ScratchFilesLeft(end));
-  Add(problems, c.check(start, end));
+  if (c.check) Add(problems, c.check(start, end));
+  if (c.check_restart) Add(problems, c.check_restart(restarted, end));
   return problems;
 }
 

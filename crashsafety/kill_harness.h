@@ -8,7 +8,8 @@
 // point, and the child checks that every file holds a content the run gave it (nothing
 // cut or emptied), runs the program again uninterrupted (it must show no box) and
 // checks the end state: no scratch file of the atomic rewrite left, plus the program's
-// own checks. A few children work at once.
+// own checks; a case may have the program started again (its start-up alone) before
+// that run, and judge the files in between. A few children work at once.
 #pragma once
 
 #include <functional>
@@ -27,6 +28,11 @@ struct KillCase {
   ProgramRun run;          // answering Yes to the text window's boxes
   // The program's checks of the end state after the second run.
   std::function<Problems(const Files& start, const Files& end)> check;
+  // When set, the program is first started again after the kill (`restart`, its start-up
+  // alone, which must show no box), and `check_restart` judges the files as that start
+  // left them (`restarted`) and as the second run left them.
+  ProgramRun restart;
+  std::function<Problems(const Files& restarted, const Files& end)> check_restart;
 };
 
 struct KillReport {

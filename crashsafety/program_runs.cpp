@@ -15,6 +15,16 @@ namespace {
 
 constexpr int kYesAnswers = 400;
 
+// What a CommandEnds runs; empty while none lives.
+std::function<void()>& CommandEndedCall() {
+  static std::function<void()> call;
+  return call;
+}
+
+void CommandEnded() {
+  if (CommandEndedCall()) CommandEndedCall()();
+}
+
 // A box as one line of a report: its line breaks shown as " / ".
 std::string OneLine(std::string box) {
   for (const char* end : {"\r\n", "\n"})
@@ -29,6 +39,7 @@ RunResult RunTextProgram(platform::Host& host, const std::string& folder, const 
   textfile::ScriptedWindow window(keys, std::deque<bool>(answer_yes ? kYesAnswers : 0, true));
   textfile::Runtime rt(host, window);
   textfile::RunProgram(rt, program);
+  CommandEnded();
   RunResult run;
   for (const std::string& box : window.Boxes()) run.boxes.push_back(OneLine(box));
   return run;
@@ -40,6 +51,12 @@ struct QzdWindow {
   QzdWindow(platform::Host& host, qzd::Release release) : app(host, "QZD.exe"), form(app, release) {
     form.seed_random = [](qzd::Random& r) { r.set_seed(1942); };
     form.Activate();
+    CommandEnded();
+  }
+  // A command of the window, as the user gives it.
+  void Do(const std::function<void()>& command) {
+    command();
+    CommandEnded();
   }
   std::size_t boxes() { return app.recorded_boxes().shown.size(); }
   RunResult result(std::size_t from = 0) {
@@ -52,7 +69,7 @@ struct QzdWindow {
   const std::string& main() const { return form.core.settings.main_folder; }
   void ChoosePilot() {
     app.scripted_chooser().answers.push_back(main() + "PilotLog\\Briggs.LOG");
-    form.Pilot1.Click();
+    Do([&] { form.Pilot1.Click(); });
   }
 
   formkit::Application app;
@@ -72,13 +89,27 @@ RunResult RunQzd(platform::Host& host, const std::string& sim_folder, bool stop_
   if (stop_at_box && w.boxes()) return w.result();
   w.ChoosePilot();
   if (stop_at_box && w.boxes()) return w.result();
-  w.form.MissionButton.Click();
+  w.Do([&] { w.form.MissionButton.Click(); });
   if (stop_at_box && w.boxes()) return w.result();
   w.app.scripted_chooser().answers.push_back(w.main() + "missions\\SlotTaskForces.mis");
-  w.form.TaskForces1.Click();
+  w.Do([&] { w.form.TaskForces1.Click(); });
   if (stop_at_box && w.boxes()) return w.result();
   w.app.scripted_chooser().answers.push_back(w.main() + "missions\\Installations.mis");
-  w.form.Infrastructures1.Click();
+  w.Do([&] { w.form.Infrastructures1.Click(); });
+  return w.result();
+}
+
+RunResult RunQzdGeneration(platform::Host& host, const std::string& sim_folder, qzd::Release release) {
+  host.SetCurrentFolder(sim_folder);
+  QzdWindow w(host, release);
+  if (w.boxes()) return w.result();
+  w.Do([&] { w.form.MissionButton.Click(); });
+  return w.result();
+}
+
+RunResult RunQzdStartUp(platform::Host& host, const std::string& sim_folder) {
+  host.SetCurrentFolder(sim_folder);
+  QzdWindow w(host, qzd::Release::k631);
   return w.result();
 }
 
@@ -86,13 +117,13 @@ RunResult RunQzdEditor(platform::Host& host, const std::string& sim_folder) {
   host.SetCurrentFolder(sim_folder);
   QzdWindow w(host, qzd::Release::k631);
   qzd::SquadronEditor& editor = w.form.editor;
-  w.form.Edit1.Click();
-  Choose(editor.SkillBox, "Ace");
-  editor.UpButton.Click();
-  Choose(editor.SquadBox, "Squadron.3");
-  Choose(editor.SkillBox, "Veteran");
-  editor.UpButton.Click();
-  editor.EditCancel.Click();
+  w.Do([&] { w.form.Edit1.Click(); });
+  w.Do([&] { Choose(editor.SkillBox, "Ace"); });
+  w.Do([&] { editor.UpButton.Click(); });
+  w.Do([&] { Choose(editor.SquadBox, "Squadron.3"); });
+  w.Do([&] { Choose(editor.SkillBox, "Veteran"); });
+  w.Do([&] { editor.UpButton.Click(); });
+  w.Do([&] { editor.EditCancel.Click(); });
   return w.result();
 }
 
@@ -104,17 +135,17 @@ RunResult RunQzdRepairs(platform::Host& host, const std::string& sim_folder) {
   // Three pickers, each asked for by one generation (more when a repair fails).
   for (int generation = 0; generation < 6; ++generation) {
     const std::size_t before = w.boxes();
-    w.form.MissionButton.Click();
+    w.Do([&] { w.form.MissionButton.Click(); });
     const std::size_t asked = w.boxes();
     if (pickers.RepoPlaneBox.visible) {
-      pickers.RepoPlaneBox.UserChoose(sim_folder + "/aircraft/a6m2");
+      w.Do([&] { pickers.RepoPlaneBox.UserChoose(sim_folder + "/aircraft/a6m2"); });
     } else if (pickers.ShipListBox.visible) {
-      pickers.ShipListBox.UserChoose(sim_folder + "/ships/kagero");
+      w.Do([&] { pickers.ShipListBox.UserChoose(sim_folder + "/ships/kagero"); });
     } else if (pickers.InfraListBox.visible) {
-      pickers.InfraListBox.UserChoose(sim_folder + "/objects_dp");
+      w.Do([&] { pickers.InfraListBox.UserChoose(sim_folder + "/objects_dp"); });
       const auto& files = pickers.InfraFileBox.items();
       const auto at = std::find(files.begin(), files.end(), "hangar_jp.dp");
-      if (at != files.end()) pickers.InfraFileBox.UserChoose(static_cast<int>(at - files.begin()));
+      if (at != files.end()) w.Do([&] { pickers.InfraFileBox.UserChoose(static_cast<int>(at - files.begin())); });
       for (const std::string& box : w.result(asked).boxes) run.boxes.push_back(box);
       break;
     } else {
@@ -127,6 +158,10 @@ RunResult RunQzdRepairs(platform::Host& host, const std::string& sim_folder) {
   }
   return run;
 }
+
+CommandEnds::CommandEnds(std::function<void()> ended) { CommandEndedCall() = std::move(ended); }
+
+CommandEnds::~CommandEnds() { CommandEndedCall() = nullptr; }
 
 RunResult RunKorvane(platform::Host& host, const std::string& folder, bool answer_yes) {
   return RunTextProgram(host, folder, "\r3\r" + std::string(40, '\r'), answer_yes, [](textfile::Runtime& rt) {

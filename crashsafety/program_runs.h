@@ -41,7 +41,24 @@ RunResult RunQzdRepairs(platform::Host& host, const std::string& sim_folder);
 RunResult RunKorvane(platform::Host& host, const std::string& folder, bool answer_yes);
 RunResult RunZorv(platform::Host& host, const std::string& folder, bool answer_yes);
 
+// A generation alone: start-up (qzd.ini names the pilot) and Generate Mission; and the
+// start-up alone, as when the user starts QZD again after it was cut off.
+RunResult RunQzdGeneration(platform::Host& host, const std::string& sim_folder,
+                           qzd::Release release = qzd::Release::k631);
+RunResult RunQzdStartUp(platform::Host& host, const std::string& sim_folder);
+
 // One of the above with its choices made: runs in `folder`.
 using ProgramRun = std::function<RunResult(platform::Host& host, const std::string& folder)>;
+
+// While one lives, `ended` runs at the end of every command of the runs above: QZD's
+// start-up and each of its commands (a menu command, a press, a choice in a picker), and
+// a text program's whole run. The full-disk test takes the files there.
+class CommandEnds {
+ public:
+  explicit CommandEnds(std::function<void()> ended);
+  ~CommandEnds();
+  CommandEnds(const CommandEnds&) = delete;
+  CommandEnds& operator=(const CommandEnds&) = delete;
+};
 
 }  // namespace crashsafety

@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace crashsafety {
 
 RecordingHost::RecordingHost(platform::Host& target, std::string root, const Files& start)
@@ -111,6 +113,28 @@ std::vector<std::string> FilesNotWhole(const Files& state, const RunRecord& run)
   }
   for (const auto& [path, bytes] : run.start)
     if (!state.count(path) && run.end.count(path) && !run.removed.count(path)) problems.push_back(path + " is gone");
+  return problems;
+}
+
+std::vector<std::string> FilesNotAsACommandLeftThem(const Files& state, const std::vector<Files>& ends) {
+  std::vector<std::string> problems;
+  for (const auto& [path, bytes] : state) {
+    if (IsRewriteScratch(path) || IsFolderListing(path)) continue;
+    const bool left = std::any_of(ends.begin(), ends.end(), [&](const Files& end) {
+      const auto it = end.find(path);
+      return it != end.end() && it->second == bytes;
+    });
+    if (!left)
+      problems.push_back(path + " holds " + std::to_string(bytes.size()) +
+                         " bytes that no command left it with (changed half-way through a command)");
+  }
+  std::set<std::string> always;
+  for (const Files& end : ends)
+    for (const auto& [path, bytes] : end)
+      if (std::all_of(ends.begin(), ends.end(), [&](const Files& e) { return e.count(path) > 0; }))
+        always.insert(path);
+  for (const std::string& path : always)
+    if (!state.count(path) && !IsFolderListing(path)) problems.push_back(path + " is gone");
   return problems;
 }
 

@@ -92,4 +92,11 @@ struct RunRecord {
 // there at the start and the end that is missing is reported too, unless the run itself
 // removes it for a while (the run's next start puts it back).
 std::vector<std::string> FilesNotWhole(const Files& state, const RunRecord& run);
+
+// Tells whether every file of `state` is as some command of a run left it (scratch files
+// and ZORV's folder listing left out): `ends` are the files before the run and at the end
+// of each of its commands. A file that a command changed twice and that holds the first
+// change (a command stopped half-way) is reported, and so is one missing that every end
+// has.
+std::vector<std::string> FilesNotAsACommandLeftThem(const Files& state, const std::vector<Files>& ends);
 }  // namespace crashsafety
