@@ -125,6 +125,25 @@ bool MatchesPattern(const std::string& pattern, const std::string& name) {
   return WildMatch(Lower(pattern).c_str(), Lower(name).c_str());
 }
 
+void PutInListing(std::vector<std::string>& names, const std::string& folder_key, const std::string& pattern,
+                  const std::vector<KeptFile>& kept) {
+  const std::string mask = BaseName(pattern);
+  bool added = false;
+  for (const KeptFile& file : kept) {
+    if (Lower(ParentOf(file.path)) != folder_key) continue;
+    const std::string name = BaseName(file.path);
+    if (!MatchesPattern(mask, name)) continue;
+    const auto listed =
+        std::find_if(names.begin(), names.end(), [&](const std::string& n) { return Lower(n) == Lower(name); });
+    if (!file.present && listed != names.end()) names.erase(listed);
+    if (file.present && listed == names.end()) {
+      names.push_back(name);
+      added = true;
+    }
+  }
+  if (added) SortNames(names);
+}
+
 std::string HostBase::Resolve(const std::string& name) const {
   if (keep_ > 0) {
     const auto it = resolved_.find(name);

@@ -27,6 +27,19 @@ bool MatchesPattern(const std::string& pattern, const std::string& name);
 // Sorts bare names as listings give them: by byte order of their lower-case form.
 void SortNames(std::vector<std::string>& names);
 
+// A file that a host over another one keeps apart from it: its host path, and whether it
+// is there (false: taken away).
+struct KeptFile {
+  const std::string& path;
+  bool present;
+};
+// `names`, the other host's FindFiles of `pattern`, with the kept files put in: each one
+// in the pattern's folder (`folder_key`, its host path in lower case) whose name matches
+// the pattern is added when present and taken out when not; sorted again when one was
+// added.
+void PutInListing(std::vector<std::string>& names, const std::string& folder_key, const std::string& pattern,
+                  const std::vector<KeptFile>& kept);
+
 class HostBase : public Host {
  public:
   std::string CurrentFolder() const override { return current_; }

@@ -2,7 +2,6 @@
 // they take the place of a lasting file or outlive the command.
 #include "platform/scratch_holder.h"
 
-#include <algorithm>
 
 #include "platform/host_base.h"
 
@@ -31,21 +30,9 @@ std::vector<std::string> ScratchHolder::FindFiles(const std::string& pattern) co
   std::vector<std::string> names = target().FindFiles(pattern);
   if (held_.empty()) return names;
   const std::string folder = FolderOf(pattern);
-  const std::string folder_key = Lower(folder.empty() ? target().CurrentFolder() : target().Resolve(folder));
-  const std::string mask = BaseName(pattern);
-  bool added = false;
-  for (const auto& [key, held] : held_) {
-    if (ParentOf(key) != folder_key) continue;
-    const std::string name = BaseName(held.path);
-    if (!MatchesPattern(mask, name)) continue;
-    const bool listed =
-        std::any_of(names.begin(), names.end(), [&](const std::string& n) { return Lower(n) == Lower(name); });
-    if (!listed) {
-      names.push_back(name);
-      added = true;
-    }
-  }
-  if (added) SortNames(names);
+  std::vector<KeptFile> kept;
+  for (const auto& [key, held] : held_) kept.push_back({held.path, true});
+  PutInListing(names, Lower(folder.empty() ? target().CurrentFolder() : target().Resolve(folder)), pattern, kept);
   return names;
 }
 

@@ -1,7 +1,6 @@
 // A command's file changes kept in memory and made together through a journal.
 #include "platform/staging_host.h"
 
-#include <algorithm>
 
 #include "platform/host_base.h"
 #include "platform/textlines.h"
@@ -111,22 +110,9 @@ std::vector<std::string> StagingHost::FindFiles(const std::string& pattern) cons
   std::vector<std::string> names = target().FindFiles(pattern);
   if (changes_.empty()) return names;
   const std::string folder = FolderOf(pattern);
-  const std::string folder_key = Lower(folder.empty() ? target().CurrentFolder() : target().Resolve(folder));
-  const std::string mask = BaseName(pattern);
-  bool added = false;
-  for (const auto& [key, change] : changes_) {
-    if (ParentOf(key) != folder_key) continue;
-    const std::string name = BaseName(change.path);
-    if (!MatchesPattern(mask, name)) continue;
-    const auto listed =
-        std::find_if(names.begin(), names.end(), [&](const std::string& n) { return Lower(n) == Lower(name); });
-    if (!change.bytes && listed != names.end()) names.erase(listed);
-    if (change.bytes && listed == names.end()) {
-      names.push_back(name);
-      added = true;
-    }
-  }
-  if (added) SortNames(names);
+  std::vector<KeptFile> kept;
+  for (const auto& [key, change] : changes_) kept.push_back({change.path, change.bytes != nullptr});
+  PutInListing(names, Lower(folder.empty() ? target().CurrentFolder() : target().Resolve(folder)), pattern, kept);
   return names;
 }
 
