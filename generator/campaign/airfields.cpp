@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "generator/core/file_fields.h"
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "generator/core/work_state.h"
@@ -22,7 +23,7 @@ using platform::kCrLf;
 // The whole number of a decimal text, truncated toward zero ("12.9" gives "12").
 std::string TruncatedNumber(const std::string& text) {
   const double v = StrToFloat(text);
-  if (!(std::fabs(v) < 1e15)) throw platform::Failure("'" + text + "' is not a valid floating point value");
+  if (!(std::fabs(v) < 1e15)) throw ConversionFailure("'" + text + "' is not a valid floating point value");
   return IntToStr(static_cast<long long>(std::trunc(v)));
 }
 
@@ -76,14 +77,19 @@ void RequireCoordinate(const std::string& line, std::string_view key, const std:
 
 // Appends to the runway text the data lines found among the eleven lines after an
 // airfield's name line, and fills the entry's position and altitude (the airbase data
-// file `dat_name` must give both coordinates a value).
+// file, whose fields are `dat_fields`, must give both coordinates a value).
 void TakeRunwayData(const std::vector<std::string>& dat, std::size_t name_index, RunwayRecord& entry, std::string& text,
-                    const std::string& dat_name) {
+                    const FileFields& dat_fields) {
+  const std::string& dat_name = dat_fields.name();
   for (std::size_t k = 1; k <= 11; ++k) {
-    const std::string& line = platform::LineAt(dat, name_index + k);
+    const std::size_t at = name_index + k;
+    const std::string& line = platform::LineAt(dat, at);
     const unsigned keys = KeysIn(line);
     if (keys == 0) continue;
-    if (keys & kHeading) Append(text, {"heading=", TruncatedNumber(Copy(line, 9, 5)), kCrLf});
+    const auto number = [&](int index) {
+      return dat_fields.Line(at, [&] { return TruncatedNumber(Copy(line, index, 5)); });
+    };
+    if (keys & kHeading) Append(text, {"heading=", number(9), kCrLf});
     if (keys & kBaseLat) {
       RequireCoordinate(line, "base_lat", entry.name, dat_name);
       const std::string out = ReformatCoordinateLine(line);
@@ -97,7 +103,7 @@ void TakeRunwayData(const std::vector<std::string>& dat, std::size_t name_index,
       Append(text, {out, kCrLf});
     }
     if (keys & kBaseAlt) {
-      entry.base_alt = TruncatedNumber(Copy(line, 10, 5));
+      entry.base_alt = number(10);
       Append(text, {"base_alt=", entry.base_alt, kCrLf});
     }
     // A line holding several plain keys is written once for each.
@@ -155,6 +161,8 @@ void RunwayGenerator(Qzd& q, int campaign_day, int campaign_month, int campaign_
   const auto runways_file = q.steady_files.Read(q.host, runways_name);  // written by no step
   const std::vector<std::string>& runways = *runways_file;
   const std::string dat_name = q.settings.MainFile(files::kAirbases);
+  const FileFields runway_fields(q.host, runways_name);
+  const FileFields dat_fields(q.host, dat_name);
   JoinedLines dat_search;
 
   for (std::size_t i = 0; i < runways.size(); ++i) {
@@ -162,11 +170,12 @@ void RunwayGenerator(Qzd& q, int campaign_day, int campaign_month, int campaign_
     const std::string& name_line = platform::LineAt(runways, i + 1);
     const std::string& date_line = platform::LineAt(runways, i + 2);
     const std::string& surface_line = platform::LineAt(runways, i + 3);
+    const std::size_t date_at = i + 2;
     i += 3;
     const std::string name = Trim(Copy(name_line, 6, 30));
-    const int day = StrToInt(Copy(date_line, 9, 2));
-    const int month = StrToInt(Copy(date_line, 12, 2));
-    const int year = StrToInt(Copy(date_line, 15, 4));
+    const int day = runway_fields.Int(date_at, Copy(date_line, 9, 2));
+    const int month = runway_fields.Int(date_at, Copy(date_line, 12, 2));
+    const int year = runway_fields.Int(date_at, Copy(date_line, 15, 4));
     const std::string surface = Trim(Copy(surface_line, 7, 30));
     if (!DateTest(day, month, year, campaign_day, campaign_month, campaign_year)) continue;
 
@@ -189,7 +198,7 @@ void RunwayGenerator(Qzd& q, int campaign_day, int campaign_month, int campaign_
     entry.surface = surface;
     entry.runway_id = Copy(id_line, 4, 4);
     q.work.runway_text += std::string(kCrLf) + "[runway." + IntToStr(index) + "]" + kCrLf + id_line + kCrLf;
-    TakeRunwayData(dat, found, entry, q.work.runway_text, dat_name);
+    TakeRunwayData(dat, found, entry, q.work.runway_text, dat_fields);
   }
   q.work.runway_text += kCrLf;
 }
