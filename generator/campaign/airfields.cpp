@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "generator/core/coords.h"
 #include "generator/core/file_fields.h"
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
@@ -75,6 +76,13 @@ void RequireCoordinate(const std::string& line, std::string_view key, const std:
     throw platform::Failure("\"" + airfield + "\" airbase has an empty " + std::string(key) + " in " + dat_name + ".");
 }
 
+// A coordinate of a place, when it has one, must be a coordinate: the planning converts
+// the coordinates of every place of the list, and one that is none would stop it there,
+// naming no file. It stops the list's building instead, naming its line of `fields`.
+void RequireCoordinateValue(const FileFields& fields, std::size_t index, const std::string& coordinate) {
+  if (!Trim(coordinate).empty()) fields.Line(index, [&] { return FFloat(coordinate); });
+}
+
 // Appends to the runway text the data lines found among the eleven lines after an
 // airfield's name line, and fills the entry's position and altitude (the airbase data
 // file, whose fields are `dat_fields`, must give both coordinates a value).
@@ -94,12 +102,14 @@ void TakeRunwayData(const std::vector<std::string>& dat, std::size_t name_index,
       RequireCoordinate(line, "base_lat", entry.name, dat_name);
       const std::string out = ReformatCoordinateLine(line);
       entry.base_lat = Trim(Copy(out, 10, 15));
+      RequireCoordinateValue(dat_fields, at, entry.base_lat);
       Append(text, {out, kCrLf});
     }
     if (keys & kBaseLon) {
       RequireCoordinate(line, "base_lon", entry.name, dat_name);
       const std::string out = ReformatCoordinateLine(line);
       entry.base_lon = Trim(Copy(out, 10, 15));
+      RequireCoordinateValue(dat_fields, at, entry.base_lon);
       Append(text, {out, kCrLf});
     }
     if (keys & kBaseAlt) {
@@ -209,6 +219,7 @@ void LocationsGenerator(Qzd& q) {
   const std::string name = q.settings.CampaignFile(files::kLocations);
   if (!q.host.FileExists(name)) return;
   const std::vector<std::string> lines = platform::ReadLines(q.host, name);
+  const FileFields fields(q.host, name);
   for (std::size_t i = 0; i < lines.size(); i += 5) {
     const std::string& header = platform::LineAt(lines, i);
     const std::string& name_line = platform::LineAt(lines, i + 1);
@@ -223,6 +234,8 @@ void LocationsGenerator(Qzd& q) {
     entry.runway_id = "NONE";
     entry.base_lat = Copy(lat_line, 14, static_cast<int>(lat_line.size()) - 14);
     entry.base_lon = Copy(lon_line, 14, static_cast<int>(lon_line.size()) - 14);
+    RequireCoordinateValue(fields, i + 2, entry.base_lat);
+    RequireCoordinateValue(fields, i + 3, entry.base_lon);
     entry.base_alt = "0";
     q.work.location_text += header + kCrLf + name_line + kCrLf + lat_line + kCrLf + lon_line + kCrLf + kCrLf;
   }
