@@ -49,7 +49,7 @@ bool Application::Run(const std::function<void()>& handler, Input input) {
   } catch (const platform::Failure& e) {
     ok = false;
     text = ErrorBoxText(e.what());
-    if (!e.file().empty()) text += "\n" + platform::ShownFileName(e.file(), start_folder_);
+    if (!e.file().empty()) text += "\n" + platform::ShownPlace(e, start_folder_);
   } catch (const std::exception& e) {
     ok = false;
     text = ErrorBoxText(e.what());

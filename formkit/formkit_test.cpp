@@ -47,7 +47,8 @@ TEST(ErrorBox, FullStopAppendedWhenTheLastCharacterSortsAboveIt) {
 
 // A failure of the file layer keeps its message (full stop and all) and names its file
 // on the next line: relative to the folder the program was started in when the file
-// lies below it, else by its whole path. Other failures name nothing.
+// lies below it, else by its whole path; a failure met in one line of the file names that
+// line after it. Other failures name nothing.
 TEST(ErrorBox, AFileFailureNamesItsFileOnTheNextLine) {
   auto host = platform::NewMemoryHost();
   host->CreateFolder("/home/pilot/sim/qzd_campaign/Guadalcanal");
@@ -62,6 +63,11 @@ TEST(ErrorBox, AFileFailureNamesItsFileOnTheNextLine) {
       {[&] { host->ReadFile("squadrons.qzd"); }, "File not found.\nqzd_campaign/Guadalcanal/squadrons.qzd"},
       {[&] { host->WriteFile("/gone/qzd.ini", ""); }, "Path not found.\n/gone/qzd.ini"},
       {[&] { host->ReadFile("/home/pilot/sim"); }, "File access denied.\n/home/pilot/sim"},
+      {[] {
+         throw platform::Failure("'' is not a valid integer value", 0,
+                                 "/home/pilot/sim/qzd_campaign/Guadalcanal/squadrons.qzd", 39);
+       },
+       "'' is not a valid integer value.\nqzd_campaign/Guadalcanal/squadrons.qzd, line 39"},
       {[] { throw platform::Failure("Hostilities in the area have ceased.  The campaign has ended."); },
        "Hostilities in the area have ceased.  The campaign has ended."},
   };

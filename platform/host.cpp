@@ -117,6 +117,13 @@ std::string ShownFileName(const std::string& file, const std::string& start_fold
   return file;
 }
 
+std::string ShownPlace(const Failure& failure, const std::string& start_folder) {
+  if (failure.file().empty()) return std::string();
+  std::string place = ShownFileName(failure.file(), start_folder);
+  if (failure.line() > 0) place += ", line " + std::to_string(failure.line());
+  return place;
+}
+
 bool IsRewriteScratch(const std::string& name) {
   return name.size() >= 10 && name.compare(0, 2, ".~") == 0 && name[name.size() - 7] == '.';
 }

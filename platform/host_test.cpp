@@ -301,6 +301,12 @@ TEST(Names, ShownFileNames) {
   EXPECT_EQ(ShownFileName("/gone/qzd.ini", "/home/pilot/sim"), "/gone/qzd.ini");
   EXPECT_EQ(ShownFileName("/sim/qzd.ini", "/"), "/sim/qzd.ini");
   EXPECT_EQ(ShownFileName("/sim/qzd.ini", ""), "/sim/qzd.ini");
+  // With the line of the file a failure was met in, when it has one.
+  EXPECT_EQ(
+      ShownPlace(Failure("'x' is not a valid integer value", 0, "/home/pilot/sim/country.cfg", 12), "/home/pilot/sim"),
+      "country.cfg, line 12");
+  EXPECT_EQ(ShownPlace(Failure("File not found", 2, "/home/pilot/sim/country.cfg"), "/home/pilot/sim"), "country.cfg");
+  EXPECT_EQ(ShownPlace(Failure("Done"), "/home/pilot/sim"), "");
 }
 
 TEST(Names, JoinBaseAndFolder) {

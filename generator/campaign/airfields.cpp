@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "generator/core/coords.h"
+#include "generator/core/file_fields.h"
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "generator/core/work_state.h"
@@ -22,7 +24,7 @@ using platform::kCrLf;
 // The whole number of a decimal text, truncated toward zero ("12.9" gives "12").
 std::string TruncatedNumber(const std::string& text) {
   const double v = StrToFloat(text);
-  if (!(std::fabs(v) < 1e15)) throw platform::Failure("'" + text + "' is not a valid floating point value");
+  if (!(std::fabs(v) < 1e15)) throw ConversionFailure("'" + text + "' is not a valid floating point value");
   return IntToStr(static_cast<long long>(std::trunc(v)));
 }
 
@@ -74,30 +76,44 @@ void RequireCoordinate(const std::string& line, std::string_view key, const std:
     throw platform::Failure("\"" + airfield + "\" airbase has an empty " + std::string(key) + " in " + dat_name + ".");
 }
 
+// A coordinate of a place, when it has one, must be a coordinate: the planning converts
+// the coordinates of every place of the list, and one that is none would stop it there,
+// naming no file. It stops the list's building instead, naming its line of `fields`.
+void RequireCoordinateValue(const FileFields& fields, std::size_t index, const std::string& coordinate) {
+  if (!Trim(coordinate).empty()) fields.Line(index, [&] { return FFloat(coordinate); });
+}
+
 // Appends to the runway text the data lines found among the eleven lines after an
 // airfield's name line, and fills the entry's position and altitude (the airbase data
-// file `dat_name` must give both coordinates a value).
+// file, whose fields are `dat_fields`, must give both coordinates a value).
 void TakeRunwayData(const std::vector<std::string>& dat, std::size_t name_index, RunwayRecord& entry, std::string& text,
-                    const std::string& dat_name) {
+                    const FileFields& dat_fields) {
+  const std::string& dat_name = dat_fields.name();
   for (std::size_t k = 1; k <= 11; ++k) {
-    const std::string& line = platform::LineAt(dat, name_index + k);
+    const std::size_t at = name_index + k;
+    const std::string& line = platform::LineAt(dat, at);
     const unsigned keys = KeysIn(line);
     if (keys == 0) continue;
-    if (keys & kHeading) Append(text, {"heading=", TruncatedNumber(Copy(line, 9, 5)), kCrLf});
+    const auto number = [&](int index) {
+      return dat_fields.Line(at, [&] { return TruncatedNumber(Copy(line, index, 5)); });
+    };
+    if (keys & kHeading) Append(text, {"heading=", number(9), kCrLf});
     if (keys & kBaseLat) {
       RequireCoordinate(line, "base_lat", entry.name, dat_name);
       const std::string out = ReformatCoordinateLine(line);
       entry.base_lat = Trim(Copy(out, 10, 15));
+      RequireCoordinateValue(dat_fields, at, entry.base_lat);
       Append(text, {out, kCrLf});
     }
     if (keys & kBaseLon) {
       RequireCoordinate(line, "base_lon", entry.name, dat_name);
       const std::string out = ReformatCoordinateLine(line);
       entry.base_lon = Trim(Copy(out, 10, 15));
+      RequireCoordinateValue(dat_fields, at, entry.base_lon);
       Append(text, {out, kCrLf});
     }
     if (keys & kBaseAlt) {
-      entry.base_alt = TruncatedNumber(Copy(line, 10, 5));
+      entry.base_alt = number(10);
       Append(text, {"base_alt=", entry.base_alt, kCrLf});
     }
     // A line holding several plain keys is written once for each.
@@ -155,6 +171,8 @@ void RunwayGenerator(Qzd& q, int campaign_day, int campaign_month, int campaign_
   const auto runways_file = q.steady_files.Read(q.host, runways_name);  // written by no step
   const std::vector<std::string>& runways = *runways_file;
   const std::string dat_name = q.settings.MainFile(files::kAirbases);
+  const FileFields runway_fields(q.host, runways_name);
+  const FileFields dat_fields(q.host, dat_name);
   JoinedLines dat_search;
 
   for (std::size_t i = 0; i < runways.size(); ++i) {
@@ -162,11 +180,12 @@ void RunwayGenerator(Qzd& q, int campaign_day, int campaign_month, int campaign_
     const std::string& name_line = platform::LineAt(runways, i + 1);
     const std::string& date_line = platform::LineAt(runways, i + 2);
     const std::string& surface_line = platform::LineAt(runways, i + 3);
+    const std::size_t date_at = i + 2;
     i += 3;
     const std::string name = Trim(Copy(name_line, 6, 30));
-    const int day = StrToInt(Copy(date_line, 9, 2));
-    const int month = StrToInt(Copy(date_line, 12, 2));
-    const int year = StrToInt(Copy(date_line, 15, 4));
+    const int day = runway_fields.Int(date_at, Copy(date_line, 9, 2));
+    const int month = runway_fields.Int(date_at, Copy(date_line, 12, 2));
+    const int year = runway_fields.Int(date_at, Copy(date_line, 15, 4));
     const std::string surface = Trim(Copy(surface_line, 7, 30));
     if (!DateTest(day, month, year, campaign_day, campaign_month, campaign_year)) continue;
 
@@ -189,7 +208,7 @@ void RunwayGenerator(Qzd& q, int campaign_day, int campaign_month, int campaign_
     entry.surface = surface;
     entry.runway_id = Copy(id_line, 4, 4);
     q.work.runway_text += std::string(kCrLf) + "[runway." + IntToStr(index) + "]" + kCrLf + id_line + kCrLf;
-    TakeRunwayData(dat, found, entry, q.work.runway_text, dat_name);
+    TakeRunwayData(dat, found, entry, q.work.runway_text, dat_fields);
   }
   q.work.runway_text += kCrLf;
 }
@@ -200,6 +219,7 @@ void LocationsGenerator(Qzd& q) {
   const std::string name = q.settings.CampaignFile(files::kLocations);
   if (!q.host.FileExists(name)) return;
   const std::vector<std::string> lines = platform::ReadLines(q.host, name);
+  const FileFields fields(q.host, name);
   for (std::size_t i = 0; i < lines.size(); i += 5) {
     const std::string& header = platform::LineAt(lines, i);
     const std::string& name_line = platform::LineAt(lines, i + 1);
@@ -214,6 +234,8 @@ void LocationsGenerator(Qzd& q) {
     entry.runway_id = "NONE";
     entry.base_lat = Copy(lat_line, 14, static_cast<int>(lat_line.size()) - 14);
     entry.base_lon = Copy(lon_line, 14, static_cast<int>(lon_line.size()) - 14);
+    RequireCoordinateValue(fields, i + 2, entry.base_lat);
+    RequireCoordinateValue(fields, i + 3, entry.base_lon);
     entry.base_alt = "0";
     q.work.location_text += header + kCrLf + name_line + kCrLf + lat_line + kCrLf + lon_line + kCrLf + kCrLf;
   }

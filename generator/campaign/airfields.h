@@ -8,6 +8,10 @@
 // Both generators also build their mission pieces in the work state: the runway
 // text (one "[runway.N]" section per land airfield) and the location text (the
 // Locations.qzd records as they stand).
+//
+// A number or coordinate that is none (a date of runways.qzd, a heading, altitude or
+// coordinate of the airbase data file, a coordinate of Locations.qzd) stops the building
+// with the conversion's message, naming the file and the line.
 #pragma once
 
 #include <string>

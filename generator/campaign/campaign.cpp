@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "generator/campaign/record_headers.h"
+#include "generator/campaign/squadron_lines.h"
+#include "generator/core/file_fields.h"
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "generator/simulator/aircraft_data.h"
@@ -38,29 +40,16 @@ void SplitWaypoint(const std::string& line, std::string& first, std::string& sec
   second = Trim(Copy(line, comma + 1, static_cast<int>(line.size())));
 }
 
-// A CR that no LF follows ends a line for the text editors and for ZORV, but not for
-// QZD, which reads squadrons.qzd by line position: such a file would show the player's
-// record as empty (no aircraft, "No aircraft folder found for .") and lose its squadrons
-// at the next rewrite, whatever the picker repairs. It is refused before any line is taken.
-void RefuseLoneCarriageReturns(const std::string& bytes) {
-  for (std::size_t at = bytes.find('\r'); at != std::string::npos; at = bytes.find('\r', at + 1)) {
-    if (at + 1 < bytes.size() && bytes[at + 1] == '\n') continue;
-    throw platform::Failure(std::string(files::kSquadrons) +
-                            " has lines ended by a carriage return alone (CR without LF), as some editors save "
-                            "them: QZD reads such lines as one and finds none of the squadron records in them." +
-                            kCrLf + "Please save " + files::kSquadrons +
-                            " with CR LF line ends (as a Windows text file) and run again.");
-  }
-}
-
-// The campaign date as read must be a date of the campaign's calendar (days 1 to 28,
-// months 1 to 12, a year of four digits): a month 00 would pass the weather and stop the
-// generation later, after the files were rewritten. Refused before anything is written.
+// The campaign date as read must be a date (day 01 to 31, month 01 to 12, a year of four
+// digits): a month 00 would pass the weather and stop the generation later, after the
+// files were rewritten. Refused before anything is written. A day 29 to 31 (which an
+// editor of the file may store) is a date: the clock advance rolls it over into the next
+// month, as it does every day past the campaign's 28.
 void RefuseNoDate(const std::string& date_line, int day, int month) {
   std::string why;
   const std::string year = Copy(date_line, 12, 4);
   if (month < 1 || month > 12) why = "\"" + Copy(date_line, 9, 2) + "\" is not a month from 01 to 12";
-  if (day < 1 || day > 28) why = "\"" + Copy(date_line, 6, 2) + "\" is not a day from 01 to 28";
+  if (day < 1 || day > 31) why = "\"" + Copy(date_line, 6, 2) + "\" is not a day from 01 to 31";
   if (why.empty() &&
       (year.size() != 4 || !std::all_of(year.begin(), year.end(), [](char ch) { return ch >= '0' && ch <= '9'; })))
     why = "\"" + year + "\" is not a year of four digits";
@@ -113,9 +102,7 @@ void CampaignGenerator(Qzd& q) {
 
   // 3. Head of the player's record.
   {
-    const std::string bytes = host.ReadFile(squadrons);
-    RefuseLoneCarriageReturns(bytes);
-    const std::vector<std::string> lines = platform::SplitLines(bytes);
+    const std::vector<std::string> lines = ReadSquadronLines(host, squadrons);
     CheckSquadronHeaders(lines);
     c.player_name_line = platform::LineAt(lines, 1);
     c.player_allegiance_line = platform::LineAt(lines, 2);
@@ -141,16 +128,17 @@ void CampaignGenerator(Qzd& q) {
   const std::string& time_line = platform::LineAt(in, 0);
   const std::string& date_line = platform::LineAt(in, 1);
   const std::string& end_line = platform::LineAt(in, 2);
+  const FileFields fields(host, campaign_file);
 
   std::string hour_text = Copy(time_line, 6, 2);
   if (Contains(hour_text, ":")) hour_text = Copy(time_line, 6, 1);
-  const int hour = StrToInt(hour_text);
-  int day = StrToInt(Copy(date_line, 6, 2));
-  int month = StrToInt(Copy(date_line, 9, 2));
-  int year = StrToInt(Copy(date_line, 12, 4));
-  c.end_day = StrToInt(Copy(end_line, 10, 2));
-  c.end_month = StrToInt(Copy(end_line, 13, 2));
-  c.end_year = StrToInt(Copy(end_line, 16, 4));
+  const int hour = fields.Int(0, hour_text);
+  int day = fields.Int(1, Copy(date_line, 6, 2));
+  int month = fields.Int(1, Copy(date_line, 9, 2));
+  int year = fields.Int(1, Copy(date_line, 12, 4));
+  c.end_day = fields.Int(2, Copy(end_line, 10, 2));
+  c.end_month = fields.Int(2, Copy(end_line, 13, 2));
+  c.end_year = fields.Int(2, Copy(end_line, 16, 4));
   RefuseNoDate(date_line, day, month);
 
   // 7. Clock advance.
@@ -220,13 +208,13 @@ void CampaignGenerator(Qzd& q) {
   if (c.orientation == "NS") {
     c.fixed0 = second0;
     c.fixed1 = second1;
-    c.front_pos = MoveFront(q, first0);
+    c.front_pos = fields.Line(6, [&] { return MoveFront(q, first0); });
     out.push_back("waypoint.0=" + c.front_pos + "," + second0);
     out.push_back("waypoint.1=" + c.front_pos + "," + second1);
   } else {
     c.fixed0 = first0;
     c.fixed1 = first1;
-    c.front_pos = MoveFront(q, second0);
+    c.front_pos = fields.Line(6, [&] { return MoveFront(q, second0); });
     out.push_back("waypoint.0=" + first0 + "," + c.front_pos);
     out.push_back("waypoint.1=" + first1 + "," + c.front_pos);
   }

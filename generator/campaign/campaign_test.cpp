@@ -133,6 +133,18 @@ TEST_F(CampaignTest, ClockAdvance) {
       {"day 27 to 28", "12:00", "27/10/1943", false, "f4f", {{3, 0}, {4, 1}}, "time=06:00", "date=28/10/1943"},
       {"month roll-over", "12:00", "28/10/1943", false, "f4f", {{3, 0}, {4, 1}}, "time=06:00", "date=01/11/1943"},
       {"year roll-over", "12:00", "28/12/1943", false, "f4f", {{3, 0}, {4, 1}}, "time=06:00", "date=01/01/1944"},
+      // A day 29 to 31, as an editor of the file may store it, is past the campaign's 28
+      // and rolls over into the next month, the day advanced or not.
+      {"day 29, same day: next month", "10:00", "29/10/1943", false, "f4f", {{3, 0}}, "time=14:00", "date=01/11/1943"},
+      {"day 30, next day: next month",
+       "12:00",
+       "30/04/1943",
+       false,
+       "f4f",
+       {{3, 0}, {4, 1}},
+       "time=06:00",
+       "date=01/05/1943"},
+      {"day 31 of December: next year", "10:00", "31/12/1942", false, "f4f", {{3, 0}}, "time=14:00", "date=01/01/1943"},
       {"year roll-over from 1942",
        "23:00",
        "28/12/1942",
@@ -282,9 +294,9 @@ TEST_F(CampaignTest, FailuresLeaveTheFileAsItWas) {
       {"month 13", CampaignFile("22:00", "14/13/1942"), PlayerRecord("f4f"),
        no_date("14/13/1942", "\"13\" is not a month from 01 to 12")},
       {"day 00", CampaignFile("10:00", "00/10/1942"), PlayerRecord("f4f"),
-       no_date("00/10/1942", "\"00\" is not a day from 01 to 28")},
-      {"day 30, beyond the campaign's 28-day month", CampaignFile("10:00", "30/10/1942"), PlayerRecord("f4f"),
-       no_date("30/10/1942", "\"30\" is not a day from 01 to 28")},
+       no_date("00/10/1942", "\"00\" is not a day from 01 to 31")},
+      {"day 32, a day of no month", CampaignFile("10:00", "32/10/1942"), PlayerRecord("f4f"),
+       no_date("32/10/1942", "\"32\" is not a day from 01 to 31")},
       {"year of two digits", CampaignFile("10:00", "14/10/42"), PlayerRecord("f4f"),
        no_date("14/10/42", "\"42\" is not a year of four digits")},
       {"squadrons.qzd with lines ended by CR alone", good, cr_only,
@@ -310,6 +322,69 @@ TEST_F(CampaignTest, FailuresLeaveTheFileAsItWas) {
     EXPECT_EQ(Run(), c.message);
     if (!c.campaign.empty()) {
       EXPECT_EQ(host->ReadFile(kCampaignFile), c.campaign);
+    }
+  }
+}
+
+// squadrons.qzd whose lines end in a CR alone is refused, naming the file under the
+// message; a CR LF (or LF) file that holds a stray CR inside a line or at its end is read
+// as it stands.
+TEST_F(CampaignTest, SquadronFileLineEnds) {
+  const std::string refusal =
+      "squadrons.qzd has lines ended by a carriage return alone (CR without LF), as some editors save them: QZD "
+      "reads such lines as one and finds none of the squadron records in them.\r\n"
+      "Please save squadrons.qzd with CR LF line ends (as a Windows text file) and run again.";
+  const std::string crlf = PlayerRecord("f4f");
+  std::string cr_only = crlf;
+  std::string lf_only = crlf;
+  for (std::size_t at = cr_only.find("\r\n"); at != std::string::npos; at = cr_only.find("\r\n", at))
+    cr_only.erase(at + 1, 1);
+  for (std::size_t at = lf_only.find("\r\n"); at != std::string::npos; at = lf_only.find("\r\n", at))
+    lf_only.erase(at, 1);
+  std::string stray_inside = crlf;
+  stray_inside.insert(stray_inside.find("VMF-223") + 3, "\r");
+  struct Case {
+    const char* what;
+    std::string squadrons;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"CR LF", crlf, false},
+      {"LF alone", lf_only, false},
+      {"CR LF, a stray CR inside a line", stray_inside, false},
+      {"CR LF, a stray CR at the end", crlf + "\r", false},
+      {"CR LF, a stray CR before every line end",
+       [&] {
+         std::string doubled = crlf;
+         for (std::size_t at = doubled.find("\r\n"); at != std::string::npos; at = doubled.find("\r\n", at + 3))
+           doubled.insert(at, "\r");
+         return doubled;
+       }(),
+       false},
+      {"CR alone", cr_only, true},
+      {"CR alone but for the last line's CR LF", cr_only.substr(0, cr_only.size() - 1) + "\r\n", true},
+      {"one line ended by CR alone", "[player squadron]\r", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host->WriteFile(kCampaignFile, CampaignFile("10:00", "14/10/1942"));
+    host->WriteFile(kCampaign + "\\squadrons.qzd", c.squadrons);
+    q.campaign = CampaignState();
+    std::string message;
+    std::string file;
+    try {
+      CampaignGenerator(q);
+    } catch (const platform::Failure& f) {
+      message = f.what();
+      file = f.file();
+    }
+    if (c.refused) {
+      EXPECT_EQ(message, refusal);
+      EXPECT_EQ(file, host->Resolve(kCampaign + "\\squadrons.qzd"));
+      EXPECT_EQ(host->ReadFile(kCampaignFile), CampaignFile("10:00", "14/10/1942"));
+    } else {
+      EXPECT_EQ(message, "");
+      EXPECT_EQ(q.campaign.player_aircraft, "f4f");
     }
   }
 }

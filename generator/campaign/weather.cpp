@@ -3,9 +3,11 @@
 
 #include <algorithm>
 
+#include "generator/core/file_fields.h"
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "generator/core/work_state.h"
+#include "platform/file_names.h"
 
 namespace qzd {
 
@@ -100,8 +102,13 @@ Weather DrawWeather(const WeatherInputs& in, const std::function<int(int)>& rand
 void WeatherGenerator(Qzd& q) {
   q.face.title = "Weather Generation";
   const CampaignState& c = q.campaign;
-  const Weather w = DrawWeather({c.orientation, c.front_pos, c.fixed0, c.month, q.settings.clouds_on},
-                                [&q](int n) { return q.random(n); });
+  // The fixed coordinate is the one the campaign step read from the front's first point,
+  // line 7 of campaign.qzd, which a coordinate that is no coordinate names.
+  const FileFields campaign(q.host, q.settings.CampaignFile(files::kCampaign));
+  const Weather w = campaign.Line(6, [&] {
+    return DrawWeather({c.orientation, c.front_pos, c.fixed0, c.month, q.settings.clouds_on},
+                       [&q](int n) { return q.random(n); });
+  });
   q.work.weather = w.text;
   q.work.weather_report = w.report;
 }

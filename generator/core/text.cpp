@@ -7,12 +7,10 @@
 #include <climits>
 #include <cstdlib>
 
-#include "platform/failure.h"
-
 namespace qzd {
 
 int StrToInt(const std::string& s) {
-  auto fail = [&]() -> int { throw platform::Failure("'" + s + "' is not a valid integer value"); };
+  auto fail = [&]() -> int { throw ConversionFailure("'" + s + "' is not a valid integer value"); };
   std::size_t i = 0;
   while (i < s.size() && s[i] == ' ') ++i;
   bool negative = false;
@@ -46,7 +44,7 @@ int StrToInt(const std::string& s) {
 }
 
 double StrToFloat(const std::string& s) {
-  auto fail = [&]() -> double { throw platform::Failure("'" + s + "' is not a valid floating point value"); };
+  auto fail = [&]() -> double { throw ConversionFailure("'" + s + "' is not a valid floating point value"); };
   const std::string t = Trim(s);
   if (t.empty()) return fail();
   // Only digits, one ".", a sign and an exponent are allowed; strtod alone would

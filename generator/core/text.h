@@ -6,7 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/failure.h"
+
 namespace qzd {
+
+// The failure of a number conversion (StrToInt, StrToFloat and the coordinate conversion
+// built on them): its message is the conversion's own; the reader of a file adds the
+// file and line the text came from (FileFields).
+class ConversionFailure : public platform::Failure {
+ public:
+  using Failure::Failure;
+};
 
 // Whole-text integer conversion (optional blanks before, optional sign, decimal
 // digits, or "$" hex); fails with "'<s>' is not a valid integer value".

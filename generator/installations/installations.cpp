@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "generator/core/coords.h"
+#include "generator/core/file_fields.h"
 #include "generator/core/pickers.h"
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
@@ -136,7 +137,8 @@ void CheckUnitLines(const CopyingReader& in) {
 
 // Step 3: the records of `lines`, read in order. Fills the installation texts and script
 // blocks from type section k + 1 and unit number n + 1 on; returns the file's new text.
-std::string UpdateRecords(Qzd& q, const std::vector<std::string>& lines, int k, int n) {
+// A field that is no number fails naming its line of the file (`fields`).
+std::string UpdateRecords(Qzd& q, const FileFields& fields, const std::vector<std::string>& lines, int k, int n) {
   WorkState& w = q.work;
   CopyingReader in(lines);
   const CampaignState& c = q.campaign;
@@ -150,8 +152,8 @@ std::string UpdateRecords(Qzd& q, const std::vector<std::string>& lines, int k, 
       AppendLine(type_text, line);
     type_text += kCrLf;
 
-    const int side = ExpectedSide(q, in.Next());
-    const int units = StrToInt(in.Next());
+    const int side = fields.Line(in.NextLineNumber() - 1, [&] { return ExpectedSide(q, in.Next()); });
+    const int units = fields.Line(in.NextLineNumber() - 1, [&] { return StrToInt(in.Next()); });
     in.Next();  // empty
 
     // A count beyond the file's end stops at its end: no line is made up.
@@ -166,6 +168,7 @@ std::string UpdateRecords(Qzd& q, const std::vector<std::string>& lines, int k, 
       if (q.random(3) == 0) keep = "1";
       in.copy += keep + kCrLf;
       // c, d. The unit's position lines and its text under the next free unit number.
+      const std::size_t latitude_at = in.NextLineNumber() - 1;
       std::string position[4];
       for (std::string& line : position) line = in.Next();
       in.Next();  // empty
@@ -181,8 +184,10 @@ std::string UpdateRecords(Qzd& q, const std::vector<std::string>& lines, int k, 
       unit_text += kCrLf;
       // e. Placed by the density draw, when intact and on its owner's side of the front.
       const int draw = q.random(q.settings.object_density);
-      const std::string& coordinate = c.orientation == "NS" ? lat : lon;
-      if (draw == 0 && status == "1" && (side == 0 || TestGroundPoint(coordinate, c.front_pos) == side)) {
+      const bool ns = c.orientation == "NS";
+      const std::string& coordinate = ns ? lat : lon;
+      const auto sign = [&] { return TestGroundPoint(coordinate, c.front_pos); };
+      if (draw == 0 && status == "1" && (side == 0 || fields.Line(latitude_at + (ns ? 0 : 1), sign) == side)) {
         // f. Placing.
         n = m;
         w.installation_units += unit_text;
@@ -235,7 +240,7 @@ void ObjectsGenerator(Qzd& q) {
     throw platform::Failure(kBackupExists);
 
   // 3, 4. The records and their new states.
-  q.host.WriteFile(path, UpdateRecords(q, platform::ReadLines(q.host, path), k, n));
+  q.host.WriteFile(path, UpdateRecords(q, FileFields(q.host, path), platform::ReadLines(q.host, path), k, n));
 }
 
 }  // namespace qzd

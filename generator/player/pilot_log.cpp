@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "generator/campaign/campaign.h"
+#include "generator/core/file_fields.h"
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "platform/failure.h"
+#include "platform/file_names.h"
 #include "platform/textlines.h"
 
 namespace qzd {
@@ -46,6 +48,8 @@ void LoadPilotLog(Qzd& q) {
   const std::vector<std::string> lines = platform::ReadLines(q.host, path);
   if (!Contains(platform::LineAt(lines, 0), kPilotMark)) throw platform::Failure(kNotAPilotLog);
 
+  const FileFields log(q.host, path);
+  const FileFields squadrons(q.host, q.settings.CampaignFile(files::kSquadrons));
   std::vector<std::string> out;
   out.reserve(lines.size());
   out.push_back(platform::LineAt(lines, 0));
@@ -65,11 +69,12 @@ void LoadPilotLog(Qzd& q) {
     if (!Contains(line, "wingman")) continue;
 
     // A wingman section: this line and the six after it (read as empty past the end).
-    const int a = StrToInt(Copy(platform::LineAt(lines, i + 2), 16, 3));
-    const int b = StrToInt(Copy(platform::LineAt(lines, i + 3), 15, 3));
-    const int c = StrToInt(Copy(platform::LineAt(lines, i + 4), 14, 3));
-    const int old_skill = StrToInt(Copy(platform::LineAt(lines, i + 6), 7, 1));
-    const int squadron_skill = StrToInt(q.campaign.player_skill);
+    const int a = log.Int(i + 2, Copy(platform::LineAt(lines, i + 2), 16, 3));
+    const int b = log.Int(i + 3, Copy(platform::LineAt(lines, i + 3), 15, 3));
+    const int c = log.Int(i + 4, Copy(platform::LineAt(lines, i + 4), 14, 3));
+    const int old_skill = log.Int(i + 6, Copy(platform::LineAt(lines, i + 6), 7, 1));
+    // The player squadron's skill, as the campaign step took it from line 8 of squadrons.qzd.
+    const int squadron_skill = squadrons.Int(7, q.campaign.player_skill);
     for (std::size_t k = 1; k <= 5; ++k) out.push_back(platform::LineAt(lines, i + k));
     out.push_back("skill=" + IntToStr(WingmanSkill(a, b, c, old_skill, squadron_skill)));
     i += 6;

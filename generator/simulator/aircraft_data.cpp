@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "generator/core/file_fields.h"
 #include "generator/core/pickers.h"
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
@@ -124,6 +125,7 @@ constexpr const char* kPayloadWordTexts[kPayloadWords] = {"gun",
 // lower-case text holds (a word may sit inside a longer one).
 struct PayloadLine {
   std::string line;
+  std::size_t index = 0;  // in the description file
   std::uint32_t words = 0;
   bool Has(PayloadWord w) const { return (words >> w & 1) != 0; }
 };
@@ -133,10 +135,11 @@ using PayloadLines = std::vector<PayloadLine>;
 std::shared_ptr<const PayloadLines> ReadPayloadLines(Qzd& q, const std::string& file) {
   return q.steady_files.Derived<PayloadLines>(q.host, file, "payload lines", [](const std::vector<std::string>& lines) {
     PayloadLines payloads;
-    for (const auto& line : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string& line = lines[i];
       if (!Contains(line, "payload_name")) continue;
       const std::string low = LowerCase(line);
-      PayloadLine payload{line};
+      PayloadLine payload{line, i};
       for (int w = 0; w < kPayloadWords; ++w)
         if (Contains(low, kPayloadWordTexts[w])) payload.words |= std::uint32_t{1} << w;
       payloads.push_back(std::move(payload));
@@ -161,11 +164,17 @@ std::shared_ptr<const PayloadLines> AircraftPayloads(Qzd& q, const std::string& 
   });
 }
 
-std::string LongRange(const PayloadLines& payloads) {
-  std::string result = "0N";
+// The long-range gun payload's line (the last one), or nullptr.
+const PayloadLine* LongRangeLine(const PayloadLines& payloads) {
+  const PayloadLine* found = nullptr;
   for (const PayloadLine& p : payloads)
-    if ((p.Has(kGun) && p.Has(kLongRange)) || p.Has(kMitHoher)) result = PayloadNumber(p.line) + "D";
-  return result;
+    if ((p.Has(kGun) && p.Has(kLongRange)) || p.Has(kMitHoher)) found = &p;
+  return found;
+}
+
+std::string LongRange(const PayloadLines& payloads) {
+  const PayloadLine* p = LongRangeLine(payloads);
+  return p != nullptr ? PayloadNumber(p->line) + "D" : "0N";
 }
 
 }  // namespace
@@ -194,17 +203,22 @@ bool ReadAircraftData(Qzd& q, const std::string& aircraft, AircraftData& data) {
   if (file->empty()) return false;
   // Read once per file and command: a generation asks for the same few aircraft again
   // and again.
-  data =
-      *q.steady_files.Derived<AircraftData>(q.host, *file, "aircraft data", [](const std::vector<std::string>& lines) {
+  const FileFields fields(q.host, *file);
+  data = *q.steady_files.Derived<AircraftData>(
+      q.host, *file, "aircraft data", [&fields](const std::vector<std::string>& lines) {
         AircraftData read;
-        for (const auto& line : lines) {
-          if (Contains(line, "cruise_speed=")) read.speed = IntToStr(ScaledNumber(line, 14, 4, 0.66, read.speed_read));
-          if (Contains(line, "cruise_alt="))
-            read.cruise_altitude = static_cast<int>(ScaledNumber(line, 12, 5, 2.0, read.altitude_read));
-          if (Contains(line, "category=")) read.category = StrToInt(Copy(line, 10, 2));
-          if (Contains(line, "unit_family=")) read.unit_family = Trim(Copy(line, 13, 2));
-          if (Contains(line, "crew=")) read.crew = StrToInt(Trim(Copy(line, 6, 2)));
-          if (read.category != 1) read.unit_family = "2";
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+          const std::string& line = lines[i];
+          fields.Line(i, [&] {
+            if (Contains(line, "cruise_speed="))
+              read.speed = IntToStr(ScaledNumber(line, 14, 4, 0.66, read.speed_read));
+            if (Contains(line, "cruise_alt="))
+              read.cruise_altitude = static_cast<int>(ScaledNumber(line, 12, 5, 2.0, read.altitude_read));
+            if (Contains(line, "category=")) read.category = StrToInt(Copy(line, 10, 2));
+            if (Contains(line, "unit_family=")) read.unit_family = Trim(Copy(line, 13, 2));
+            if (Contains(line, "crew=")) read.crew = StrToInt(Trim(Copy(line, 6, 2)));
+            if (read.category != 1) read.unit_family = "2";
+          });
         }
         return read;
       });
@@ -257,7 +271,11 @@ std::string GetPayload(Qzd& q, const std::string& aircraft, const std::string& f
   q.face.trace[2] = "GetPayload Routine";
   const auto payloads = AircraftPayloads(q, aircraft);
   std::string result = LongRange(*payloads);
-  int rank = StrToInt(Copy(result, 1, 1));
+  // The rank starts at the long-range payload's number, which must be a digit.
+  const PayloadLine* long_range = LongRangeLine(*payloads);
+  const auto rank_of = [&] { return StrToInt(Copy(result, 1, 1)); };
+  int rank = long_range != nullptr ? FileFields(q.host, *AircraftFile(q, aircraft)).Line(long_range->index, rank_of)
+                                   : rank_of();
 
   const bool not222 = code != "222";
   const bool below3 = code < "3";

@@ -75,6 +75,8 @@ TEST_F(AircraftDataTest, AircraftValues) {
   }
 }
 
+// A value that is no number stops with the conversion's message and names the
+// description file and the line under it.
 TEST_F(AircraftDataTest, BadNumbersStopWithTheConversionMessage) {
   struct Case {
     std::string line, message;
@@ -87,14 +89,13 @@ TEST_F(AircraftDataTest, BadNumbersStopWithTheConversionMessage) {
       {"  max_crew=10", "'_c' is not a valid integer value"},  // found anywhere, read in place
   };
   for (const Case& c : cases) {
-    Aircraft("f4f", {c.line});
+    Aircraft("f4f", {"[Airplane]", c.line, "crew=1"});
     q_.work.At(1).aircraft = "f4f";
-    EXPECT_EQ(Message([&] { PlaneInfo(q_, 1); }), c.message) << c.line;
+    EXPECT_EQ(testsupport::FailureShown([&] { PlaneInfo(q_, 1); }, "/sim"), c.message + "\naircraft/f4f/f4f.dp, line 2")
+        << c.line;
   }
 }
 
-// A cruise speed or altitude that leaves the aircraft a speed or altitude of 0 or below
-// stops where it is read, before any flight is planned or written with it.
 TEST_F(AircraftDataTest, ACruiseSpeedOrAltitudeOfZeroOrBelowStopsNamingTheAircraftTheFileAndTheValue) {
   const std::string file = "/sim\\aircraft\\f4f\\f4f.dp";
   const std::string speed = "The aircraft f4f cannot fly at the cruise speed ";
@@ -187,8 +188,10 @@ TEST_F(AircraftDataTest, LongRangeGunPayload) {
   }
   EXPECT_EQ(Message([&] { CheckLongRange(q_, "ki43"); }), "No dp found for ki43.");
   EXPECT_EQ(Message([&] { GetPayload(q_, "ki43", "1", "2"); }), "No dp found for ki43.");
-  Aircraft("a6m", {"payload_name.0X=Guns long range"});
-  EXPECT_EQ(Message([&] { GetPayload(q_, "a6m", "1", "2"); }), "'X' is not a valid integer value");
+  // The long-range payload's number is no digit: its line is named.
+  Aircraft("a6m", {"[weapons]", "payload_name.01=Bombs", "payload_name.0X=Guns long range"});
+  EXPECT_EQ(testsupport::FailureShown([&] { GetPayload(q_, "a6m", "1", "2"); }, "/sim"),
+            "'X' is not a valid integer value\naircraft/a6m/a6m.dp, line 3");
 }
 
 TEST_F(AircraftDataTest, PayloadChoiceByClassAndTarget) {

@@ -5,6 +5,7 @@
 #include <climits>
 #include <string_view>
 
+#include "generator/core/file_fields.h"
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "platform/failure.h"
@@ -17,8 +18,7 @@ namespace {
 
 // Splits a name list ("name, name, ...") into one pool from place 0, at most 100
 // names; each stored name sets the draw range to its place less `range_offset`.
-void StoreNames(Qzd& q, int country, const std::string& list, NamePool& pool,
-                int& range, int range_offset) {
+void StoreNames(Qzd& q, int country, const std::string& list, NamePool& pool, int& range, int range_offset) {
   // The list is read through views of it: a list holds a hundred names.
   std::string_view rest = list;
   std::string_view last;  // the last name stored
@@ -43,6 +43,7 @@ void CountryCfg(Qzd& q) {
   const std::string path = q.settings.MainFile(files::kCountry);
   if (!q.host.FileExists(path)) throw platform::Failure("The CFS2 Country.Cfg file is not found.");
   const std::vector<std::string> lines = platform::ReadLines(q.host, path);
+  const FileFields fields(q.host, path);
 
   int alliance = 0;
   // The nation that name lists go to; nullptr after a country number outside 0 to 24,
@@ -56,14 +57,14 @@ void CountryCfg(Qzd& q) {
     if (Contains(lower, "[alliance.0]")) alliance = -1;
     if (Contains(lower, "[alliance.1]")) alliance = 1;
     if (Contains(lower, "country.") && Contains(line, "=")) {
-      country = StrToInt(Copy(line, Pos("=", line) + 1, 10));
+      country = fields.Int(i, Copy(line, Pos("=", line) + 1, 10));
       current = q.nations.Find(country);
       if (current != nullptr) current->alliance = alliance;
     }
     if (Contains(lower, "[country.")) {
       std::string number = Copy(line, 10, 2);
       if (Contains(number, "]")) number.pop_back();
-      country = StrToInt(number);
+      country = fields.Int(i, number);
       current = q.nations.Find(country);
       // The section's name line is read at once; the name-list tests below apply to it.
       ++i;

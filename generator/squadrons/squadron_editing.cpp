@@ -7,6 +7,8 @@
 #include <cctype>
 
 #include "generator/campaign/campaign.h"
+#include "generator/campaign/squadron_lines.h"
+#include "generator/core/file_fields.h"
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "generator/simulator/nations.h"
@@ -160,7 +162,9 @@ void LoadSquadronRecord(Qzd& q, SquadronEditing& e, SquadronFields& f) {
   e.leading.clear();
   e.trailing.clear();
 
-  const std::vector<std::string> lines = platform::ReadLines(q.host, q.settings.CampaignFile(files::kSquadrons));
+  const std::string path = q.settings.CampaignFile(files::kSquadrons);
+  const std::vector<std::string> lines = ReadSquadronLines(q.host, path);
+  const FileFields fields(q.host, path);
   const std::string key = "[" + LowerCase(f.squadron) + "]";
   int count = 0;
   for (const std::string& line : lines)
@@ -185,16 +189,16 @@ void LoadSquadronRecord(Qzd& q, SquadronEditing& e, SquadronFields& f) {
   f.name = Trim(Copy(in.Next(), 6, 30));
   if (f.squadron != kPlayerSquadron) {
     e.player = false;
-    f.activation = ReadDate(in.Next(), 9, 12, 15);
+    f.activation = fields.Line(in.position(), [&] { return ReadDate(in.Next(), 9, 12, 15); });
     f.player_fields = false;
     f.date_label = kActivationDateLabel;
   }
-  e.country = StrToInt(Copy(in.Next(), 12, 2));
+  e.country = fields.Line(in.position(), [&] { return StrToInt(Copy(in.Next(), 12, 2)); });
   e.loaded_country = e.country;
   f.nation = SetCountry(q, e.country);
   q.nations.NeededAlliance(e.country, kPlayerNationMissing);  // only its check
   f.aircraft = LowerCase(Copy(in.Next(), 9, 50));
-  f.replacement = ReadDate(in.Next(), 8, 11, 14);
+  f.replacement = fields.Line(in.position(), [&] { return ReadDate(in.Next(), 8, 11, 14); });
   f.later_aircraft = LowerCase(Copy(in.Next(), 9, 50));
   const std::string& base = in.Next();
   f.airfield = Copy(base, 6, static_cast<int>(base.size()));
@@ -203,7 +207,8 @@ void LoadSquadronRecord(Qzd& q, SquadronEditing& e, SquadronFields& f) {
   f.skill = e.skill_digit;
   for (std::size_t i = 0; i < SkillNames().size(); ++i)
     if (e.skill_digit == IntToStr(static_cast<int>(i))) f.skill = SkillNames()[i];
-  StrToInt(Copy(in.Next(), 8, 3));  // the plane count is read and not shown
+  // The plane count is read and not shown.
+  fields.Line(in.position(), [&] { return StrToInt(Copy(in.Next(), 8, 3)); });
 
   while (!in.AtEnd()) e.trailing += in.Next() + kCrLf;
   e.loaded = true;

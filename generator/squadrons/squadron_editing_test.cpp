@@ -400,26 +400,75 @@ TEST_F(SquadronEditingTest, SaveIsRefusedUntilOpeningAndLoadingHaveRunToTheirEnd
   EXPECT_NE(File("squadrons.qzd").find("name=4th Kokutai\r\nstartdt=20/08/1942"), std::string::npos);
 }
 
+// A number field that is no number stops the loading with the conversion's message and
+// names the file and the line of the field under it.
 TEST_F(SquadronEditingTest, LoadFailuresOfNumberFields) {
   Open();
+  const std::string place = "\nqzd_campaign/Guadalcanal/squadrons.qzd, line ";
   const struct {
-    std::string from, to, message;
+    std::string from, to, shown;
   } cases[] = {
-      {"allegiance=4", "allegiance=J", "'J' is not a valid integer value"},
-      {"allegiance=4", "allegiance=77", "The nation begin played by the player is not in the Country.cfg file."},
-      {"startdt=01/08/1942", "startdt=1/8/1942", "'1/' is not a valid integer value"},
-      {"update=01/01/1943", "update=01/01/19x3", "'19x3' is not a valid integer value"},
-      {"planes=5", "planes=five", "'fiv' is not a valid integer value"},
+      {"allegiance=4", "allegiance=J", "'J' is not a valid integer value" + place + "14"},
+      {"allegiance=4", "allegiance=77", "The nation begin played by the player is not in the Country.cfg file.\n"},
+      {"startdt=01/08/1942", "startdt=1/8/1942", "'1/' is not a valid integer value" + place + "13"},
+      {"update=01/01/1943", "update=01/01/19x3", "'19x3' is not a valid integer value" + place + "16"},
+      {"planes=5", "planes=five", "'fiv' is not a valid integer value" + place + "20"},
+      // A record cut short after its skill line: the planes line would be line 20.
+      {"skill=3\r\nplanes=5\r\n", "skill=3\r\n", "'' is not a valid integer value" + place + "20"},
   };
   for (const auto& c : cases) {
     std::string file = kTwoRecords;
     file.replace(file.find(c.from), c.from.size(), c.to);
+    if (c.to == "skill=3\r\n") file.erase(file.find(c.to) + c.to.size());
     WriteSquadrons(file);
-    EXPECT_EQ(FailureOf([&] { Load("Squadron.0"); }), c.message) << c.to;
+    EXPECT_EQ(testsupport::FailureShown([&] { Load("Squadron.0"); }, tmp.At("sim")), c.shown) << c.to;
     EXPECT_FALSE(e.loaded);
   }
   host->DeleteFile(q.settings.CampaignFile("squadrons.qzd"));
   EXPECT_EQ(FailureOf([&] { Load("Squadron.0"); }), "File not found");
+}
+
+// squadrons.qzd whose lines end in a CR alone is refused by the opening and by the
+// loading of a record with the campaign step's message, naming the file; a stray CR in a
+// CR LF file is read as it stands.
+TEST_F(SquadronEditingTest, ASquadronFileWhoseLinesEndInCrAloneIsRefused) {
+  const std::string refusal =
+      "squadrons.qzd has lines ended by a carriage return alone (CR without LF), as some editors save them: QZD "
+      "reads such lines as one and finds none of the squadron records in them.\r\n"
+      "Please save squadrons.qzd with CR LF line ends (as a Windows text file) and run again.\n"
+      "qzd_campaign/Guadalcanal/squadrons.qzd";
+  std::string cr_only = kTwoRecords;
+  for (std::size_t at = cr_only.find("\r\n"); at != std::string::npos; at = cr_only.find("\r\n", at))
+    cr_only.erase(at + 1, 1);
+  WriteSquadrons(cr_only);
+  EXPECT_EQ(testsupport::FailureShown([&] { Open(); }, tmp.At("sim")), refusal);
+  EXPECT_EQ(testsupport::FailureShown([&] { Load("Squadron.1"); }, tmp.At("sim")), refusal);
+  EXPECT_FALSE(e.loaded);
+  EXPECT_EQ(File("squadrons.qzd"), cr_only);
+
+  std::string stray = kTwoRecords;
+  stray.insert(stray.find("4th Kokutai") + 3, "\r");
+  WriteSquadrons(stray + "\r");
+  Open();
+  Load("Squadron.1");
+  EXPECT_TRUE(e.loaded);
+  EXPECT_EQ(f.name, "4th\r Kokutai");
+  EXPECT_EQ(f.airfield, "Rabaul");
+}
+
+// A stored campaign date with a day 29 to 31 opens the editor: the current date shown is
+// the next mission's, rolled over into the next month.
+TEST_F(SquadronEditingTest, ACampaignDayPast28OpensOnTheNextMonth) {
+  std::string campaign = File("campaign.qzd");
+  const std::size_t date = campaign.find("date=");
+  ASSERT_NE(date, std::string::npos);
+  campaign.replace(date, 15, "date=30/10/1942");
+  host->WriteFile(q.settings.CampaignFile("campaign.qzd"), campaign);
+  Open();
+  EXPECT_EQ(f.current.day, "01");
+  EXPECT_EQ(f.current.month, "November");
+  EXPECT_EQ(f.current.year, "1942");
+  EXPECT_EQ(File("campaign.qzd"), campaign);
 }
 
 TEST_F(SquadronEditingTest, ATypedDateIsSavedOnlyWithADayFrom1To28AndAYearOfTheYearList) {

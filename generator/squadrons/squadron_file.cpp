@@ -53,6 +53,10 @@ int PlayerRecord::Planes() const { return StrToInt(WithoutBlanks(Copy(lines[kPla
 
 std::string SquadronRecord::Name() const { return Rest(lines[kName], 6); }
 std::string SquadronRecord::StartDate() const { return Rest(lines[kStartDate], 9); }
+RecordDate SquadronRecord::StartDateFields() const {
+  const std::string date = StartDate();
+  return {StrToInt(Copy(date, 1, 2)), StrToInt(Copy(date, 4, 2)), StrToInt(Copy(date, 7, 4))};
+}
 int SquadronRecord::CountryNumber() const { return StrToInt(Copy(lines[kAllegiance], 12, 2)); }
 std::string SquadronRecord::Aircraft() const { return LowerCase(Rest(lines[kAircraft], 9)); }
 RecordDate SquadronRecord::UpdateDate() const { return ReadUpdateDate(lines[kUpdate]); }

@@ -70,6 +70,9 @@ struct SquadronRecord {
 
   std::string Name() const;       // characters 6 to the end, as they stand
   std::string StartDate() const;  // characters 9 to the end
+  // The start date's day, month and year: characters 1-2, 4-5 and 7-10 of StartDate(),
+  // as the planning reads them.
+  RecordDate StartDateFields() const;
   const std::string& AllegianceLine() const { return lines[kAllegiance]; }
   int CountryNumber() const;     // characters 12 and 13
   std::string Aircraft() const;  // characters 9 to the end, lower case

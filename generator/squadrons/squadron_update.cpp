@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "generator/campaign/airfields.h"
+#include "generator/core/file_fields.h"
 #include "generator/core/mission_file.h"
 #include "generator/core/pilot_state.h"
 #include "generator/core/qzd.h"
@@ -28,8 +29,8 @@ std::string CampaignDate(const Qzd& q) {
 bool LaterAircraftDue(const Qzd& q, const RecordDate& d) { return DateTest(q, d.day, d.month, d.year); }
 
 // The player's record: lines 1 to 9. Fills q.work.player and returns the record with
-// its planes line rewritten.
-PlayerRecord UpdatePlayer(Qzd& q, PlayerRecord record) {
+// its planes line rewritten. A number field that is no number fails naming its line.
+PlayerRecord UpdatePlayer(Qzd& q, const FileFields& fields, PlayerRecord record) {
   PlayerValues& p = q.work.player;
   p = PlayerValues{};
   p.name_line = record.lines[PlayerRecord::kName];
@@ -39,17 +40,18 @@ PlayerRecord UpdatePlayer(Qzd& q, PlayerRecord record) {
     q.face.title = PilotCaption(q.settings.pilot_log_path);
     throw platform::Failure(SelectPilotMessage());
   }
-  p.alliance = q.nations.NeededAlliance(record.CountryNumber(), kPlayerNationMissing);
+  p.alliance = q.nations.NeededAlliance(fields.Line(PlayerRecord::kAllegiance, [&] { return record.CountryNumber(); }),
+                                        kPlayerNationMissing);
   q.campaign.player_alliance = p.alliance;
   q.work.header = MissionHeader(p.allegiance_line, CampaignDate(q));
 
   p.aircraft = record.Aircraft();
-  const RecordDate update = record.UpdateDate();
+  const RecordDate update = fields.Line(PlayerRecord::kUpdate, [&] { return record.UpdateDate(); });
   if (LaterAircraftDue(q, update) && !record.HasNoLaterAircraft()) p.aircraft = record.LaterAircraft();
   p.base = record.Base();
   p.skill_text = record.SkillText();
 
-  int planes = record.Planes();
+  int planes = fields.Line(PlayerRecord::kPlanes, [&] { return record.Planes(); });
   EventLog(q, planes);
   planes = std::clamp(planes + 1, 2, 8);
   if (q.settings.small_squadrons && planes > 4) planes = 4;
@@ -68,9 +70,9 @@ void ReplacePilot(Qzd& q, Row& row, int slot) {
   ++row.losses;
 }
 
-// One pilot slot: losses from the debrief, an empty name, fixed skill, drift, clamps.
-void UpdatePilot(Qzd& q, Row& row, int slot, const std::string& roster_line) {
-  const PilotSlot read = ParseRosterLine(roster_line);
+// One pilot slot, as read from its roster line: losses from the debrief, an empty name,
+// fixed skill, drift, clamps.
+void UpdatePilot(Qzd& q, Row& row, int slot, const PilotSlot& read) {
   Slot& pilot = row.slots[slot];
   pilot.name = read.name;
   pilot.skill = read.skill;
@@ -93,26 +95,32 @@ void UpdatePilot(Qzd& q, Row& row, int slot, const std::string& roster_line) {
 }
 
 // One "[squadron." record: takes the next row and rewrites the record's planes and
-// roster lines.
-void UpdateSquadron(Qzd& q, SquadronRecord& record) {
+// roster lines. A number field that is no number fails naming its line.
+void UpdateSquadron(Qzd& q, const FileFields& fields, SquadronRecord& record) {
+  // The line of the file that holds line `k` of the record (a line past the end of a
+  // record cut short reads as empty).
+  const auto line = [&record](std::size_t k) { return record.first_line + k; };
   Row& row = q.work.NewRow();
   row.name = record.Name();
   row.start_date = record.StartDate();
   row.allegiance_line = record.AllegianceLine();
-  row.country = record.CountryNumber();
+  row.country = fields.Line(line(SquadronRecord::kAllegiance), [&] { return record.CountryNumber(); });
   row.aircraft = record.Aircraft();
-  const RecordDate update = record.UpdateDate();
+  const RecordDate update = fields.Line(line(SquadronRecord::kUpdate), [&] { return record.UpdateDate(); });
   if (LaterAircraftDue(q, update) && !record.HasNoLaterAircraft()) row.aircraft = record.LaterAircraft();
 
   if (!PlaneInfo(q, q.work.current_row)) StopForMissingAircraft(q, row.aircraft);
 
   row.base = record.Base();
-  row.skill = record.Skill();
-  row.planes = record.Planes();
+  row.skill = fields.Line(line(SquadronRecord::kSkill), [&] { return record.Skill(); });
+  row.planes = fields.Line(line(SquadronRecord::kPlanes), [&] { return record.Planes(); });
   row.losses = 0;
 
   for (int slot = 0; slot < kPilotSlots; ++slot) {
-    UpdatePilot(q, row, slot, record.roster[slot]);
+    const std::size_t at = static_cast<std::size_t>(slot);
+    const PilotSlot read =
+        fields.Line(line(record.lines.size() + at), [&] { return ParseRosterLine(record.roster[at]); });
+    UpdatePilot(q, row, slot, read);
     const Slot& pilot = row.slots[slot];
     record.roster[slot] = RosterLine(PilotSlot{pilot.name, pilot.skill, pilot.aggression});
   }
@@ -135,12 +143,20 @@ void SquadronUpdate(Qzd& q) {
   q.face.title = "Squadron Generation";
   const std::string file_name = q.settings.CampaignFile(files::kSquadrons);
   SquadronFile file = SplitSquadronFile(platform::ReadLines(q.host, file_name));
+  const FileFields fields(q.host, file_name);
 
-  file.player = UpdatePlayer(q, file.player);
+  file.player = UpdatePlayer(q, fields, file.player);
   int last_row = -1;
   for (SquadronRecord& record : file.squadrons) {
-    UpdateSquadron(q, record);
+    UpdateSquadron(q, fields, record);
     last_row = q.work.current_row;
+  }
+  // The start dates, which the planning reads, are dates, so a damaged one stops the
+  // update here, naming its line, before the file is rewritten. The last record's is
+  // not read: its row, the player's, flies from the campaign date.
+  for (std::size_t r = 0; r + 1 < file.squadrons.size(); ++r) {
+    const SquadronRecord& record = file.squadrons[r];
+    fields.Line(record.first_line + SquadronRecord::kStartDate, [&] { return record.StartDateFields(); });
   }
 
   q.held_squadrons.Write(q.host, file_name, platform::JoinLines(SquadronFileLines(file)));

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "generator/campaign/airfields.h"
+#include "generator/core/file_fields.h"
 #include "generator/core/pickers.h"
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
@@ -37,6 +38,8 @@ class LineReader {
   bool AtEnd() const { return next_ >= lines_.size(); }
   const std::string& Peek() const { return platform::LineAt(lines_, next_); }
   const std::string& Next() { return platform::LineAt(lines_, next_++); }
+  // The index of the next line.
+  std::size_t Position() const { return next_; }
 
  private:
   std::vector<std::string> lines_;
@@ -98,11 +101,13 @@ struct ShipKeys {
 
 // The keys of a description file, read once per file and command.
 std::shared_ptr<const ShipKeys> ReadShipKeys(Qzd& q, const std::string& file) {
-  return q.steady_files.Derived<ShipKeys>(q.host, file, "ship keys", [](const std::vector<std::string>& lines) {
+  const FileFields fields(q.host, file);
+  return q.steady_files.Derived<ShipKeys>(q.host, file, "ship keys", [&fields](const std::vector<std::string>& lines) {
     ShipKeys keys;
-    for (const std::string& line : lines) {
-      if (Contains(line, "cruise_speed=")) keys.speed = IntToStr(StrToInt(Copy(line, 14, 2)));
-      if (Contains(line, "category=")) keys.category = StrToInt(Copy(line, 10, 2));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string& line = lines[i];
+      if (Contains(line, "cruise_speed=")) keys.speed = IntToStr(fields.Int(i, Copy(line, 14, 2)));
+      if (Contains(line, "category=")) keys.category = fields.Int(i, Copy(line, 10, 2));
       if (Contains(line, "unit_family=")) keys.unit_family = Trim(Copy(line, 13, 2));
     }
     return keys;
@@ -137,7 +142,8 @@ void ShipInfo(Qzd& q, int row_index, int slot_index) {
   ApplyShipKeys(*ReadShipKeys(q, *file), row, slot);
 }
 
-PathBlocks::PathBlocks(const std::vector<std::string>& taskforces) : lines_(&taskforces) {
+PathBlocks::PathBlocks(const std::vector<std::string>& taskforces, std::optional<FileFields> fields)
+    : lines_(&taskforces), fields_(std::move(fields)) {
   static const std::string kKey = "unit_type.";
   for (std::size_t i = 0; i < taskforces.size(); ++i) {
     const std::string& line = taskforces[i];
@@ -158,7 +164,10 @@ PathBlocks::PathBlocks(const std::vector<std::string>& taskforces) : lines_(&tas
 bool PathBlocks::LastIndex(int row, int& last_index) const {
   const std::vector<std::size_t>& headers = Headers(row);
   if (headers.empty()) return false;
-  for (const std::size_t i : headers) last_index = StrToInt(Trim(Copy(platform::LineAt(*lines_, i + 5), 10, 3)));
+  for (const std::size_t i : headers) {
+    const std::string field = Trim(Copy(platform::LineAt(*lines_, i + 5), 10, 3));
+    last_index = fields_ ? fields_->Int(i + 5, field) : StrToInt(field);
+  }
   return true;
 }
 
@@ -195,9 +204,11 @@ void UpdateShips(Qzd& q) {
   w.taskforce_formation_counter = -1;
 
   LineReader in(platform::ReadLines(q.host, ships_file));
+  const FileFields fields(q.host, ships_file);
   platform::SteadyFiles::Lines path_lines;  // taskforces.qzd, and where its blocks start
   std::optional<PathBlocks> path_blocks;
   while (!in.AtEnd()) {
+    const std::size_t first = in.Position();  // the header's line
     const std::string& header = in.Next();
     if (!Contains(header, "[squadron.")) continue;  // not part of a record: dropped
     AppendLine(output, header);
@@ -211,16 +222,16 @@ void UpdateShips(Qzd& q) {
     for (const std::string* line : {&name_line, &date_line, &allegiance_line, &skill_line}) AppendLine(output, *line);
     row.name = Copy(name_line, 6, static_cast<int>(name_line.size()));
     row.start_date = Copy(date_line, 9, static_cast<int>(date_line.size()));
-    const int day = StrToInt(Copy(row.start_date, 1, 2));
-    const int month = StrToInt(Copy(row.start_date, 4, 2));
-    const int year = StrToInt(Copy(row.start_date, 7, 4));
+    const int day = fields.Int(first + 2, Copy(row.start_date, 1, 2));
+    const int month = fields.Int(first + 2, Copy(row.start_date, 4, 2));
+    const int year = fields.Int(first + 2, Copy(row.start_date, 7, 4));
     row.allegiance_line = allegiance_line;
-    row.country = StrToInt(Copy(allegiance_line, 12, 2));
-    row.skill = StrToInt(Copy(skill_line, 7, 1));
+    row.country = fields.Int(first + 3, Copy(allegiance_line, 12, 2));
+    row.skill = fields.Int(first + 4, Copy(skill_line, 7, 1));
     row.base.clear();
 
-    int route = StrToInt(Trim(Copy(in.Next(), 10, 3)));
-    int ships = StrToInt(Copy(in.Next(), 7, 2));
+    int route = fields.Int(first + 5, Trim(Copy(in.Next(), 10, 3)));
+    int ships = fields.Int(first + 6, Copy(in.Next(), 7, 2));
     row.losses = 0;
 
     std::string ship_lines;
@@ -257,10 +268,11 @@ void UpdateShips(Qzd& q) {
 
     // Path-end test: back in port at (or past) the last point of the route.
     int last_index = 0;
-    const auto taskforces = q.steady_files.Read(q.host, q.settings.CampaignFile(files::kTaskforces));
+    const std::string taskforces_file = q.settings.CampaignFile(files::kTaskforces);
+    const auto taskforces = q.steady_files.Read(q.host, taskforces_file);
     if (taskforces != path_lines) {
       path_lines = taskforces;
-      path_blocks.emplace(*taskforces);
+      path_blocks.emplace(*taskforces, FileFields(q.host, taskforces_file));
     }
     if (!path_blocks->LastIndex(row_index, last_index))
       throw platform::Failure("The task force " + row.name + " (" + Trim(header) +

@@ -27,8 +27,11 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "generator/core/file_fields.h"
 
 namespace qzd {
 
@@ -59,15 +62,17 @@ void ShipInfo(Qzd& q, int row, int slot);
 // trimmed). Returns false when no line opens the task force's block.
 bool LastPathIndex(const std::vector<std::string>& taskforces, int row, int& last_index);
 // The same for every row, the lines looked through once. Keeps a pointer to the lines.
+// Given the file's fields, a last path index that is no number fails naming its line.
 class PathBlocks {
  public:
-  explicit PathBlocks(const std::vector<std::string>& taskforces);
+  explicit PathBlocks(const std::vector<std::string>& taskforces, std::optional<FileFields> fields = std::nullopt);
   bool LastIndex(int row, int& last_index) const;
   // The lines holding "unit_type." + row + "]", in order.
   const std::vector<std::size_t>& Headers(int row) const;
 
  private:
   const std::vector<std::string>* lines_;
+  std::optional<FileFields> fields_;
   std::map<std::string, std::vector<std::size_t>> headers_;  // row text: the lines holding its key
 };
 

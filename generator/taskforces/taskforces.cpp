@@ -8,6 +8,7 @@
 
 #include "generator/campaign/airfields.h"
 #include "generator/core/coords.h"
+#include "generator/core/file_fields.h"
 #include "generator/core/qzd.h"
 #include "generator/core/text.h"
 #include "generator/core/work_state.h"
@@ -136,9 +137,10 @@ void WriteFormation(Qzd& q, int r, int f, const std::vector<Placed>& placed, boo
   AppendLine(t, "");
 }
 
-// The waypoint path F of a task force at sea from its block in taskforces.qzd, and its
-// route points.
-void WritePath(Qzd& q, int r, int f, const std::vector<std::string>& taskforces, const PathBlocks& blocks) {
+// The waypoint path F of a task force at sea from its block in taskforces.qzd (whose
+// `fields` a coordinate that is no coordinate names), and its route points.
+void WritePath(Qzd& q, int r, int f, const std::vector<std::string>& taskforces, const PathBlocks& blocks,
+               const FileFields& fields) {
   WorkState& w = q.work;
   for (const std::size_t h : blocks.Headers(r)) {
     Row& row = w.At(r);
@@ -174,7 +176,7 @@ void WritePath(Qzd& q, int r, int f, const std::vector<std::string>& taskforces,
       Position here = p;
       if (d == 0) {
         const std::string& coordinate = q.campaign.orientation == "EW" ? p.lon : p.lat;
-        if (ground && TestWayPoint(coordinate, q.campaign.front_pos) != expected_side) {
+        if (ground && fields.Line(j, [&] { return TestWayPoint(coordinate, q.campaign.front_pos); }) != expected_side) {
           here = point0;
           turned_back = true;
         }
@@ -232,11 +234,12 @@ void TaskforceOutput(Qzd& q) {
     const std::vector<Placed> placed = WriteUnits(q, r, ship_type);
     // After a withdrawal no label is the player's base any more.
     WriteFormation(q, r, f, placed, !withdrawn && row.slots[0].name == player_base);
+    const std::string taskforces_file = q.settings.CampaignFile(files::kTaskforces);
     if (!taskforces) {
-      taskforces = q.steady_files.Read(q.host, q.settings.CampaignFile(files::kTaskforces));
+      taskforces = q.steady_files.Read(q.host, taskforces_file);
       blocks.emplace(*taskforces);
     }
-    WritePath(q, r, f, *taskforces, *blocks);
+    WritePath(q, r, f, *taskforces, *blocks, FileFields(q.host, taskforces_file));
   }
 }
 

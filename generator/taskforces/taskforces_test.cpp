@@ -358,6 +358,27 @@ TEST_F(TaskforcesTest, GroundTaskForceOnTheWrongSideTurnsBack) {
   }
 }
 
+// The present point of a ground task force, read to test its side of the front, that is
+// no coordinate stops the output with the conversion's message and names its line of
+// taskforces.qzd.
+TEST_F(TaskforcesTest, AGroundColumnsPointThatIsNoCoordinateNamesItsLine) {
+  q.campaign.player_alliance = 1;
+  q.campaign.front_sign = -1;
+  AddTaskforce("Supply Column", 4, 3, Same("truck", {"A", "B", "C", "D", "E", "F", "G", "H"}));
+  std::string block = TaskforceBlock(0, "truck", 3, 20);
+  const std::string point3 = "waypoint.3=" + PathPointText(3);
+  block.replace(block.find(point3), point3.size(), "waypoint.3=S8* 2x.00',E158* 41.00'");
+  Taskforces(block);
+  try {
+    TaskforceOutput(q);
+    ADD_FAILURE() << "no failure";
+  } catch (const platform::Failure& f) {
+    EXPECT_STREQ(f.what(), "'2x' is not a valid integer value");
+    EXPECT_EQ(f.file(), host->Resolve(kCampaign + "\\taskforces.qzd"));
+    EXPECT_EQ(f.line(), 11u);  // the block's header, five lines, the path header, points 0 to 3
+  }
+}
+
 TEST_F(TaskforcesTest, SpeedOfTheMissionPath) {
   struct Case {
     std::vector<std::string> dps;

@@ -101,7 +101,18 @@ TEST_F(WindowGeneration, FailuresShowTheBoxAndKeepTheLastStage) {
          tmp_.Write("sim/qzd_campaign/Test/campaign.qzd",
                     "time=x7:00\r\ndate=28/06/1943\r\nend_date=15/06/1943\r\nside=South\r\n");
        },
-       "Getting Aircraft Information from DP", "'x7' is not a valid integer value."},
+       "Getting Aircraft Information from DP",
+       "'x7' is not a valid integer value.\n" + tmp_.At("sim/qzd_campaign/Test/campaign.qzd") + ", line 1"},
+      // A squadron record cut short by the end of the file: the conversion's message, and
+      // under it the file and the line that is missing (the record's planes line).
+      {"squadrons.qzd cut short",
+       [this] {
+         const std::string squadrons = tmp_.Read("sim/qzd_campaign/Test/squadrons.qzd");
+         const std::string last = "base=Henderson\r\nskill=2\r\n";
+         tmp_.Write("sim/qzd_campaign/Test/squadrons.qzd", squadrons.substr(0, squadrons.rfind(last) + last.size()));
+       },
+       "Getting Aircraft Information from DP",
+       "'' is not a valid integer value.\n" + tmp_.At("sim/qzd_campaign/Test/squadrons.qzd") + ", line 39"},
       // A write-protected infrastructures.bak left in the campaign folder: the file
       // layer's message, and the file under it.
       {"write-protected leftover backup",
@@ -126,7 +137,7 @@ TEST_F(WindowGeneration, FailuresShowTheBoxAndKeepTheLastStage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     app_.recorded_boxes().shown.clear();
-    for (const char* name : {"qzd_campaign/Test/campaign.qzd", "info/airbases.dat"})
+    for (const char* name : {"qzd_campaign/Test/campaign.qzd", "qzd_campaign/Test/squadrons.qzd", "info/airbases.dat"})
       tmp_.Write(std::string("sim/") + name, ReadSource(kData + "/sim/" + name));
     c.arrange();
     MainForm& f = form_ ? *form_ : Start();

@@ -123,6 +123,40 @@ TEST_F(SquadronEditorTest, OpeningShowsThePlayerRecordAndCloseGivesTheCommandsBa
   EXPECT_TRUE(boxes().empty());
 }
 
+// Files > Edit on a squadrons.qzd the editor cannot read: one whose lines end in a CR
+// alone is refused as Generate Mission refuses it, the file under the message; one cut
+// short in the player's record stops with the conversion's message, the file and the
+// missing line under it. The file stays as it is.
+TEST_F(SquadronEditorTest, AnUnreadableSquadronFileIsRefusedNamingTheFile) {
+  std::string cr_only = squadrons;
+  for (std::size_t at = cr_only.find("\r\n"); at != std::string::npos; at = cr_only.find("\r\n", at))
+    cr_only.erase(at + 1, 1);
+  const struct {
+    const char* what;
+    std::string squadrons;
+    std::string box;
+  } cases[] = {
+      {"lines ended by CR alone", cr_only,
+       "squadrons.qzd has lines ended by a carriage return alone (CR without LF), as some editors save them: QZD "
+       "reads such lines as one and finds none of the squadron records in them.\r\n"
+       "Please save squadrons.qzd with CR LF line ends (as a Windows text file) and run again.\n"
+       "qzd_campaign/Guadalcanal/squadrons.qzd"},
+      {"cut short before the player's planes line", squadrons.substr(0, squadrons.find("planes=6")),
+       "'' is not a valid integer value.\nqzd_campaign/Guadalcanal/squadrons.qzd, line 9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    app.recorded_boxes().shown.clear();
+    tmp.Write(kSquadrons, c.squadrons);
+    Open();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, "Qzd");
+    EXPECT_EQ(boxes()[0].text, c.box);
+    EXPECT_EQ(tmp.Read(kSquadrons), c.squadrons);
+    form->editor.EditCancel.Click();
+  }
+}
+
 TEST_F(SquadronEditorTest, WithoutShipsQzdOnlyLandAirfieldsAndASaveAtOnceWritesTheNextMissionsDate) {
   host->DeleteFile(tmp.At(kShips));
   SquadronEditor& ed = Open();
