@@ -17,6 +17,7 @@
 #include "generator/player/player_flight.h"
 #include "generator/player/player_orders.h"
 #include "generator/simulator/debrief.h"
+#include "generator/simulator/flight_note.h"
 #include "generator/simulator/nations.h"
 #include "generator/squadrons/squadron_update.h"
 #include "generator/taskforces/taskforces.h"
@@ -188,6 +189,7 @@ void RunStage(Stage stage, qzd::Qzd& q) {
       q.work.ResetForPlanning();
       break;
     case Stage::kDebrief:
+      q.debrief.apply = qzd::TakeFlightResults(q);
       qzd::ReadDebrief(q);
       q.work.unit_counter = -1;
       break;

@@ -36,7 +36,7 @@ enum class Stage {
   kPilotLog,       // the pilot log (its own campaign step first); the weather
   kAirfields,      // runways.qzd with airbases.dat
   kLocations,      // Locations.qzd
-  kDebrief,        // the last flight's debrief text
+  kDebrief,        // the flight note, then the last flight's debrief text
   kTaskforces,     // ships.qzd, taskforces.qzd, ship description files; the carriers
   kSquadrons,      // squadrons.qzd, the event log, aircraft description files
   kPlanning,       // the AI squadrons' and the player's planning and flights
