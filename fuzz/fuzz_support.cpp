@@ -21,6 +21,7 @@
 #include "generator/simulator/nations.h"
 #include "generator/squadrons/squadron_update.h"
 #include "generator/taskforces/taskforces.h"
+#include "generator/window/main_form.h"
 #include "platform/failure.h"
 #include "platform/host_wrapper.h"
 
@@ -223,6 +224,14 @@ int FuzzStage(Stage stage, const std::string& relative, const std::uint8_t* data
 void ShowFailure(const platform::Failure& failure, const std::string& title) {
   static const bool show = std::getenv("FUZZ_SHOW_FAILURES") != nullptr;
   if (show) std::fprintf(stderr, "failure: [%s] %s\n", title.c_str(), failure.what());
+}
+
+void StartUpWith(const std::string& relative, const std::string& bytes) {
+  platform::Host& host = SampleWith(relative, bytes);
+  formkit::Application app(host, "QZD.exe");
+  qzd::MainForm form(app);
+  form.seed_random = [](qzd::Random& r) { r.set_seed(1942); };
+  form.Activate();
 }
 
 void Reported(const std::function<void()>& body) {

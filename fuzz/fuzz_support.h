@@ -61,6 +61,10 @@ qzd::Qzd& QzdBeforeGeneration(const std::string& relative, const std::string& by
 // input again, to look for a leak, when it takes more than it gives back).
 void ForgetGeneration(qzd::Qzd& q);
 
+// QZD's start-up (the main form activated, with no window) on SampleWith(relative, bytes);
+// its failures end in the recorded error box.
+void StartUpWith(const std::string& relative, const std::string& bytes);
+
 // Runs `body`; a platform::Failure ends it quietly.
 void Reported(const std::function<void()>& body);
 
