@@ -75,23 +75,23 @@ std::string JournalFolder(const Host& host, const std::string& journal_name) {
 
 void StagingHost::Stage() {
   changes_.clear();
+  bare_names_.clear();
   staging_ = true;
 }
 
 void StagingHost::Discard() {
   changes_.clear();
+  bare_names_.clear();
   staging_ = false;
 }
 
 std::string StagingHost::PathOf(const std::string& name) const {
-  const std::string path = target().Resolve(name);
-  if (changes_.empty()) return path;
-  const auto found = changes_.find(Lower(path));
-  return found == changes_.end() ? path : found->second.path;
+  const Change* change = Find(name);
+  return change ? change->path : target().Resolve(name);
 }
 
 const StagingHost::Change* StagingHost::Find(const std::string& name) const {
-  if (changes_.empty()) return nullptr;
+  if (changes_.empty() || !bare_names_.count(Lower(BaseName(name)))) return nullptr;
   const auto found = changes_.find(Lower(target().Resolve(name)));
   return found == changes_.end() ? nullptr : &found->second;
 }
@@ -124,10 +124,17 @@ std::shared_ptr<const std::string> StagingHost::Bytes(const std::string& name) c
   return std::make_shared<const std::string>(target().ReadFile(name));
 }
 
-std::string StagingHost::ReadFile(const std::string& name) const { return *Bytes(name); }
+std::string StagingHost::ReadFile(const std::string& name) const {
+  if (const Change* change = Find(name)) {
+    if (!change->bytes) throw Failure("File not found", 2, change->path);
+    return *change->bytes;
+  }
+  return target().ReadFile(name);
+}
 
 void StagingHost::Keep(const std::string& name, std::shared_ptr<const std::string> bytes) {
   const std::string path = PathOf(name);
+  bare_names_.insert(Lower(BaseName(path)));
   changes_[Lower(path)] = Change{path, std::move(bytes)};
 }
 
@@ -173,6 +180,7 @@ void StagingHost::Commit(const Journal& journal) {
   staging_ = false;
   std::map<std::string, Change> changes;
   changes.swap(changes_);
+  bare_names_.clear();
   std::vector<Entry> entries;
   for (auto& [key, change] : changes) {
     // A file made and deleted again within the command was never there.

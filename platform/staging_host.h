@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,9 @@ class StagingHost : public HostWrapper {
 
   bool staging_ = false;
   std::map<std::string, Change> changes_;  // by the lower-case host path
+  // The lower-case bare names of the changes: a name whose bare name none has needs no
+  // look-up (most reads of a command are of files it does not change).
+  std::set<std::string> bare_names_;
 };
 
 // Keeps the changes of one command (Stage at the start); they are dropped when the
