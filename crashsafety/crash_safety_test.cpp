@@ -149,11 +149,12 @@ constexpr MissingName kMissingNames[] = {{"squadrons.qzd", "type_id=a6m2", "type
                                          {"ships.qzd", "name=kagero Oyashio", "name=kagerox Oyashio"},
                                          {"infrastructures.qzd", "name=hangar_jp", "name=hangar_xx"}};
 
-// The sample with the pilot chosen: qzd.ini names Briggs.LOG.
+// The sample with the pilot chosen: qzd.ini names Briggs.LOG as Files > Pilot keeps a log
+// below the main folder, relative to it.
 Files PilotChosen(const std::string& root) {
   Files files = SampleFiles(root);
   std::vector<std::string> ini = platform::SplitLines(files.at("qzd.ini"));
-  ini.at(1) = root + "\\PilotLog\\Briggs.LOG";
+  ini.at(1) = "PilotLog\\Briggs.LOG";
   files["qzd.ini"] = platform::JoinLines(ini);
   return files;
 }

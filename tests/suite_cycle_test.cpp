@@ -159,7 +159,8 @@ TEST_F(SuiteCycle, TwoTurnsOnACopyOfTheSample) {
     EXPECT_EQ(tmp.Read("sim/qzd_campaign/Guadalcanal/squadz.qzd"), active);
 
     const std::string caption = RunQzd(turn.pilot, turn.start_caption);
-    EXPECT_EQ(platform::ReadLines(*host, tmp.At("sim/qzd.ini")).at(1), tmp.At("sim") + "\\PilotLog\\Briggs.LOG");
+    // Below the main folder the log is kept relative to it, as the campaign folder is.
+    EXPECT_EQ(platform::ReadLines(*host, tmp.At("sim/qzd.ini")).at(1), "PilotLog\\Briggs.LOG");
     const std::string generated = tmp.Read("sim/campaigns/Mission.mis");
     EXPECT_EQ(generated, tmp.Read("sim/missions/Mission.mis"));
     EXPECT_EQ(tmp.Read("sim/campaigns/Mission.dyn"), tmp.Read("sim/missions/Mission.dyn"));

@@ -13,9 +13,9 @@ struct Settings {
   // main folder, where qzd.ini lies. The window sets it when it is made.
   std::string start_folder;
   std::string main_folder;  // the simulator's main folder, with a trailing "\"; set by the start-up
-  // The campaign folder as qzd.ini stores it, no trailing "\". A relative one is taken
-  // from the main folder, never from the current folder (which the folder lists and the
-  // dialogs change).
+  // The campaign folder and the pilot log as qzd.ini stores them (the folder with no
+  // trailing "\"). A relative one is taken from the main folder (FromMainFolder), never
+  // from the current folder, which the folder lists and the dialogs change.
   std::string campaign_folder;
   std::string pilot_log_path;  // may be empty or a bare folder such as "C:\"
 
@@ -37,11 +37,17 @@ struct Settings {
 
   // The main folder, or the folder QZD started in while the start-up has not set it.
   std::string MainOrStartFolder() const { return main_folder.empty() ? start_folder : main_folder; }
-  // The campaign folder, a relative one taken from the main folder.
-  std::string CampaignFolder() const {
-    const bool relative = !campaign_folder.empty() && campaign_folder[0] != '/' && campaign_folder[0] != '\\';
-    return relative ? platform::JoinName(MainOrStartFolder(), campaign_folder) : campaign_folder;
+  // A name as qzd.ini stores it, to open: a relative one ("qzd_campaign\Cactus",
+  // "PilotLog\Briggs.LOG") taken from the main folder; an empty one, or one from the root
+  // ("/games/..."), as it stands.
+  std::string FromMainFolder(const std::string& stored) const {
+    const bool relative = !stored.empty() && stored[0] != '/' && stored[0] != '\\';
+    return relative ? platform::JoinName(MainOrStartFolder(), stored) : stored;
   }
+  // The campaign folder, a relative one taken from the main folder.
+  std::string CampaignFolder() const { return FromMainFolder(campaign_folder); }
+  // The pilot log to read and rewrite, a relative one taken from the main folder.
+  std::string PilotLogFile() const { return FromMainFolder(pilot_log_path); }
   // campaign folder + "\" + name
   std::string CampaignFile(const std::string& name) const { return CampaignFolder() + "\\" + name; }
   // main folder + relative name (the main folder ends in "\")

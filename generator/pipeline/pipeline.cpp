@@ -109,7 +109,7 @@ void Generate(Qzd& q) {
   // A generation needs a pilot: a log to read at step 3, or one read earlier in this run.
   // Without one the squadron update would refuse the pilot after the campaign had moved
   // and ships.qzd had been rewritten; it is refused here, before anything is written.
-  if (!q.pilot.read && !q.host.FileExists(q.settings.pilot_log_path)) {
+  if (!q.pilot.read && !q.host.FileExists(q.settings.PilotLogFile())) {
     q.face.title = PilotCaption(q.settings.pilot_log_path);
     throw platform::Failure(SelectPilotMessage());
   }

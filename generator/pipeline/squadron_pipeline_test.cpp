@@ -41,11 +41,14 @@ TEST(SquadronsInGeneration, NoPilotIsRefusedBeforeAnyFileIsWritten) {
   const struct {
     std::string path;
     const char* title;
-  } cases[] = {{"", "No Pilot Chosen"}, {"C:\\", "No Pilot Chosen"}, {"PilotLog\\Nobody.log", "Pilot: Nobody"}};
+  } cases[] = {{"", "No Pilot Chosen"},
+               {"C:\\", "No Pilot Chosen"},
+               {"PilotLog\\Nobody.log", "Pilot: Nobody"},  // as qzd.ini keeps a log below the main folder
+               {"/nowhere/PilotLog/Nobody.log", "Pilot: Nobody"}};
   for (const auto& [path, title] : cases) {
     SCOPED_TRACE(path);
     SimRun run;
-    run.q.settings.pilot_log_path = path.empty() || path == "C:\\" ? path : run.q.settings.MainFile(path);
+    run.q.settings.pilot_log_path = path;
     std::vector<std::string> before;
     for (const char* name : kWatched) before.push_back(run.Read(name));
     try {
@@ -66,6 +69,20 @@ TEST(SquadronsInGeneration, NoPilotIsRefusedBeforeAnyFileIsWritten) {
   run.q.settings.pilot_log_path = "";
   MissionButtonClick(run.q);
   EXPECT_EQ(run.q.face.title.substr(0, 19), "Mission Generated: ");
+}
+
+// A pilot log kept relative to the main folder is found there, whatever folder is current
+// (the dialogs and folder lists change it): the generation goes on and rewrites that log.
+TEST(SquadronsInGeneration, APilotLogKeptRelativeIsFoundInTheMainFolder) {
+  SimRun run;
+  run.q.settings.pilot_log_path = "PilotLog\\Hollis.log";
+  const std::string log = run.Read("PilotLog/Hollis.log");
+  run.host->SetCurrentFolder(run.tmp.At("sim/qzd_campaign/Test"));
+  MissionButtonClick(run.q);
+  EXPECT_EQ(run.q.face.title.substr(0, 19), "Mission Generated: ");
+  // The first wingman's skill of 0 is raised to what he earned.
+  EXPECT_NE(run.Read("PilotLog/Hollis.log"), log);
+  EXPECT_EQ(run.Read("PilotLog/Hollis.log").substr(0, log.find("skill=0")), log.substr(0, log.find("skill=0")));
 }
 
 // The last flight's losses reach the squadrons once: a second generation without a

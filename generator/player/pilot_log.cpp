@@ -42,7 +42,7 @@ void LoadPilotLog(Qzd& q) {
   Trace(q, "Loading Pilot Log");
   q.face.title = "Loading Pilot Log";
 
-  const std::string path = q.settings.pilot_log_path;
+  const std::string path = q.settings.PilotLogFile();
   if (!q.host.FileExists(path)) return;
   Trace(q, "Reading Pilot Log");
   const std::vector<std::string> lines = platform::ReadLines(q.host, path);

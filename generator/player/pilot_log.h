@@ -20,9 +20,9 @@ namespace qzd {
 
 struct Qzd;
 
-// The pilot-log load: the campaign step, then the log of the stored path (nothing
-// more when there is no such file): title panel "Pilot: <name>", allegiance line,
-// wingmen's skills, the log rewritten.
+// The pilot-log load: the campaign step, then the log of the stored path (a relative
+// one taken from the main folder; nothing more when there is no such file): title panel
+// "Pilot: <name>", allegiance line, wingmen's skills, the log rewritten.
 void LoadPilotLog(Qzd& q);
 
 // A wingman's new skill: the score a + b + c x 0.5 (truncated; below 0 counts as 0),

@@ -11,6 +11,7 @@
 #include "generator/campaign/campaign.h"
 #include "generator/core/qzd.h"
 #include "platform/failure.h"
+#include "platform/host.h"
 #include "platform/host_wrapper.h"
 #include "platform/textlines.h"
 #include "testsupport/failure_of.h"
@@ -144,6 +145,34 @@ TEST_F(PilotLogTest, WithoutALogFileOnlyTheCampaignStepRuns) {
   EXPECT_EQ(q.face.title, "Loading Pilot Log");
   EXPECT_EQ(q.pilot.allegiance_line, "allegiance=3");
   EXPECT_NE(CampaignFile(), kCampaignFile);
+}
+
+// A log kept relative (as Files > Pilot stores one below the main folder) is read and
+// rewritten in the main folder, whatever folder the dialogs and lists made current; a log
+// of the same name below the current folder stays as it is.
+TEST_F(PilotLogTest, ALogKeptRelativeIsTakenFromTheMainFolder) {
+  const std::vector<std::string> log = {"[pilot info]", "name=Briggs",      "allegiance=3",    "[wingman.0]",
+                                        "name=W",       "missions_flown=9", "air_victories=0", "ground_kills=0",
+                                        "status=0",     "skill=1"};
+  std::vector<std::string> loaded = log;
+  loaded.back() = "skill=3";
+  const std::vector<std::string> decoy = {"[pilot info]", "name=Briggs", "allegiance=5", "deceased=1"};
+  q.settings.pilot_log_path = "PilotLog\\Briggs.log";
+  for (const std::string current : {"\\sim\\PilotLog", "\\sim\\qzd_campaign\\Guadalcanal", "\\"}) {
+    SCOPED_TRACE(current);
+    host->WriteFile(kLog, Crlf(log));
+    const std::string there = platform::JoinName(current, "PilotLog\\Briggs.log");
+    host->CreateFolder(platform::FolderOf(there));
+    host->WriteFile(there, Crlf(decoy));
+    host->SetCurrentFolder(current);
+    q.pilot = {};
+    LoadPilotLog(q);
+    EXPECT_EQ(q.face.title, "Pilot: Briggs");
+    EXPECT_EQ(q.pilot.allegiance_line, "allegiance=3");
+    EXPECT_EQ(Log(), Crlf(loaded));
+    EXPECT_EQ(host->ReadFile(there), Crlf(decoy));
+    EXPECT_EQ(q.settings.pilot_log_path, "PilotLog\\Briggs.log");
+  }
 }
 
 // Release 6.1 writes no trace text to the hidden fourth debug label; the title panel

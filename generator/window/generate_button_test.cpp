@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generator/core/qzd.h"
@@ -242,26 +243,45 @@ TEST(SampleGeneration, GeneratesTheSampleCampaignsMission) {
   EXPECT_EQ(tmp.Read("sim/campaigns/Mission.dyn").substr(0, 11), "# AREAS\r\n\r\n");
 }
 
-// A player copies the simulator folder after choosing a campaign in Files > Campaign (a
-// backup, or a second copy of the sample) and generates in the copy: the copy's campaign
-// advances and the original's stays as it was.
+// A player copies the simulator folder after choosing a campaign in Files > Campaign and a
+// pilot in Files > Pilot (a backup, or a second copy of the sample) and generates in the
+// copy: the copy's campaign advances and the copy's pilot log is rewritten; the original's
+// campaign and pilot log stay as they were.
 TEST(SampleGeneration, ACopyMadeAfterACampaignChoiceGeneratesIntoItsOwnCampaign) {
   testsupport::TempFolder tmp;
   const std::string cactus = "qzd_campaign/Cactus/";
+  const std::string log = "PilotLog/Haskell.LOG";
   {
-    std::unique_ptr<platform::Host> host = testsupport::SampleStartFolder(tmp, "Haskell.LOG");
+    std::unique_ptr<platform::Host> host = testsupport::SampleStartFolder(tmp);
     formkit::Application app(*host, "QZD.exe");
     MainForm form(app);
     form.Activate();
     form.SelectCamp.Click();
     form.CampListBox.UserChoose("qzd_campaign");
     form.CampListBox.UserChoose("Cactus");
+    app.scripted_chooser().answers.push_back(tmp.At("sim/" + log));
+    form.Pilot1.Click();
     for (const auto& box : app.recorded_boxes().shown) ADD_FAILURE() << box.title << ": " << box.text;
     EXPECT_EQ(form.StatusPanel.text, "Current Campaign Directory = qzd_campaign\\Cactus");
+    EXPECT_EQ(form.Panel1.caption, "Pilot: Haskell");
+    const std::vector<std::string> ini = platform::ReadLines(*host, tmp.At("sim/qzd.ini"));
+    EXPECT_EQ(platform::LineAt(ini, 0), "qzd_campaign\\Cactus");
+    EXPECT_EQ(platform::LineAt(ini, 1), "PilotLog\\Haskell.LOG");
   }
   std::filesystem::copy(tmp.At("sim"), tmp.At("copy"), std::filesystem::copy_options::recursive);
-  const std::string original = tmp.Read("sim/" + cactus + "campaign.qzd");
-  ASSERT_EQ(tmp.Read("copy/" + cactus + "campaign.qzd"), original);
+  // Each folder's log has flights of its own since (the simulator writes them there): a
+  // load of either log raises its first wingman's skill (2, the squadron's, since the
+  // choice).
+  for (const auto& [folder, missions] : {std::pair{"sim/", "9"}, std::pair{"copy/", "16"}}) {
+    std::string text = tmp.Read(folder + log);
+    const std::size_t at = text.find("[wingman.0]\r\nname=Lt. Ray Ingram\r\nmissions_flown=3\r\n");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(text.find("missions_flown=3", at), 16, std::string("missions_flown=") + missions);
+    tmp.Write(folder + log, text);
+  }
+  const std::string campaign = tmp.Read("sim/" + cactus + "campaign.qzd");
+  const std::string original_log = tmp.Read("sim/" + log), copy_log = tmp.Read("copy/" + log);
+  ASSERT_EQ(tmp.Read("copy/" + cactus + "campaign.qzd"), campaign);
 
   std::unique_ptr<platform::Host> host = platform::NewDiskHost();
   host->SetCurrentFolder(tmp.At("copy"));
@@ -269,14 +289,22 @@ TEST(SampleGeneration, ACopyMadeAfterACampaignChoiceGeneratesIntoItsOwnCampaign)
   MainForm form(app);
   form.seed_random = [](Random& r) { r.set_seed(7); };
   form.Activate();
+  EXPECT_EQ(form.Panel1.caption, "Pilot: Haskell");
   form.MissionButton.Click();
 
   for (const auto& box : app.recorded_boxes().shown) ADD_FAILURE() << box.title << ": " << box.text;
   EXPECT_EQ(form.Panel1.caption.substr(0, 20), "Mission Generated:  ");
-  EXPECT_NE(tmp.Read("copy/" + cactus + "campaign.qzd"), original);
-  EXPECT_EQ(tmp.Read("sim/" + cactus + "campaign.qzd"), original);
+  EXPECT_NE(tmp.Read("copy/" + cactus + "campaign.qzd"), campaign);
+  EXPECT_EQ(tmp.Read("sim/" + cactus + "campaign.qzd"), campaign);
   EXPECT_TRUE(tmp.Exists("copy/campaigns/Mission.mis"));
   EXPECT_FALSE(tmp.Exists("sim/campaigns/Mission.mis"));
+  // 16 missions give a score of 16, a skill of 4.
+  std::string rewritten = copy_log;
+  rewritten.replace(rewritten.find("\r\nskill=2\r\n", rewritten.find("[wingman.0]")), 11, "\r\nskill=4\r\n");
+  EXPECT_EQ(tmp.Read("copy/" + log), rewritten);
+  EXPECT_EQ(tmp.Read("sim/" + log), original_log);
+  for (const char* qzd_ini : {"sim/qzd.ini", "copy/qzd.ini"})
+    EXPECT_EQ(platform::LineAt(platform::ReadLines(*host, tmp.At(qzd_ini)), 1), "PilotLog\\Haskell.LOG") << qzd_ini;
 }
 
 }  // namespace

@@ -273,7 +273,7 @@ void MainForm::CampListBoxChange() {
   if (accepted) {
     // Below the main folder it is kept relative to it: a copy of the simulator folder
     // then generates into its own campaign. The status bar shows it as stored.
-    s.campaign_folder = StoredCampaignFolder(s, folder);
+    s.campaign_folder = StoredBelowMainFolder(s, folder);
     core.face.status = "Current Campaign Directory = " + s.campaign_folder;
     CampListBox.visible = false;
     const std::string picture = s.CampaignFile(files::kCampaignPicture);

@@ -48,7 +48,7 @@ TEST_F(PilotAndImportMenuTest, ChoosingAPilotLogRunsTheCampaignStepAndShowsThePi
   EXPECT_EQ(answers_asked(), (std::vector<std::string>{"Select a Pilot Log for the Campaign"}));
   EXPECT_EQ(form->OpenPilot.initial_dir, main + "PilotLog");
   EXPECT_EQ(form->Panel1.caption, "Pilot: Briggs");
-  EXPECT_EQ(IniLine(1), log);
+  EXPECT_EQ(IniLine(1), "PilotLog\\Briggs.LOG");  // below the main folder: relative to it
   EXPECT_NE(tmp.Read("sim/qzd_campaign/Guadalcanal/campaign.qzd"), campaign_before);
   // The dialog made the log's folder the current one.
   EXPECT_EQ(host->CurrentFolder(), tmp.At("sim/PilotLog"));

@@ -23,7 +23,9 @@ const char* const kNotAPilotLog = "Not a valid Pilot Log File.";
 std::string PilotLogFolder(const Qzd& q) { return q.settings.MainFile(files::kPilotLogFolder); }
 
 void OpenPilotCanClose(Qzd& q, const std::string& chosen_file) {
-  q.settings.pilot_log_path = chosen_file;
+  // Below the main folder it is kept relative to it: a copy of the simulator folder then
+  // generates with its own pilot log. The file itself is read by the name chosen.
+  q.settings.pilot_log_path = StoredBelowMainFolder(q.settings, chosen_file);
   WriteIni(q);
   if (!q.host.FileExists(chosen_file)) return;
   const std::vector<std::string> lines = platform::ReadLines(q.host, chosen_file);

@@ -49,10 +49,10 @@ Files LoadSample() {
   }
   // The campaign folder as the sample ships it and the folder list stores a folder below
   // the main one: relative to the main folder. The pilot log as a choice in Files > Pilot
-  // stores it.
+  // stores it: relative to the main folder too.
   std::string& ini = files.at("qzd.ini");
   const std::size_t line2 = ini.find("\r\n") + 2;
-  ini = ini.substr(0, line2) + kSim + "\\PilotLog\\Briggs.LOG" + ini.substr(ini.find("\r\n", line2));
+  ini = ini.substr(0, line2) + "PilotLog\\Briggs.LOG" + ini.substr(ini.find("\r\n", line2));
   return files;
 }
 

@@ -4,11 +4,12 @@
 // Night, Fix Squad Skill, Pilot Names), the squadron density text and the object
 // density text. Rewritten whole into the main folder after every change of an option,
 // a density, the campaign or the pilot; read from there at start-up by the main window.
-// The campaign folder is written as it was read or chosen: a relative one stays relative
-// (it is taken from the main folder, settings.h), so the file can move with the folder.
-// A folder chosen in the campaign list is stored relative to the main folder when it lies
-// below it (StoredCampaignFolder), so that a copy of the simulator folder names its own
-// campaign and not the original's.
+// The campaign folder and the pilot log are written as they were read or chosen: a
+// relative one stays relative (it is taken from the main folder, settings.h), so the file
+// can move with the folder. A folder chosen in the campaign list, and a log chosen in
+// Files > Pilot, is stored relative to the main folder when it lies below it
+// (StoredBelowMainFolder), so that a copy of the simulator folder names its own campaign
+// and its own pilot log, not the original's.
 #pragma once
 
 #include <string>
@@ -26,10 +27,12 @@ std::string IniFile(const Settings& s);
 // Writes SettingsLines to IniFile.
 void WriteIni(Qzd& q);
 
-// The campaign folder as qzd.ini keeps it for `chosen`, a folder of the campaign list (a
-// host path): below the main folder, the part after it with "\" separators, as the
-// sample ships it ("qzd_campaign\Cactus"); anywhere else, `chosen` in full.
-std::string StoredCampaignFolder(const Settings& s, const std::string& chosen);
+// A chosen folder or file as qzd.ini keeps it: `chosen` (a folder of the campaign list, a
+// file of the pilot dialog: a full name, "\" or "/" separating) below the main folder is
+// kept as the part after it with "\" separators, as the sample ships its campaign
+// ("qzd_campaign\Cactus", "PilotLog\Briggs.LOG"); anywhere else, or through "." or "..",
+// `chosen` as it stands.
+std::string StoredBelowMainFolder(const Settings& s, const std::string& chosen);
 
 // Sets SquadronDensity (ObjectDensity) from the density text: "Full" 0, "Dense" 2,
 // "Moderate" 4 (3), "Sparse" 7 (6); any other text leaves the number as it is.

@@ -150,10 +150,11 @@ class MultiDayCycle : public ::testing::TestWithParam<Release> {
   MultiDayCycle() : host(platform::NewDiskHost()) {
     tmp.CopyTree(std::string(SUITE_SOURCE_DIR) + "/sample", "sim");
     // The campaign folder as the sample ships it and the folder list stores a folder below
-    // the main one (relative to it); the pilot log as Files > Pilot stores it.
+    // the main one (relative to it); the pilot log as Files > Pilot stores a log below the
+    // main folder (relative to it too).
     std::vector<std::string> ini = platform::ReadLines(*host, tmp.At("sim/qzd.ini"));
     EXPECT_EQ(ini.at(0), "qzd_campaign\\Guadalcanal");
-    ini.at(1) = tmp.At("sim") + "\\PilotLog\\Briggs.LOG";
+    ini.at(1) = "PilotLog\\Briggs.LOG";
     platform::WriteLines(*host, tmp.At("sim/qzd.ini"), ini);
     country_cfg = tmp.Read("sim/country.cfg");
     // Release 6.1 has its nations built in and reads no country file.

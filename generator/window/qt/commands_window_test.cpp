@@ -272,8 +272,9 @@ TEST(QzdWindowCommands, ACommandThatNeedsTheStartUpRunsAFailedOneAgainFirst) {
 
 // The sample's own qzd.ini names its campaign relative to the main folder. Files > Pilot,
 // the aircraft picker's folder list and the editor's aircraft list each make another
-// folder current; the campaign's files are still found in the main folder's campaign, and
-// qzd.ini keeps the campaign folder as the user's file had it.
+// folder current; the campaign's files and the pilot log are still found in the main
+// folder, and qzd.ini keeps the campaign folder as the user's file had it and the pilot log
+// relative to the main folder.
 TEST(QzdWindowCommands, TheCampaignFolderIsTakenFromTheMainFolder) {
   SampleRun run(SampleRun::Ini::kSamples);
   qzd::MainForm& form = run.form;
@@ -328,10 +329,11 @@ TEST(QzdWindowCommands, TheCampaignFolderIsTakenFromTheMainFolder) {
   EXPECT_NE(squadrons.substr(0, squadrons.find("[squadron.")).find("type_id=sbd3\r\n"), std::string::npos);
   static_cast<QPushButton*>(run.window.WidgetFor(form.editor.EditCancel))->click();
 
-  // qzd.ini, in the main folder only, still names the campaign relative to it.
+  // qzd.ini, in the main folder only, still names the campaign and the pilot log chosen in
+  // the dialog relative to it.
   const std::vector<std::string> ini = platform::ReadLines(run.host, run.temp.At("sim/qzd.ini"));
   EXPECT_EQ(ini[0], "qzd_campaign\\Guadalcanal");
-  EXPECT_EQ(ini[1], run.temp.At("sim/PilotLog/Briggs.LOG"));
+  EXPECT_EQ(ini[1], "PilotLog\\Briggs.LOG");
   for (const char* stray : {"sim/PilotLog/qzd.ini", "sim/aircraft/f4f4/qzd.ini", "sim/aircraft/sbd3/qzd.ini"})
     EXPECT_FALSE(run.temp.Exists(stray)) << stray;
 }
