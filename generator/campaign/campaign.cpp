@@ -124,7 +124,7 @@ void CampaignGenerator(Qzd& q) {
   // 5, 6. The campaign file and its clock fields.
   const std::string campaign_file = q.settings.CampaignFile(files::kCampaign);
   if (!host.FileExists(campaign_file)) throw platform::Failure("The campaign file was not found.");
-  const std::vector<std::string> in = platform::SplitLines(q.held_campaign.Read(host, campaign_file));
+  const std::vector<std::string> in = platform::ReadLines(host, campaign_file);
   const std::string& time_line = platform::LineAt(in, 0);
   const std::string& date_line = platform::LineAt(in, 1);
   const std::string& end_line = platform::LineAt(in, 2);
@@ -222,7 +222,7 @@ void CampaignGenerator(Qzd& q) {
 
   // 12. Rewritten whole, unless the squadron editor is open.
   if (c.editor_open) return;
-  q.held_campaign.Write(host, campaign_file, platform::JoinLines(out));
+  platform::WriteLines(host, campaign_file, out);
 }
 
 }  // namespace qzd

@@ -68,9 +68,8 @@ struct Qzd {
   // The lines of the files no step writes during a generation (description files,
   // airbases.dat, taskforces.qzd, runways.qzd), read once per generation (steady_files.h).
   platform::SteadyFiles steady_files;
-  // campaign.qzd while the campaign step runs twice, and squadrons.qzd from the squadron
-  // update to the planning's last move: each written once in a generation (held_file.h).
-  platform::HeldFile held_campaign;
+  // squadrons.qzd from the squadron update to the planning's last move, kept as lines so
+  // that each move changes only its base line (held_file.h).
   platform::HeldFile held_squadrons;
 };
 

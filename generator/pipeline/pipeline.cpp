@@ -107,29 +107,21 @@ void Generate(Qzd& q) {
   RestoreInfrastructures(q);
 
   // A generation needs a pilot: a log to read at step 3, or one read earlier in this run.
-  // Without one the squadron update would refuse the pilot after the campaign had moved
-  // and ships.qzd had been rewritten; it is refused here, before anything is written.
+  // Without one the squadron update would refuse the pilot only after the campaign step,
+  // the weather and the task forces; it is refused here, before any of them runs.
   if (!q.pilot.read && !q.host.FileExists(q.settings.PilotLogFile())) {
     q.face.title = PilotCaption(q.settings.pilot_log_path);
     throw platform::Failure(SelectPilotMessage());
   }
 
   // 2. The campaign step and the end test, 3. the pilot log (it runs the campaign step
-  // again first). campaign.qzd is written once, by the second campaign step (the pilot
-  // log releases it before it writes itself), or before a failure leaves the command.
-  q.held_campaign.Hold(q.settings.CampaignFile(files::kCampaign));
-  try {
-    CampaignGenerator(q);
-    if (CampaignEnded(q.campaign)) {
-      q.face.title = "The Campaign has ended.";
-      throw platform::Failure("Hostilities in the area have ceased.  The campaign has ended.");
-    }
-    LoadPilotLog(q);
-  } catch (...) {
-    q.held_campaign.Release(q.host);
-    throw;
+  // again first).
+  CampaignGenerator(q);
+  if (CampaignEnded(q.campaign)) {
+    q.face.title = "The Campaign has ended.";
+    throw platform::Failure("Hostilities in the area have ceased.  The campaign has ended.");
   }
-  q.held_campaign.Release(q.host);
+  LoadPilotLog(q);
 
   // 4. Weather, then the airfield list and the places.
   WeatherGenerator(q);                              // shows "Weather Generation"

@@ -38,7 +38,6 @@ int WingmanSkill(int a, int b, int c, int old_skill, int squadron_skill) {
 void LoadPilotLog(Qzd& q) {
   Trace(q, "Campaign Generator Routine");
   CampaignGenerator(q);
-  q.held_campaign.Release(q.host);  // the campaign file reaches the disk before the pilot log
   Trace(q, "Loading Pilot Log");
   q.face.title = "Loading Pilot Log";
 
