@@ -54,4 +54,11 @@ struct Settings {
   std::string MainFile(const std::string& name) const { return main_folder + name; }
 };
 
+// A chosen folder or file as qzd.ini keeps it: `chosen` (a folder of the campaign list, a
+// file of the pilot dialog: a full name, "\" or "/" separating) below the main folder is
+// kept as the part after it with "\" separators, as the sample ships its campaign
+// ("qzd_campaign\Cactus", "PilotLog\Briggs.LOG"); anywhere else, or through "." or "..",
+// `chosen` as it stands. FromMainFolder gives it back.
+std::string StoredBelowMainFolder(const Settings& s, const std::string& chosen);
+
 }  // namespace qzd

@@ -30,14 +30,10 @@ std::string DigestOf(Qzd& q, const std::string& name) {
   return q.host.FileExists(path) ? platform::Digest(platform::JoinLines(*q.steady_files.Read(q.host, path))) : kNone;
 }
 
-// The campaign folder as the note keeps it: relative to the main folder below it.
+// The campaign folder as the note keeps it: as qzd.ini keeps a folder chosen (relative to
+// the main folder below it), whichever form qzd.ini holds now.
 std::string NotedCampaign(const Qzd& q) {
-  const std::string folder = q.host.Resolve(q.settings.CampaignFolder());
-  const std::string main = q.host.Resolve(q.settings.MainOrStartFolder());
-  const std::string prefix = main == "/" ? main : main + "/";
-  if (folder.size() > prefix.size() && SameCampaign(folder.substr(0, prefix.size()), prefix))
-    return folder.substr(prefix.size());
-  return folder;
+  return StoredBelowMainFolder(q.settings, q.host.Resolve(q.settings.CampaignFolder()));
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 //   flown=<campaign folder>
 //   applied=True | False
 //   last=<campaign folder>
-// A campaign folder below the main folder is noted relative to it (as a host path
-// with "/"), another one whole; folders compare without regard to case.
+// A campaign folder below the main folder is noted relative to it, as qzd.ini keeps it,
+// another one whole; folders compare without regard to case.
 //
 // A generation in campaign C finding results R:
 //   - no note (a first run): R is applied to C, as it always was;

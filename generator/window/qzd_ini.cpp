@@ -1,8 +1,6 @@
 // qzd.ini: the settings lines, the densities and the pilot caption.
 #include "generator/window/qzd_ini.h"
 
-#include <algorithm>
-
 #include "generator/core/text.h"
 #include "platform/file_names.h"
 #include "platform/textlines.h"
@@ -25,26 +23,6 @@ std::vector<std::string> SettingsLines(const Settings& s) {
 std::string IniFile(const Settings& s) { return platform::JoinName(s.MainOrStartFolder(), files::kQzdIni); }
 
 void WriteIni(Qzd& q) { platform::WriteLines(q.host, IniFile(q.settings), SettingsLines(q.settings)); }
-
-std::string StoredBelowMainFolder(const Settings& s, const std::string& chosen) {
-  std::string main = s.MainOrStartFolder();
-  while (!main.empty() && (main.back() == '\\' || main.back() == '/')) main.pop_back();
-  std::replace(main.begin(), main.end(), '\\', '/');
-  std::string name = chosen;
-  std::replace(name.begin(), name.end(), '\\', '/');
-  const std::string below = main + "/";
-  if (main.empty() || name.size() <= below.size() || name.compare(0, below.size(), below) != 0) return chosen;
-  std::string relative = name.substr(below.size());
-  // "." or ".." would name another place from another main folder: kept in full.
-  for (std::size_t at = 0; at <= relative.size();) {
-    const std::size_t end = std::min(relative.find('/', at), relative.size());
-    const std::string part = relative.substr(at, end - at);
-    if (part == "." || part == "..") return chosen;
-    at = end + 1;
-  }
-  std::replace(relative.begin(), relative.end(), '/', '\\');
-  return relative;
-}
 
 void ApplySquadronDensity(Settings& s) {
   const std::string& t = s.squadron_density_text;

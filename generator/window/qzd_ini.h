@@ -8,7 +8,7 @@
 // relative one stays relative (it is taken from the main folder, settings.h), so the file
 // can move with the folder. A folder chosen in the campaign list, and a log chosen in
 // Files > Pilot, is stored relative to the main folder when it lies below it
-// (StoredBelowMainFolder), so that a copy of the simulator folder names its own campaign
+// (StoredBelowMainFolder, settings.h), so that a copy of the simulator folder names its own campaign
 // and its own pilot log, not the original's.
 #pragma once
 
@@ -26,13 +26,6 @@ std::vector<std::string> SettingsLines(const Settings& s);
 std::string IniFile(const Settings& s);
 // Writes SettingsLines to IniFile.
 void WriteIni(Qzd& q);
-
-// A chosen folder or file as qzd.ini keeps it: `chosen` (a folder of the campaign list, a
-// file of the pilot dialog: a full name, "\" or "/" separating) below the main folder is
-// kept as the part after it with "\" separators, as the sample ships its campaign
-// ("qzd_campaign\Cactus", "PilotLog\Briggs.LOG"); anywhere else, or through "." or "..",
-// `chosen` as it stands.
-std::string StoredBelowMainFolder(const Settings& s, const std::string& chosen);
 
 // Sets SquadronDensity (ObjectDensity) from the density text: "Full" 0, "Dense" 2,
 // "Moderate" 4 (3), "Sparse" 7 (6); any other text leaves the number as it is.
