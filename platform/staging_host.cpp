@@ -116,20 +116,20 @@ std::vector<std::string> StagingHost::FindFiles(const std::string& pattern) cons
   return names;
 }
 
+const StagingHost::Change* StagingHost::Present(const std::string& name) const {
+  const Change* change = Find(name);
+  if (change && !change->bytes) throw Failure("File not found", 2, change->path);
+  return change;
+}
+
 std::shared_ptr<const std::string> StagingHost::Bytes(const std::string& name) const {
-  if (const Change* change = Find(name)) {
-    if (!change->bytes) throw Failure("File not found", 2, change->path);
-    return change->bytes;
-  }
-  return std::make_shared<const std::string>(target().ReadFile(name));
+  const Change* change = Present(name);
+  return change ? change->bytes : std::make_shared<const std::string>(target().ReadFile(name));
 }
 
 std::string StagingHost::ReadFile(const std::string& name) const {
-  if (const Change* change = Find(name)) {
-    if (!change->bytes) throw Failure("File not found", 2, change->path);
-    return *change->bytes;
-  }
-  return target().ReadFile(name);
+  const Change* change = Present(name);
+  return change ? *change->bytes : target().ReadFile(name);
 }
 
 void StagingHost::Keep(const std::string& name, std::shared_ptr<const std::string> bytes) {

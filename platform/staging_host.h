@@ -74,6 +74,8 @@ class StagingHost : public HostWrapper {
   // where it would be created.
   std::string PathOf(const std::string& name) const;
   const Change* Find(const std::string& name) const;
+  // Find, failing as the other host's ReadFile would for a file the command deleted.
+  const Change* Present(const std::string& name) const;
   std::shared_ptr<const std::string> Bytes(const std::string& name) const;
   // Fails as the other host's DeleteFile would for a missing file.
   void NeedFile(const std::string& name) const;
