@@ -21,11 +21,10 @@ namespace testsupport {
 
 class HangWatch {
  public:
-  // `limit`: the hang limit; another only for the watchdog's own test.
-  explicit HangWatch(std::string name, std::chrono::seconds limit = kHangLimit)
-      : watcher_([this, name = std::move(name), limit] {
+  explicit HangWatch(std::string name)
+      : watcher_([this, name = std::move(name)] {
           std::unique_lock<std::mutex> hold(lock_);
-          if (ended_signal_.wait_for(hold, limit, [this] { return ended_; })) return;
+          if (ended_signal_.wait_for(hold, kHangLimit, [this] { return ended_; })) return;
           std::fprintf(stderr, "hung: %s\n", name.c_str());
           std::fflush(stderr);
           std::abort();

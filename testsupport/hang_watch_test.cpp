@@ -13,11 +13,10 @@ namespace {
 
 TEST(HangWatchDeathTest, ARunThatNeverEndsFailsNamingIt) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  // A short limit, so that the test does not wait the suite's: the run never ends, so
-  // the watchdog fires however slow the machine.
+  // The run never ends: after the hang limit the watchdog fires, however slow the machine.
   EXPECT_DEATH(
       {
-        HangWatch watch("case qzd.ini, cut after line 3", std::chrono::seconds(1));
+        HangWatch watch("case qzd.ini, cut after line 3");
         std::promise<void> never;
         never.get_future().wait();
       },
