@@ -1,6 +1,6 @@
 // grow_inputs <sample folder> <new folder>: copies the sample simulator folder and grows
-// its campaign to the formats' limits; writes Mission.mis of 55 flights into the copy's
-// campaigns folder (KORVANE's largest mission).
+// its campaign to the formats' limits; writes Mission.mis of 55 flights of 8 aircraft into
+// the copy's campaigns folder (KORVANE's largest mission).
 #include <cstdio>
 #include <filesystem>
 
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     const auto host = platform::NewDiskHost();
     const std::string main_folder = fs::absolute(argv[2]).string();
     bench::GrowCampaign(*host, main_folder);
-    host->WriteFile(platform::JoinName(main_folder, "campaigns\\Mission.mis"), bench::MissionText(bench::kMaxFlights));
+    host->WriteFile(platform::JoinName(main_folder, "campaigns\\Mission.mis"), bench::MissionText(bench::kMaxFlights, bench::kMaxAircraft));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "grow_inputs: %s\n", e.what());
     return 1;

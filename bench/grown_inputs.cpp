@@ -60,7 +60,9 @@ std::vector<std::size_t> Templates(const Records& ships, const std::vector<bool>
   return out;
 }
 
-// Ship squadrons: templates taken in turn, renumbered from 0, the copies renamed.
+// Ship squadrons: templates taken in turn, renumbered from 0, the copies renamed. Every
+// task force is put at sea (route position 1 where it was in port), so that each one
+// sails on and reaches the mission instead of waiting for its one-in-five departure.
 Lines GrowShips(const Lines& lines, const std::vector<std::size_t>& templates) {
   const Records in = Split(lines, "[squadron.");
   Lines out = in.prefix;
@@ -68,9 +70,35 @@ Lines GrowShips(const Lines& lines, const std::vector<std::size_t>& templates) {
     Lines record = in.items[templates[static_cast<std::size_t>(i)]];
     record[0] = Header("squadron", i);
     if (i >= static_cast<int>(in.items.size())) Rename(record, i);
+    for (std::string& line : record)
+      if (line == "waypoint=0") line = "waypoint=1";
     Append(out, record);
   }
   return out;
+}
+
+// A path whose last index is below kPathEnd is lengthened by its own points taken back
+// (a return leg), so that a task force setting out from point 1 (to point 4, 5 or 6 in
+// the generation) is still short of its path's end and stays at sea.
+constexpr int kPathEnd = 7;
+
+void LengthenPath(Lines& record) {
+  std::vector<std::size_t> points;
+  std::size_t last_index_line = record.size();
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    if (record[i].rfind("waypoint=", 0) == 0) last_index_line = i;
+    if (record[i].rfind("waypoint.", 0) == 0) points.push_back(i);
+  }
+  if (last_index_line == record.size() || points.size() < 2) return;
+  std::vector<std::string> added;
+  for (std::size_t back = points.size() - 1; static_cast<int>(points.size() + added.size()) <= kPathEnd;) {
+    back = back == 0 ? points.size() - 1 : back - 1;
+    const std::string& from = record[points[back]];
+    added.push_back("waypoint." + std::to_string(points.size() + added.size()) + from.substr(from.find('=')));
+  }
+  if (added.empty()) return;
+  record.insert(record.begin() + static_cast<std::ptrdiff_t>(points.back() + 1), added.begin(), added.end());
+  record[last_index_line] = "waypoint=" + std::to_string(points.size() + added.size() - 1);
 }
 
 // Task forces: each "[unit_type.N]" block with its "[waypoint_path.N]", in the same turn
@@ -84,6 +112,7 @@ Lines GrowTaskForces(const Lines& lines, const std::vector<std::size_t>& templat
       if (line.rfind("[unit_type.", 0) == 0) line = Header("unit_type", i);
       if (line.rfind("[waypoint_path.", 0) == 0) line = Header("waypoint_path", i);
     }
+    LengthenPath(record);
     Append(out, record);
   }
   return out;
@@ -217,8 +246,8 @@ void Add(std::string& out, const std::string& line) {
   out += platform::kCrLf;
 }
 
-void Units(std::string& out, int first_unit, int type_id, const std::string& payload, bool player) {
-  for (int k = 0; k < 4; ++k) {
+void Units(std::string& out, int first_unit, int aircraft, int type_id, const std::string& payload, bool player) {
+  for (int k = 0; k < aircraft; ++k) {
     const int u = first_unit + k;
     Add(out, Header("unit", u));
     Add(out, "id=" + std::to_string(9078 + u));
@@ -233,12 +262,16 @@ void Units(std::string& out, int first_unit, int type_id, const std::string& pay
   }
 }
 
-void Slots(std::string& out, int first_unit, bool bombers) {
-  static const char* const kFighter[] = {"0,0,0", "-500,-1000,-10", "-1000,-2000,-20", "-1500,-3000,-30"};
-  static const char* const kBomber[] = {"0,0,0", "-1000,-500,-10", "1000,-500,-20", "200,-1000,-30"};
-  for (int k = 0; k < 4; ++k)
+// Slot offsets as QZD gives them: a fighter's k steps back (-500, -1000, -10 each), a
+// bomber's from the bombers' table, doubled (category 2).
+void Slots(std::string& out, int first_unit, int aircraft, bool bombers) {
+  static const int kBomberX[] = {0, -1000, 1000, 200, -2000, -3000, -1000, -1800};
+  static const int kBomberY[] = {0, -500, -500, -1000, -2000, -3000, -3000, -4000};
+  for (int k = 0; k < aircraft; ++k) {
+    const int x = bombers ? kBomberX[k] : -500 * k, y = bombers ? kBomberY[k] : -1000 * k;
     Add(out, "unit_id_position." + std::to_string(k) + "=" + std::to_string(9078 + first_unit + k) + ",0," +
-                 (bombers ? kBomber[k] : kFighter[k]));
+                 std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(-10 * k));
+  }
 }
 
 void Waypoint(std::string& out, int n, const std::string& code, const Point& p, const std::string& rest) {
@@ -247,11 +280,11 @@ void Waypoint(std::string& out, int n, const std::string& code, const Point& p, 
 
 // One AI flight from runway f: a patrol (over its own base for every other one) or a
 // strike with bombs or torpedoes.
-void AiFlight(std::string& out, int f) {
+void AiFlight(std::string& out, int f, int aircraft) {
   const bool strike = f % 3 == 2;
   const bool torpedo = strike && f % 2 == 1;
-  const int unit = 4 * f;
-  Units(out, unit, 3801 + f % 4, strike ? "3" : "0", false);
+  const int unit = aircraft * f;
+  Units(out, unit, aircraft, 3801 + f % 4, strike ? "3" : "0", false);
   Add(out, Header("formation", f));
   Add(out, "id=" + std::to_string(6000 + f));
   Add(out, "type=air");
@@ -260,7 +293,7 @@ void AiFlight(std::string& out, int f) {
   Add(out, "hidden=1");
   Add(out, "formation_type=2");
   if (!strike) Add(out, "time=00:0");
-  Slots(out, unit, strike);
+  Slots(out, unit, aircraft, strike);
   Add(out, "");
   Add(out, Header("waypoint_path", f));
   Add(out, "id=" + std::to_string(5000 + f));
@@ -290,11 +323,11 @@ void AiFlight(std::string& out, int f) {
 }
 
 // The player's patrol from runway 0, with its alternate path.
-void PlayerFlight(std::string& out, int f) {
-  const int unit = 4 * f;
+void PlayerFlight(std::string& out, int f, int aircraft) {
+  const int unit = aircraft * f;
   const Point base = RunwayPoint(0);
   const std::string rwy = RunwayId(0);
-  Units(out, unit, 3800, "0", true);
+  Units(out, unit, aircraft, 3800, "0", true);
   Add(out, Header("formation", f));
   Add(out, "id=" + std::to_string(6000 + f));
   Add(out, "type=air");
@@ -304,7 +337,7 @@ void PlayerFlight(std::string& out, int f) {
   Add(out, "players_formation=1");
   Add(out, "formation_type=1");
   Add(out, "points=2");
-  Slots(out, unit, false);
+  Slots(out, unit, aircraft, false);
   Add(out, "");
   Add(out, Header("waypoint_path", f));
   Add(out, "id=" + std::to_string(5000 + f));
@@ -325,7 +358,8 @@ void PlayerFlight(std::string& out, int f) {
 
 }  // namespace
 
-std::string MissionText(int flights) {
+std::string MissionText(int flights, int aircraft) {
+  if (aircraft < 1 || aircraft > kMaxAircraft) aircraft = 4;
   std::string out;
   for (const char* line :
        {"[mission]", "version=2.0", "title=%title_string%", "summary=%summary_string%", "objective=%objective_string%",
@@ -334,8 +368,8 @@ std::string MissionText(int flights) {
         "time=10:00", "", "[weather]", "visibility.0=16000,0.00,18000.00", "cloud.0=3000,1,0", "wind.0=5,90", ""})
     Add(out, line);
   const int ai = flights - 1;
-  for (int f = 0; f < ai; ++f) AiFlight(out, f);
-  PlayerFlight(out, ai);
+  for (int f = 0; f < ai; ++f) AiFlight(out, f, aircraft);
+  PlayerFlight(out, ai, aircraft);
 
   Add(out, "[unit_type.0]");
   Add(out, "type_id=3800");
@@ -379,10 +413,10 @@ std::string MissionText(int flights) {
   Add(out, "\"objective_string\"=Patrol Strip 00.");
   Add(out, "\"intelligence_string\"=No enemy activity reported.  Clear.");
   for (int f = 0; f < flights; ++f)
-    for (int k = 0; k < 4; ++k)
-      Add(out, "\"name_string." + std::to_string(4 * f + k) +
+    for (int k = 0; k < aircraft; ++k)
+      Add(out, "\"name_string." + std::to_string(aircraft * f + k) +
                    "\"=" + (f == ai ? std::string("You") : "Squadron " + TwoDigits(f) + " " + std::to_string(k + 1)));
-  Add(out, "\"name_string." + std::to_string(4 * flights) + "\"=");
+  Add(out, "\"name_string." + std::to_string(aircraft * flights) + "\"=");
   return out;
 }
 

@@ -1,7 +1,8 @@
 // Grown inputs for the speed measurements and the read-count test: the sample campaign
 // grown to the limits of the campaign formats, and QZD-style missions of any number of
-// flights up to KORVANE's table size. Everything is built from the sample's own records
-// (renumbered and renamed), so the files keep the layouts the three programs read.
+// flights up to KORVANE's table size, of up to eight aircraft each. Everything is built
+// from the sample's own records (renumbered and renamed), so the files keep the layouts
+// the three programs read.
 #pragma once
 
 #include <string>
@@ -17,9 +18,10 @@ namespace bench {
 inline constexpr int kTaskForces = 31;
 inline constexpr int kSquadrons = 34;
 inline constexpr int kRunways = 63;  // fewer by the carriers of the sample's task forces
-// KORVANE's tables hold 55 flights and 55 runways (QZD writes one for each land airfield).
+// KORVANE's tables hold 55 flights.
 inline constexpr int kMaxFlights = 55;
-inline constexpr int kKorvaneRunways = 55;
+// A flight's formation numbers its slots with one digit: at most 8 aircraft.
+inline constexpr int kMaxAircraft = 8;
 // The sample's campaign folder below the main folder.
 inline constexpr const char* kCampaign = "qzd_campaign\\Guadalcanal";
 
@@ -43,9 +45,10 @@ struct Growth {
 Growth GrowthStep(int step, int steps, bool transfers);
 
 // Grows the copy of sample/ at `main_folder` (a host name) in place: ships.qzd and
-// taskforces.qzd to `task_forces` task forces, squadrons.qzd and squadz.qzd to
-// `squadrons` squadrons, runways.qzd to `runways` runways, each new one with its
-// airbases.dat entry.
+// taskforces.qzd to `task_forces` task forces, every one at sea on a path long enough to
+// keep it there through the generation (so every one reaches the mission), squadrons.qzd
+// and squadz.qzd to `squadrons` squadrons, runways.qzd to `runways` runways, each new one
+// with its airbases.dat entry.
 void GrowCampaign(platform::Host& host, const std::string& main_folder, const Growth& growth = {});
 
 // A squadrons.qzd's lines grown to `squadrons` records: the "[player squadron]" record
@@ -56,9 +59,9 @@ void GrowCampaign(platform::Host& host, const std::string& main_folder, const Gr
 std::vector<std::string> GrowSquadronLines(const std::vector<std::string>& lines, int squadrons,
                                            const std::string& lost_base, int move_every);
 
-// A mission as QZD writes it (CR LF lines) with `flights` air flights of four aircraft:
-// AI patrols and strikes each from a runway of its own, the player's patrol last, and
-// flights - 1 runways.
-std::string MissionText(int flights);
+// A mission as QZD writes it (CR LF lines) with `flights` air flights of `aircraft`
+// aircraft each (1 to kMaxAircraft; anything else gives four): AI patrols and strikes each
+// from a runway of its own, the player's patrol last, and flights - 1 runways.
+std::string MissionText(int flights, int aircraft = 4);
 
 }  // namespace bench

@@ -1,18 +1,51 @@
-// Speed of the three programs on the disk host, each against its durable floor: the
-// same input files opened and read once each, the same output files written once each
-// (scratch file, write, fsync, rename), by direct system calls. Cases: a whole Generate
-// Mission of QZD on a campaign whose squadrons transfer and strike, a whole KORVANE run on
-// the mission QZD writes from that campaign and a whole ZORV run, on the sample and at the
-// formats' limits (bench/grown_inputs.h). Before every timed run the files are put back
-// as they were, untimed. Each iteration times a run in this process, the same run in a
-// fresh process (this program run again with --once), the floor in this process and in a
-// fresh one (--floor: what a fresh process pays for its first reads and writes, the
-// floor pays too) and one fsync, and notes
-// the load average; the fresh process also gives the page faults its run took and what one
-// first touch of a page costs it. Each case is then run on the in-memory host too, for the
-// processing alone ("memory ms"). Growth: the instructions of one run (callgrind) at five sizes from
-// the sample to the limits, with the exponent of the fitted power law. Ends with one line
-// per case:
+// Speed of the three programs on the disk host, each against its durable floor.
+//
+// Inputs (bench/grown_inputs.h), at the sample and at the formats' limits:
+// - QZD: a whole Generate Mission (pilot Briggs, a fixed seed) on the sample and on
+//   campaigns grown to 65 rows: 31 task forces, every one at sea on a path that keeps it
+//   there, so every one reaches the mission; 34 squadrons, the added ones based on an
+//   airfield the campaign no longer has, so each is transferred (its base moved in
+//   squadrons.qzd) and then flies its mission, strikes and escorts among them; 65
+//   airfields (runways, the two places and the carrier).
+// - KORVANE: a whole run, answering 1 CAP per base and Enter at every other prompt, on the
+//   mission QZD writes from the sample and on missions of 11 to 55 air flights (its
+//   tables' limit) of 8 aircraft each (a formation numbers its slots with one digit).
+// - ZORV: a whole run in the campaign folders of QZD's sizes (3 to 31 task forces).
+// The "input" lines print what each timed case's input holds, counted from its files (for
+// QZD also from the mission its run wrote).
+//
+// The floor of a case: the same input files opened and read once each and the same output
+// files written once each (scratch file, write, fsync, rename), by those system calls
+// alone, without the suite's file layer; which files, one recorded run finds. Before every
+// timed run the files are put back as they were, untimed (only what a run changed is
+// rewritten: making the tree anew every time would leave thousands of just-deleted
+// entries that make every later file creation dearer). Each iteration times, one right
+// after the other so that all meet the same state of a disk other work shares:
+// - "run": the program inside this process, whose heap has already grown, set against
+//   the floor made in this process ("floor");
+// - "fresh": the same run inside a fresh process (this program again with --once), which
+//   starts from a new heap as a user's run does, set against the floor made in a fresh
+//   process too ("fresh floor", --floor): a fresh process pays for its first reads, writes
+//   and fsync whatever makes them; "process" is that process from its start to its exit,
+//   loading included;
+// - one small write and fsync ("fsync") and the one-minute load average ("load"): both
+//   move the disk-bound ratios, nearer to 1 where an fsync is dear, higher where it is
+//   cheap and the fixed costs weigh more.
+// The fresh run also reports its page faults and what one first touch of a memory page
+// costs in such a process ("page us", about 12 us on a virtual machine): the programs touch
+// more memory than their floors (QZD's row table alone is 73 pages), which a fresh process
+// pays and a warm one does not. Each timed case is then run on the in-memory host
+// ("memory": the processing without the disk). QZD makes one durable write more than its
+// floor: the journal through which a generation's changes are made together; its floor
+// writes the note of the flight results taken with the other files. KORVANE makes as many
+// durable writes as its floor (TIME takes its next line by a rename).
+//
+// Growth: the instructions of one run (valgrind's callgrind, in a fresh process, the run
+// alone counted) at the five sizes of each program, with the exponent of the power law
+// fitted to them and the exponent over the last step.
+//
+// Prints Google Benchmark's table, the "input" lines, a summary table of medians (31
+// iterations a case), the "growth" lines and one line per timed case:
 //   ratio <program> <size> <run ms> <floor ms> <run/floor> <fresh ms> <fresh/floor>
 //         <fresh floor ms> <fresh/fresh floor>
 #include <benchmark/benchmark.h>
@@ -106,7 +139,9 @@ struct Case {
   std::string program, size;
   std::string pristine, work;
   double size_measure = 0;  // rows, flights or task forces, for the growth line
-  bool timed = false;       // the sample and the limits are timed; every size is counted
+  bool timed = false;       // the sample and the largest input are timed
+  bool counted = false;     // its instructions are counted, for the growth line
+  std::string input;        // what the input holds, as the "input" line prints it
   std::function<void(platform::Host&)> run;
   // The floor's files, found by one recorded run.
   std::vector<std::string> inputs;
@@ -518,11 +553,51 @@ Case* AddCase(const std::string& program, const std::string& size, double measur
   return Cases().back().get();
 }
 
-// The air flights of a mission (its "type=air" lines).
-int AirFlights(const std::string& mission) {
-  int flights = 0;
-  for (std::size_t at = 0; (at = mission.find("\ntype=air", at)) != std::string::npos; ++at) ++flights;
-  return flights;
+// What a mission holds: its task forces (ground formations) with their ships, its air
+// flights with their aircraft (the slot lines of each kind of formation) and its runways.
+struct MissionCensus {
+  int task_forces = 0, ships = 0, flights = 0, aircraft = 0, largest_flight = 0, runways = 0;
+};
+
+MissionCensus Census(const std::string& mission) {
+  MissionCensus c;
+  enum { kNone, kGround, kAir } section = kNone;
+  int slots = 0;
+  std::size_t at = 0;
+  auto end_section = [&] {
+    if (section == kAir) c.largest_flight = std::max(c.largest_flight, slots);
+    section = kNone;
+    slots = 0;
+  };
+  while (at < mission.size()) {
+    std::size_t end = mission.find('\n', at);
+    if (end == std::string::npos) end = mission.size();
+    std::string line = mission.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    at = end + 1;
+    if (line.starts_with("[")) end_section();
+    if (line.starts_with("[runway.")) ++c.runways;
+    if (line == "type=ground") {
+      section = kGround;
+      ++c.task_forces;
+    } else if (line == "type=air") {
+      section = kAir;
+      ++c.flights;
+    } else if (line.starts_with("unit_id_position.")) {
+      ++slots;
+      ++(section == kGround ? c.ships : c.aircraft);
+    }
+  }
+  end_section();
+  return c;
+}
+
+// The records of a campaign file (its lines that begin with `head`).
+int Records(const std::string& file, const std::string& head) {
+  int n = 0;
+  std::ifstream in(file, std::ios::binary);
+  for (std::string line; std::getline(in, line);) n += line.starts_with(head);
+  return n;
 }
 
 constexpr int kSizes = 5;
@@ -533,10 +608,11 @@ void GrownSample(const std::string& sim, int step, const bench::Growth& growth) 
   if (step > 0) bench::GrowCampaign(*platform::NewDiskHost(), sim, growth);
 }
 
-// Five sizes from the sample to the formats' limits, every added squadron transferring:
-// QZD on the simulator folder (rows), KORVANE on the mission QZD writes there (air
-// flights, as many aircraft a flight as QZD puts; the campaign kept to the runways
-// KORVANE's tables hold), ZORV on the campaign folder (task forces).
+// QZD and ZORV at five sizes from the sample to the formats' limits: QZD on the simulator
+// folder (rows: every task force at sea, so every one reaches the mission, and every added
+// squadron transferring), ZORV on its campaign folder (task forces). KORVANE on the mission
+// QZD writes from the sample, and on missions of 11 to 55 flights (its tables' limit) of 8
+// aircraft each (a formation's limit), the growth counted on these five.
 void Prepare(const std::string& root) {
   for (int step = 0; step < kSizes; ++step) {
     const bench::Growth growth = bench::GrowthStep(step, kSizes, true);
@@ -545,21 +621,61 @@ void Prepare(const std::string& root) {
     const std::string sim = root + "/sim-" + size;
     GrownSample(sim, step, growth);
     fs::copy(sim, root + "/qzd-" + size + "-pristine", fs::copy_options::recursive);
-    AddCase("qzd", size, growth.Rows(), timed, root);
-    // QZD's own mission from this campaign, with the TIME it leaves.
-    bench::Growth for_korvane = growth;
-    for_korvane.runways = std::min(growth.runways, bench::kKorvaneRunways);
-    const std::string mission_sim = root + "/mission-" + size;
-    GrownSample(mission_sim, step, for_korvane);
-    Qzd(*platform::NewDiskHost(), mission_sim);
-    const std::string korvane = root + "/korvane-" + size + "-pristine";
-    fs::create_directories(korvane);
-    fs::copy(mission_sim + "/campaigns/TIME", korvane + "/TIME");
-    fs::copy(mission_sim + "/campaigns/Mission.mis", korvane + "/Mission.mis");
-    AddCase("korvane", size, AirFlights(Contents(korvane + "/Mission.mis")), timed, root);
-    fs::copy(sim + "/qzd_campaign/Guadalcanal", root + "/zorv-" + size + "-pristine", fs::copy_options::recursive);
-    AddCase("zorv", size, growth.task_forces, timed, root);
+    Case* qzd = AddCase("qzd", size, growth.Rows(), timed, root);
+    qzd->counted = true;
+    const std::string campaign = sim + "/qzd_campaign/Guadalcanal";
+    fs::copy(campaign, root + "/zorv-" + size + "-pristine", fs::copy_options::recursive);
+    Case* zorv = AddCase("zorv", size, growth.task_forces, timed, root);
+    zorv->counted = true;
+    zorv->input = std::to_string(Records(campaign + "/ships.qzd", "[squadron.")) + " task forces in ships.qzd";
   }
+  // KORVANE: the sample's own mission as QZD writes it, with the TIME it leaves.
+  const std::string mission_sim = root + "/mission-sample";
+  GrownSample(mission_sim, 0, {});
+  Qzd(*platform::NewDiskHost(), mission_sim);
+  const std::string sample = root + "/korvane-sample-pristine";
+  fs::create_directories(sample);
+  fs::copy(mission_sim + "/campaigns/TIME", sample + "/TIME");
+  fs::copy(mission_sim + "/campaigns/Mission.mis", sample + "/Mission.mis");
+  AddCase("korvane", "sample", 0, true, root);
+  for (int step = 0; step < kSizes; ++step) {
+    const int flights = bench::kMaxFlights * (step + 1) / kSizes;
+    const std::string size = step == kSizes - 1 ? "max" : "flights" + std::to_string(flights);
+    const std::string pristine = root + "/korvane-" + size + "-pristine";
+    fs::create_directories(pristine);
+    fs::copy(sample + "/TIME", pristine + "/TIME");
+    std::ofstream(pristine + "/Mission.mis", std::ios::binary) << bench::MissionText(flights, bench::kMaxAircraft);
+    AddCase("korvane", size, flights, step == kSizes - 1, root)->counted = true;
+  }
+  // QZD's cases first, then KORVANE's, then ZORV's, each from the smallest input.
+  static const std::map<std::string, int> kOrder = {{"qzd", 0}, {"korvane", 1}, {"zorv", 2}};
+  std::stable_sort(Cases().begin(), Cases().end(), [](const auto& a, const auto& b) {
+    return kOrder.at(a->program) < kOrder.at(b->program);
+  });
+  for (const auto& c : Cases())
+    if (c->program == "korvane") {
+      const MissionCensus m = Census(Contents(c->pristine + "/Mission.mis"));
+      c->input = std::to_string(m.flights) + " air flights of up to " + std::to_string(m.largest_flight) +
+                 " aircraft (" + std::to_string(m.aircraft) + " aircraft), " + std::to_string(m.task_forces) +
+                 " task forces (" + std::to_string(m.ships) + " ships), " + std::to_string(m.runways) + " runways";
+    }
+}
+
+// QZD's input, once its recorded run has written the mission: the campaign's rows and
+// what of it reached the mission.
+void DescribeQzd(Case& c) {
+  const std::string campaign = c.pristine + "/qzd_campaign/Guadalcanal";
+  const int task_forces = Records(campaign + "/ships.qzd", "[squadron.");
+  const int squadrons = Records(campaign + "/squadrons.qzd", "[squadron.");
+  c.input = std::to_string(task_forces + squadrons) + " rows (" + std::to_string(task_forces) + " task forces, " +
+            std::to_string(squadrons) + " squadrons), " + std::to_string(Records(campaign + "/runways.qzd", "[runway.")) +
+            " runways";
+  for (const auto& [path, bytes] : c.outputs)
+    if (path.ends_with("/campaigns/Mission.mis")) {
+      const MissionCensus m = Census(bytes);
+      c.input += "; its mission: " + std::to_string(m.task_forces) + " task forces (" + std::to_string(m.ships) +
+                 " ships), " + std::to_string(m.flights) + " air flights (" + std::to_string(m.aircraft) + " aircraft)";
+    }
 }
 
 // Exponent of the power law fitted (least squares in logarithms) to instructions by size.
@@ -579,6 +695,9 @@ double Exponent(const std::vector<const Case*>& cases) {
 void Report(double fsync_ms, double load_before, double load_after) {
   std::printf("\nload average %.2f before, %.2f after; fsync of a small file %.2f ms (medians beside each case)\n",
               load_before, load_after, fsync_ms);
+  std::printf("\n");
+  for (const auto& c : Cases())
+    if (c->timed) std::printf("input %s %s: %s\n", c->program.c_str(), c->size.c_str(), c->input.c_str());
   std::printf("\n%-8s %-7s %8s %9s %10s %9s %9s %11s %15s %15s %10s %10s %8s %6s %7s %8s\n", "program", "size",
               "run ms", "fresh ms", "process ms", "floor ms", "run/floor", "fresh/floor", "fresh floor ms",
               "fresh/fr.floor", "run cpu ms", "memory ms", "fsync ms", "load", "faults", "page us");
@@ -595,9 +714,11 @@ void Report(double fsync_ms, double load_before, double load_after) {
   std::printf("\n");
   std::map<std::string, std::vector<const Case*>> by_program;
   for (const auto& c : Cases())
-    if (c->instructions > 0) by_program[c->program].push_back(c.get());
+    if (c->counted && c->instructions > 0) by_program[c->program].push_back(c.get());
   for (const auto& [program, cases] : by_program) {
-    std::printf("growth %s:", program.c_str());
+    static const std::map<std::string, std::string> kMeasure = {
+        {"qzd", "rows"}, {"korvane", "flights of 8 aircraft"}, {"zorv", "task forces"}};
+    std::printf("growth %s (%s):", program.c_str(), kMeasure.count(program) ? kMeasure.at(program).c_str() : "size");
     for (const Case* c : cases) std::printf(" %g->%.2fM", c->size_measure, c->instructions / 1e6);
     if (cases.size() > 1) {
       const Case& a = *cases[cases.size() - 2];
@@ -667,6 +788,7 @@ int main(int argc, char** argv) {
     for (const auto& c : Cases()) {
       if (!c->timed) continue;
       Calibrate(*c);
+      if (c->program == "qzd") DescribeQzd(*c);
       const std::string name = c->program + "/" + c->size;
       benchmark::RegisterBenchmark((name + "/run").c_str(), RunAndFloorCase, c.get())
           ->UseManualTime()
@@ -683,7 +805,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "suite_bench: valgrind is not installed; no instruction counts\n");
     else if (!std::getenv("SUITE_BENCH_NO_COUNT")) {
       for (const auto& c : Cases())
-        if (!CountInstructions(c.get(), root)) {
+        if (c->counted && !CountInstructions(c.get(), root)) {
           std::fprintf(stderr, "suite_bench: no instruction count for %s %s\n", c->program.c_str(), c->size.c_str());
           break;
         }

@@ -133,7 +133,8 @@ TEST(TextProgramFileAccesses, KorvaneReadsAndWritesAsOftenOnTheLargestMissionAsO
   for (const int flights : {7, bench::kMaxFlights}) {
     auto memory = platform::NewMemoryHost();
     memory->CreateFolder("/sim/campaigns");
-    memory->WriteFile("/sim/campaigns/Mission.mis", bench::MissionText(flights));
+    memory->WriteFile("/sim/campaigns/Mission.mis",
+                      bench::MissionText(flights, flights == bench::kMaxFlights ? bench::kMaxAircraft : 4));
     memory->WriteFile("/sim/campaigns/TIME", "time=09:00\r\n");
     // Enter at the banner, one patrol kept per base, then Enter at every prompt.
     runs.push_back(TextProgramRun(*memory, "/sim/campaigns", "\r1\r" + std::string(64, '\r'),

@@ -1,11 +1,13 @@
 // The script file of a large mission: on the sample campaign grown to the formats' limits
-// (65 rows, some 150 units), with Action Warp off (every strike writes its warp switch-off
-// blocks, numbered by its row, beside the blocks numbered by its units) and every squadron
-// flying, Mission.dyn holds no two blocks of one kind under one id and no two blocks under
-// one name, and every trigger, action and area is used by exactly one block, so each
-// reference names the block its writer meant.
+// (65 rows, every task force at sea: some 200 ships and 100 aircraft), with Action Warp
+// off (every strike writes its warp switch-off blocks, numbered by its row, beside the
+// blocks numbered by its units) and every squadron flying, Mission.dyn holds no two
+// blocks of one kind under one id and no two blocks under one name, and every trigger,
+// action and area is used by exactly one block, so each reference names the block its
+// writer meant.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <string>
@@ -64,6 +66,11 @@ TEST_F(GrownMissionScript, NoTwoBlocksShareAnIdOrANameAndEveryReferenceNamesItsO
     SCOPED_TRACE("seed " + std::to_string(seed));
     q.random.set_seed(seed);
     MissionButtonClick(q);
+    if (seed == 7919u) {  // the first generation: the grown campaign as it is made
+      const auto mission = platform::ReadLines(*host, q.settings.MainFile("campaigns\\Mission.mis"));
+      EXPECT_EQ(std::count(mission.begin(), mission.end(), "type=ground"), bench::kTaskForces)
+          << "every task force of the grown campaign reaches the mission";
+    }
     ScriptCensus c = Census(platform::ReadLines(*host, q.settings.MainFile("campaigns\\Mission.dyn")));
     ASSERT_GT(c.ids.at("trigger").size(), 200u);  // a mission of some 100 aircraft and more
     ASSERT_GT(c.ids.at("area").size(), 10u);      // strikes with their warp switch-off
