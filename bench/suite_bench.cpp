@@ -78,6 +78,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/grown_inputs.h"
@@ -86,6 +87,7 @@
 #include "generator/simulator/nations.h"
 #include "platform/host.h"
 #include "platform/host_wrapper.h"
+#include "platform/textlines.h"
 #include "postproc/korvane.h"
 #include "preproc/zorv_program.h"
 #include "textfile/runtime.h"
@@ -138,9 +140,8 @@ class Recorder : public platform::HostWrapper {
 struct Case {
   std::string program, size;
   std::string pristine, work;
-  double size_measure = 0;  // rows, flights or task forces, for the growth line
+  double size_measure = 0;  // rows, flights or task forces, for the growth line; 0: none
   bool timed = false;       // the sample and the largest input are timed
-  bool counted = false;     // its instructions are counted, for the growth line
   std::string input;        // what the input holds, as the "input" line prints it
   std::function<void(platform::Host&)> run;
   // The floor's files, found by one recorded run.
@@ -563,18 +564,12 @@ MissionCensus Census(const std::string& mission) {
   MissionCensus c;
   enum { kNone, kGround, kAir } section = kNone;
   int slots = 0;
-  std::size_t at = 0;
   auto end_section = [&] {
     if (section == kAir) c.largest_flight = std::max(c.largest_flight, slots);
     section = kNone;
     slots = 0;
   };
-  while (at < mission.size()) {
-    std::size_t end = mission.find('\n', at);
-    if (end == std::string::npos) end = mission.size();
-    std::string line = mission.substr(at, end - at);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    at = end + 1;
+  for (const std::string_view line : platform::SplitLineViews(mission)) {
     if (line.starts_with("[")) end_section();
     if (line.starts_with("[runway.")) ++c.runways;
     if (line == "type=ground") {
@@ -592,11 +587,19 @@ MissionCensus Census(const std::string& mission) {
   return c;
 }
 
+// KORVANE's input: what its mission holds.
+std::string MissionInput(const std::string& mission) {
+  const MissionCensus m = Census(mission);
+  return std::to_string(m.flights) + " air flights of up to " + std::to_string(m.largest_flight) + " aircraft (" +
+         std::to_string(m.aircraft) + " aircraft), " + std::to_string(m.task_forces) + " task forces (" +
+         std::to_string(m.ships) + " ships), " + std::to_string(m.runways) + " runways";
+}
+
 // The records of a campaign file (its lines that begin with `head`).
 int Records(const std::string& file, const std::string& head) {
+  const std::string bytes = Contents(file);
   int n = 0;
-  std::ifstream in(file, std::ios::binary);
-  for (std::string line; std::getline(in, line);) n += line.starts_with(head);
+  for (const std::string_view line : platform::SplitLineViews(bytes)) n += line.starts_with(head);
   return n;
 }
 
@@ -608,57 +611,49 @@ void GrownSample(const std::string& sim, int step, const bench::Growth& growth) 
   if (step > 0) bench::GrowCampaign(*platform::NewDiskHost(), sim, growth);
 }
 
-// QZD and ZORV at five sizes from the sample to the formats' limits: QZD on the simulator
-// folder (rows: every task force at sea, so every one reaches the mission, and every added
-// squadron transferring), ZORV on its campaign folder (task forces). KORVANE on the mission
-// QZD writes from the sample, and on missions of 11 to 55 flights (its tables' limit) of 8
-// aircraft each (a formation's limit), the growth counted on these five.
+// Cases at five sizes each, the first and the last timed; a case without a size measure
+// (KORVANE on QZD's sample mission) is timed only. QZD on the simulator folder (rows: every
+// task force at sea, so every one reaches the mission, and every added squadron
+// transferring); KORVANE on the mission QZD writes from the sample and on missions of 11
+// to 55 flights (its tables' limit) of 8 aircraft each (a formation's limit); ZORV on
+// QZD's campaign folders (task forces).
 void Prepare(const std::string& root) {
+  const auto timed = [](int step) { return step == 0 || step == kSizes - 1; };
+  std::vector<std::string> sizes;
+  std::vector<bench::Growth> growths;
   for (int step = 0; step < kSizes; ++step) {
     const bench::Growth growth = bench::GrowthStep(step, kSizes, true);
-    const bool timed = step == 0 || step == kSizes - 1;
     const std::string size = step == 0 ? "sample" : step == kSizes - 1 ? "max" : "rows" + std::to_string(growth.Rows());
     const std::string sim = root + "/sim-" + size;
     GrownSample(sim, step, growth);
     fs::copy(sim, root + "/qzd-" + size + "-pristine", fs::copy_options::recursive);
-    Case* qzd = AddCase("qzd", size, growth.Rows(), timed, root);
-    qzd->counted = true;
-    const std::string campaign = sim + "/qzd_campaign/Guadalcanal";
-    fs::copy(campaign, root + "/zorv-" + size + "-pristine", fs::copy_options::recursive);
-    Case* zorv = AddCase("zorv", size, growth.task_forces, timed, root);
-    zorv->counted = true;
-    zorv->input = std::to_string(Records(campaign + "/ships.qzd", "[squadron.")) + " task forces in ships.qzd";
+    fs::copy(sim + "/qzd_campaign/Guadalcanal", root + "/zorv-" + size + "-pristine", fs::copy_options::recursive);
+    AddCase("qzd", size, growth.Rows(), timed(step), root);
+    sizes.push_back(size);
+    growths.push_back(growth);
   }
   // KORVANE: the sample's own mission as QZD writes it, with the TIME it leaves.
-  const std::string mission_sim = root + "/mission-sample";
-  GrownSample(mission_sim, 0, {});
-  Qzd(*platform::NewDiskHost(), mission_sim);
+  const std::string sim = root + "/sim-sample";
+  Qzd(*platform::NewDiskHost(), sim);
   const std::string sample = root + "/korvane-sample-pristine";
   fs::create_directories(sample);
-  fs::copy(mission_sim + "/campaigns/TIME", sample + "/TIME");
-  fs::copy(mission_sim + "/campaigns/Mission.mis", sample + "/Mission.mis");
-  AddCase("korvane", "sample", 0, true, root);
+  fs::copy(sim + "/campaigns/TIME", sample + "/TIME");
+  fs::copy(sim + "/campaigns/Mission.mis", sample + "/Mission.mis");
+  AddCase("korvane", "sample", 0, true, root)->input = MissionInput(Contents(sample + "/Mission.mis"));
   for (int step = 0; step < kSizes; ++step) {
     const int flights = bench::kMaxFlights * (step + 1) / kSizes;
     const std::string size = step == kSizes - 1 ? "max" : "flights" + std::to_string(flights);
     const std::string pristine = root + "/korvane-" + size + "-pristine";
+    const std::string mission = bench::MissionText(flights, bench::kMaxAircraft);
     fs::create_directories(pristine);
     fs::copy(sample + "/TIME", pristine + "/TIME");
-    std::ofstream(pristine + "/Mission.mis", std::ios::binary) << bench::MissionText(flights, bench::kMaxAircraft);
-    AddCase("korvane", size, flights, step == kSizes - 1, root)->counted = true;
+    std::ofstream(pristine + "/Mission.mis", std::ios::binary) << mission;
+    AddCase("korvane", size, flights, step == kSizes - 1, root)->input = MissionInput(mission);
   }
-  // QZD's cases first, then KORVANE's, then ZORV's, each from the smallest input.
-  static const std::map<std::string, int> kOrder = {{"qzd", 0}, {"korvane", 1}, {"zorv", 2}};
-  std::stable_sort(Cases().begin(), Cases().end(), [](const auto& a, const auto& b) {
-    return kOrder.at(a->program) < kOrder.at(b->program);
-  });
-  for (const auto& c : Cases())
-    if (c->program == "korvane") {
-      const MissionCensus m = Census(Contents(c->pristine + "/Mission.mis"));
-      c->input = std::to_string(m.flights) + " air flights of up to " + std::to_string(m.largest_flight) +
-                 " aircraft (" + std::to_string(m.aircraft) + " aircraft), " + std::to_string(m.task_forces) +
-                 " task forces (" + std::to_string(m.ships) + " ships), " + std::to_string(m.runways) + " runways";
-    }
+  for (int step = 0; step < kSizes; ++step) {
+    Case* zorv = AddCase("zorv", sizes[step], growths[step].task_forces, timed(step), root);
+    zorv->input = std::to_string(Records(zorv->pristine + "/ships.qzd", "[squadron.")) + " task forces in ships.qzd";
+  }
 }
 
 // QZD's input, once its recorded run has written the mission: the campaign's rows and
@@ -714,7 +709,7 @@ void Report(double fsync_ms, double load_before, double load_after) {
   std::printf("\n");
   std::map<std::string, std::vector<const Case*>> by_program;
   for (const auto& c : Cases())
-    if (c->counted && c->instructions > 0) by_program[c->program].push_back(c.get());
+    if (c->size_measure > 0 && c->instructions > 0) by_program[c->program].push_back(c.get());
   for (const auto& [program, cases] : by_program) {
     static const std::map<std::string, std::string> kMeasure = {
         {"qzd", "rows"}, {"korvane", "flights of 8 aircraft"}, {"zorv", "task forces"}};
@@ -805,7 +800,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "suite_bench: valgrind is not installed; no instruction counts\n");
     else if (!std::getenv("SUITE_BENCH_NO_COUNT")) {
       for (const auto& c : Cases())
-        if (c->counted && !CountInstructions(c.get(), root)) {
+        if (c->size_measure > 0 && !CountInstructions(c.get(), root)) {
           std::fprintf(stderr, "suite_bench: no instruction count for %s %s\n", c->program.c_str(), c->size.c_str());
           break;
         }
